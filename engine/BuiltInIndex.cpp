@@ -1,0 +1,36 @@
+// The index image compiled at build time, linked in as raw bytes with the
+// assembler's .incbin so that megabytes never pass through the C++ compiler.
+#include "Translator.h"
+
+#ifndef LEXIVANE_INDEX_IMAGE_PATH
+#error "LEXIVANE_INDEX_IMAGE_PATH must name the compiled index image"
+#endif
+
+#if defined(__APPLE__)
+#define LEXIVANE_RODATA ".const_data"
+#define LEXIVANE_SYM(name) "_" #name
+#else
+#define LEXIVANE_RODATA ".section .rodata"
+#define LEXIVANE_SYM(name) #name
+#endif
+
+__asm__(LEXIVANE_RODATA "\n"
+        ".balign 16\n"
+        ".globl " LEXIVANE_SYM(lexivane_index_image_begin) "\n"
+        LEXIVANE_SYM(lexivane_index_image_begin) ":\n"
+        ".incbin \"" LEXIVANE_INDEX_IMAGE_PATH "\"\n"
+        ".globl " LEXIVANE_SYM(lexivane_index_image_end) "\n"
+        LEXIVANE_SYM(lexivane_index_image_end) ":\n"
+        ".byte 0\n"
+        ".text\n");
+
+extern "C" const uint8_t lexivane_index_image_begin[];
+extern "C" const uint8_t lexivane_index_image_end[];
+
+namespace lexivane {
+
+TTranslator::TTranslator()
+    : TTranslator(std::span<const uint8_t>(lexivane_index_image_begin,
+                                           lexivane_index_image_end)) {}
+
+}  // namespace lexivane

@@ -1,0 +1,72 @@
+// The two on-disk layouts of the lookup engine, byte by byte, and the
+// constants that both the reader (TTranslator) and the data compiler use.
+//
+// Both streams, the index image and a definitions file, are scrambled byte
+// by byte (see Scramble.h); everything below describes unscrambled bytes.
+// Integers are unsigned little-endian. Every offset stored in either stream
+// is a stream position plus OffsetBias; positions 0..19 are never read.
+//
+// Index image (one for all languages, linked into the program):
+//   20 + 4*h, h = 0..BucketCount-1   uint32  stored offset of bucket record h
+//   bucket record:
+//     +0  uint8   MinLen     shortest headword length in the bucket
+//     +1  uint8   MaxLen     longest headword length in the bucket
+//     +2  uint16  Count[MinLen..MaxLen]   headwords of each length
+//     then, for each length L from MinLen up, Count[L] suffixes of
+//     max(L-3, 0) bytes: characters 4..L of a headword in Windows-1252.
+//   A headword's entry number counts from 0 in this storage order.
+//
+// Definitions file (one per target language, "German.dat" and so on):
+//   20 + 4*h, h = 0..BucketCount     uint32  stored offset of entry table h;
+//                                            the value for h+1 ends table h
+//   entry table h: one uint32 per headword of bucket h, by entry number:
+//     v <= MaxRecordOffset   stored offset of an entry record
+//     v >  MaxRecordOffset   redirect: bucket (v >> 16), entry (v & 0xFFFF);
+//                            followed one level only
+//   entry record: 7 bytes not interpreted, a packed text that is read and
+//   discarded, then the packed text of the translation (PackedText.h).
+//   Equal directory values for h and h+1 mean the language has no entries
+//   for bucket h.
+#pragma once
+
+#include <cstdint>
+
+namespace lexivane {
+
+inline constexpr uint32_t OffsetBias = 80;
+
+// Hash range: three letter codes of 0..27 each, 27*784 + 27*28 + 27 + 1.
+inline constexpr uint32_t BucketCount = 21952;
+
+// Stored offset of the directory entry of hash 0; entry h is 4*h further.
+inline constexpr uint32_t DirectoryStoredOffset = 100;
+inline constexpr uint32_t DirectoryPosition = DirectoryStoredOffset - OffsetBias;
+
+// Largest entry table value that is a record offset; above it, a redirect.
+inline constexpr uint32_t MaxRecordOffset = 0xFFFFFF;
+
+// A redirect names a bucket in its high 16 bits, so it can only reach
+// buckets of this hash or above.
+inline constexpr uint32_t MinRedirectBucket = (MaxRecordOffset + 1) >> 16;
+
+// Size of the uninterpreted head of an entry record.
+inline constexpr uint32_t RecordHeadSize = 7;
+
+// Longest packed text, in characters, including the spaces after commas
+// and semicolons.
+inline constexpr uint32_t MaxTextLength = 255;
+
+// Most headwords of one length in one bucket (a uint16 count).
+inline constexpr uint32_t MaxGroupCount = 0xFFFF;
+
+// The result store of a lookup.
+inline constexpr int32_t MaxResults = 10000;
+
+// Longest word the window looks up; also the padding limit.
+inline constexpr int MaxWordLength = 30;
+
+// Scrambling keys, XORed with the low byte of the stream position.
+inline constexpr uint8_t EvenKey = 0x5A;
+inline constexpr uint8_t OddKey = 0xC3;
+
+}  // namespace lexivane

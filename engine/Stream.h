@@ -1,0 +1,27 @@
+// The tiny byte-source interface the lookup reads through: the in-memory
+// index image and the read-only definitions file both implement it, so
+// tests can hand the engine images built in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lexivane {
+
+class TStream {
+public:
+    virtual ~TStream() = default;
+
+    // Absolute position from the beginning of the stream. Seeking past the
+    // end is allowed; reads there deliver nothing. A negative position
+    // throws RangeError.
+    virtual void Seek(int64_t position) = 0;
+    virtual int64_t Position() const = 0;
+
+    // Reads up to `count` bytes at the current position and advances by
+    // what was delivered. Returns the number of bytes delivered, which is
+    // short at the end of the stream.
+    virtual size_t Read(uint8_t* buffer, size_t count) = 0;
+};
+
+}  // namespace lexivane

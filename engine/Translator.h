@@ -1,0 +1,63 @@
+// TTranslator: the whole lookup engine seen from outside. It owns the
+// in-memory index image and the open definitions file of the current target
+// language, looks up one word at a time and keeps the results of the last
+// lookup in a fixed store of MaxResults entries.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Format.h"
+#include "Stream.h"
+
+namespace lexivane {
+
+// What Translate found. The values are part of the contract.
+enum class TranslateResult : int32_t {
+    Found = 0,          // at least one result was stored
+    NoBucketEntries = 1,  // the definitions file has nothing for the bucket
+                          // (also: no definitions file is open)
+    LengthOutOfRange = 2,  // the word's length is outside the bucket's range
+    NoMatch = 3,        // no headword of the word's length matched
+};
+
+class TTranslator {
+public:
+    // Loads the index image linked into the program (BuiltInIndex.cpp).
+    TTranslator();
+    // Loads the given index image, for tools and tests.
+    explicit TTranslator(std::span<const uint8_t> indexImage);
+    virtual ~TTranslator();
+
+    TTranslator(const TTranslator&) = delete;
+    TTranslator& operator=(const TTranslator&) = delete;
+
+    // Path of the current definitions file; "" when none. Setting the same
+    // path again does nothing; setting another closes the open file and
+    // opens the new one when a file exists there. Throws OpenError when the
+    // file exists but cannot be opened (the path is kept, no file is open).
+    const std::string& DefinitionFile() const { return FDefinitionsFile; }
+    void SetDefinitionFile(const std::string& path);
+
+    // One lookup; refills the result store. Throws RangeError or
+    // OverflowError on corrupt data; results stored before that stay counted.
+    TranslateResult Translate(std::u16string_view originalWord);
+
+    int32_t ResultsCount() const { return TransCount; }
+    // 1-based; "" above ResultsCount(); RangeError outside 1..MaxResults.
+    std::u16string GetKword(int32_t index) const;
+    std::u16string GetTranslation(int32_t index) const;
+
+private:
+    std::vector<std::u16string> Translations;  // [1..MaxResults] at index-1
+    std::vector<std::u16string> Kword;
+    int32_t TransCount = 0;
+    std::unique_ptr<TStream> DefFile;
+    std::unique_ptr<TStream> IndFile;
+    std::string FDefinitionsFile;
+};
+
+}  // namespace lexivane
