@@ -1,1 +1,108 @@
-// placeholder until the engine lands
+// Positioned reads on a shared read-only file: pread on POSIX, ReadFile
+// with an explicit offset on Windows. A read error is treated like the end
+// of the file: the caller gets what was delivered before it.
+#include "FileStream.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "Errors.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <algorithm>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#endif
+
+namespace lexivane {
+namespace {
+
+std::filesystem::path ToPath(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(ToPath(path), error);
+    if (error) return path;
+    const std::u8string text = full.lexically_normal().u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+TReadOnlyFileStream::TReadOnlyFileStream(const std::string& path) {
+    const std::wstring wide = ToPath(path).wstring();
+    HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        throw OpenError(FullPath(path), std::system_category().message(static_cast<int>(code)));
+    }
+    Handle = handle;
+}
+
+TReadOnlyFileStream::~TReadOnlyFileStream() { CloseHandle(static_cast<HANDLE>(Handle)); }
+
+size_t TReadOnlyFileStream::ReadAt(int64_t position, uint8_t* buffer, size_t count) {
+    size_t delivered = 0;
+    while (delivered < count) {
+        OVERLAPPED at = {};
+        const uint64_t offset = static_cast<uint64_t>(position) + delivered;
+        at.Offset = static_cast<DWORD>(offset & 0xFFFFFFFFu);
+        at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<size_t>(count - delivered, 1u << 30));
+        if (!ReadFile(static_cast<HANDLE>(Handle), buffer + delivered, want, &got, &at) ||
+            got == 0) {
+            break;
+        }
+        delivered += got;
+    }
+    return delivered;
+}
+
+#else
+
+TReadOnlyFileStream::TReadOnlyFileStream(const std::string& path) {
+    Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Fd < 0) throw OpenError(FullPath(path), std::strerror(errno));
+}
+
+TReadOnlyFileStream::~TReadOnlyFileStream() { ::close(Fd); }
+
+size_t TReadOnlyFileStream::ReadAt(int64_t position, uint8_t* buffer, size_t count) {
+    size_t delivered = 0;
+    while (delivered < count) {
+        const ssize_t got = ::pread(Fd, buffer + delivered, count - delivered,
+                                    static_cast<off_t>(position + static_cast<int64_t>(delivered)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        delivered += static_cast<size_t>(got);
+    }
+    return delivered;
+}
+
+#endif
+
+void TReadOnlyFileStream::Seek(int64_t position) {
+    if (position < 0) throw RangeError();
+    Pos = position;
+}
+
+size_t TReadOnlyFileStream::Read(uint8_t* buffer, size_t count) {
+    const size_t delivered = ReadAt(Pos, buffer, count);
+    Pos += static_cast<int64_t>(delivered);
+    return delivered;
+}
+
+}  // namespace lexivane

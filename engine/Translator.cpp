@@ -1,1 +1,194 @@
-// placeholder until the engine lands
+// TTranslator: one lookup walks the index image (in memory) and the open
+// definitions file (read on demand) and refills the result store.
+//
+// Choices the data format leaves open, made here:
+//  - Every value read from either stream starts at 0 before the read, so a
+//    short read (truncated file, offset past the end) gives a defined value
+//    and the lookup carries on with it; every loop is bounded by a count of
+//    at most 65535 read from the data.
+//  - A stored offset below OffsetBias or above INT32_MAX is corrupt data:
+//    the seek to it fails with RangeError, abandoning the lookup.
+//  - With no definitions file open, Translate touches neither stream and
+//    answers NoBucketEntries: there is nothing to list for any bucket.
+#include "Translator.h"
+
+#include <filesystem>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "BucketHash.h"
+#include "CheckedMath.h"
+#include "Cp1252.h"
+#include "Errors.h"
+#include "FileStream.h"
+#include "MemoryStream.h"
+#include "PackedText.h"
+#include "ScrambledRead.h"
+
+namespace lexivane {
+namespace {
+
+constexpr int64_t MaxPosition = std::numeric_limits<int32_t>::max();
+
+// Seeks to the stream position a stored offset stands for.
+void SeekStored(TStream& stream, uint32_t storedOffset) {
+    if (storedOffset < OffsetBias || storedOffset > MaxPosition) throw RangeError();
+    stream.Seek(storedOffset - OffsetBias);
+}
+
+// "Exists" means a regular file (or a link to one): a folder or a device
+// of that name is no definitions file.
+bool RegularFileExists(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(
+        std::filesystem::path(std::u8string(path.begin(), path.end())), error);
+}
+
+uint32_t SuffixLength(uint32_t length) { return length > 3 ? length - 3 : 0; }
+
+}  // namespace
+
+TTranslator::TTranslator(std::span<const uint8_t> indexImage)
+    : Translations(MaxResults), Kword(MaxResults) {
+    auto image = std::make_unique<TMemoryStream>();
+    image->Write(indexImage);
+    IndFile = std::move(image);
+}
+
+TTranslator::~TTranslator() = default;
+
+void TTranslator::SetDefinitionFile(const std::string& path) {
+    if (path == FDefinitionsFile) return;
+    FDefinitionsFile = path;
+    DefFile.reset();
+    if (RegularFileExists(FDefinitionsFile)) {
+        DefFile = std::make_unique<TReadOnlyFileStream>(FDefinitionsFile);
+    }
+}
+
+TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
+    TransCount = 0;
+    if (!DefFile) return TranslateResult::NoBucketEntries;
+
+    const BucketTables tables = ReadDirectory(BucketHash(originalWord));
+    if (tables.TableStart == tables.TableEnd) return TranslateResult::NoBucketEntries;
+
+    const BucketHead head = ReadBucketHead(tables.BucketAt);
+    const size_t length = originalWord.size();
+    if (length > head.MaxLen || length < head.MinLen) return TranslateResult::LengthOutOfRange;
+
+    const LengthGroup group = SkipToGroup(head, length);
+    return MatchCandidates(originalWord, tables.TableStart, group) ? TranslateResult::Found
+                                                                   : TranslateResult::NoMatch;
+}
+
+std::u16string TTranslator::GetKword(int32_t index) const {
+    if (index > TransCount) return {};
+    if (index < 1 || index > MaxResults) throw RangeError();
+    return Kword[index - 1];
+}
+
+std::u16string TTranslator::GetTranslation(int32_t index) const {
+    if (index > TransCount) return {};
+    if (index < 1 || index > MaxResults) throw RangeError();
+    return Translations[index - 1];
+}
+
+void TTranslator::ReadIndex(uint8_t* buffer, size_t count) {
+    ScrambledRead(*IndFile, buffer, count);
+}
+
+void TTranslator::ReadDef(uint8_t* buffer, size_t count) { ScrambledRead(*DefFile, buffer, count); }
+
+// One directory entry of the index image, two consecutive ones of the
+// definitions file: the end of table h is the start of table h + 1.
+TTranslator::BucketTables TTranslator::ReadDirectory(uint32_t hash) {
+    const uint32_t entry = DirectoryStoredOffset + 4 * hash;
+    SeekStored(*IndFile, entry);
+    SeekStored(*DefFile, entry);
+    BucketTables tables;
+    tables.BucketAt = ReadUInt32(*IndFile);
+    tables.TableStart = ReadUInt32(*DefFile);
+    tables.TableEnd = ReadUInt32(*DefFile);
+    return tables;
+}
+
+TTranslator::BucketHead TTranslator::ReadBucketHead(uint32_t bucketAt) {
+    SeekStored(*IndFile, bucketAt);
+    BucketHead head;
+    head.MinLen = ReadUInt8(*IndFile);
+    head.MaxLen = ReadUInt8(*IndFile);
+    return head;
+}
+
+// Reads the counts up to the word's length, then moves the index image past
+// the remaining counts and the suffixes of the shorter groups, onto the
+// first suffix of the word's own length group.
+TTranslator::LengthGroup TTranslator::SkipToGroup(const BucketHead& head, size_t length) {
+    LengthGroup group;
+    uint32_t skip = 0;
+    for (uint32_t g = head.MinLen; g < length; ++g) {
+        const uint16_t count = ReadUInt16(*IndFile);
+        group.FirstEntryNo = CheckedAdd(group.FirstEntryNo, count);
+        skip = CheckedAdd(skip, CheckedMul(count, SuffixLength(g)));
+    }
+    group.Count = ReadUInt16(*IndFile);
+    skip = CheckedAdd(skip, 2 * (head.MaxLen - static_cast<uint32_t>(length)));
+
+    const int64_t groupStart = IndFile->Position() + skip;
+    if (groupStart > MaxPosition) throw RangeError();
+    IndFile->Seek(groupStart);
+    return group;
+}
+
+// Walks the word's length group. The first three characters of every
+// candidate are those of the word; the stored suffixes fill the rest. A
+// candidate matches when it begins with the word up to its first space.
+bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
+                                  const LengthGroup& group) {
+    std::string candidate = Utf16ToCp1252(originalWord);
+    const std::u16string_view prefix = originalWord.substr(0, originalWord.find(u' '));
+    uint32_t entryNo = group.FirstEntryNo;
+    bool found = false;
+    for (uint16_t remaining = group.Count; remaining > 0; --remaining) {
+        if (candidate.size() > 3) {
+            ReadIndex(reinterpret_cast<uint8_t*>(candidate.data()) + 3, candidate.size() - 3);
+        }
+        std::u16string text = Cp1252ToUtf16(candidate);
+        if (!prefix.empty() && text.starts_with(prefix)) {
+            SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
+            StoreResult(std::move(text), ReadEntry(*DefFile));
+            found = true;
+        }
+        entryNo = CheckedAdd(entryNo, 1);
+    }
+    return found;
+}
+
+// The entry table value of entryNo; a redirect is followed one level to the
+// value that entry k of bucket B holds in its own table.
+uint32_t TTranslator::ResolveEntryValue(uint32_t tableStart, uint32_t entryNo) {
+    SeekStored(*DefFile, CheckedAdd(tableStart, CheckedMul(4, entryNo)));
+    const uint32_t value = ReadUInt32(*DefFile);
+    if (value <= MaxRecordOffset) return value;
+
+    const uint32_t bucket = value >> 16;
+    const uint32_t entry = value & 0xFFFF;
+    SeekStored(*DefFile, DirectoryStoredOffset + 4 * bucket);
+    const uint32_t redirectStart = ReadUInt32(*DefFile);
+    SeekStored(*DefFile, CheckedAdd(redirectStart, 4 * entry));
+    return ReadUInt32(*DefFile);
+}
+
+// The count is raised before the store, so a 10001st match leaves
+// TransCount at 10001 and fails.
+void TTranslator::StoreResult(std::u16string kword, std::u16string translation) {
+    ++TransCount;
+    if (TransCount > MaxResults) throw RangeError();
+    Kword[TransCount - 1] = std::move(kword);
+    Translations[TransCount - 1] = std::move(translation);
+}
+
+}  // namespace lexivane

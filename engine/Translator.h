@@ -17,15 +17,15 @@ namespace lexivane {
 
 // What Translate found. The values are part of the contract.
 enum class TranslateResult : int32_t {
-    Found = 0,          // at least one result was stored
-    NoBucketEntries = 1,  // the definitions file has nothing for the bucket
-                          // (also: no definitions file is open)
+    Found = 0,             // at least one result was stored
+    NoBucketEntries = 1,   // the definitions file has nothing for the bucket
+                           // (also: no definitions file is open)
     LengthOutOfRange = 2,  // the word's length is outside the bucket's range
-    NoMatch = 3,        // no headword of the word's length matched
+    NoMatch = 3,           // no headword of the word's length matched
 };
 
 class TTranslator {
-public:
+  public:
     // Loads the index image linked into the program (BuiltInIndex.cpp).
     TTranslator();
     // Loads the given index image, for tools and tests.
@@ -51,7 +51,35 @@ public:
     std::u16string GetKword(int32_t index) const;
     std::u16string GetTranslation(int32_t index) const;
 
-private:
+  private:
+    // Where a bucket's data lies: read from the two directories.
+    struct BucketTables {
+        uint32_t BucketAt = 0;    // stored offset of the index bucket record
+        uint32_t TableStart = 0;  // stored offset of the entry table
+        uint32_t TableEnd = 0;    // stored offset just past it
+    };
+    struct BucketHead {
+        uint8_t MinLen = 0;
+        uint8_t MaxLen = 0;
+    };
+    // The length group of the looked-up word inside its bucket.
+    struct LengthGroup {
+        uint32_t FirstEntryNo = 0;
+        uint16_t Count = 0;
+    };
+
+    // The scrambled reads on the index image and on the definitions file.
+    void ReadIndex(uint8_t* buffer, size_t count);
+    void ReadDef(uint8_t* buffer, size_t count);
+
+    BucketTables ReadDirectory(uint32_t hash);
+    BucketHead ReadBucketHead(uint32_t bucketAt);
+    LengthGroup SkipToGroup(const BucketHead& head, size_t length);
+    bool MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
+                         const LengthGroup& group);
+    uint32_t ResolveEntryValue(uint32_t tableStart, uint32_t entryNo);
+    void StoreResult(std::u16string kword, std::u16string translation);
+
     std::vector<std::u16string> Translations;  // [1..MaxResults] at index-1
     std::vector<std::u16string> Kword;
     int32_t TransCount = 0;
