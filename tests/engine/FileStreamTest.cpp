@@ -1,0 +1,70 @@
+// The read-only definitions file stream: open failures, reads past the end,
+// and a file changed by someone else while it is open.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "Errors.h"
+#include "FileStream.h"
+#include "TempDir.h"
+#include "TestData.h"
+
+namespace lexivane {
+namespace {
+
+using testdata::TempDir;
+using testdata::WriteFile;
+
+TEST(FileStreamTest, MissingFileNamesFullPathAndSystemReason) {
+    TempDir dir;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path);
+    const std::string expected = "Cannot open file \"" + (dir.Path / "missing.dat").string() +
+                                 "\". " + std::strerror(ENOENT);
+    try {
+        TReadOnlyFileStream stream("./sub/../missing.dat");
+        ADD_FAILURE() << "opened a missing file";
+    } catch (const OpenError& error) {
+        EXPECT_EQ(error.what(), expected);
+    }
+    std::filesystem::current_path(previous);
+}
+
+TEST(FileStreamTest, ReadsPastTheEndDeliverNothing) {
+    TempDir dir;
+    WriteFile(dir.File("f"), {1, 2, 3, 4, 5});
+    TReadOnlyFileStream stream(dir.File("f"));
+    std::array<uint8_t, 4> buffer = {};
+    stream.Seek(3);
+    EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 2u);
+    EXPECT_EQ(buffer[0], 4);
+    EXPECT_EQ(buffer[1], 5);
+    EXPECT_EQ(stream.Position(), 5);
+    stream.Seek(1'000'000);
+    EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 0u);
+    EXPECT_EQ(stream.Position(), 1'000'000);
+    EXPECT_THROW(stream.Seek(-1), RangeError);
+}
+
+TEST(FileStreamTest, SeesChangesMadeWhileOpen) {
+    TempDir dir;
+    const std::string path = dir.File("f");
+    WriteFile(path, {1, 2, 3, 4});
+    TReadOnlyFileStream stream(path);
+    std::array<uint8_t, 4> buffer = {};
+
+    std::filesystem::resize_file(path, 2);
+    stream.Seek(0);
+    EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 2u);
+
+    WriteFile(path, {9, 8, 7, 6, 5});  // rewritten in place, grown
+    stream.Seek(1);
+    EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 4u);
+    EXPECT_EQ(buffer, (std::array<uint8_t, 4>{8, 7, 6, 5}));
+}
+
+}  // namespace
+}  // namespace lexivane

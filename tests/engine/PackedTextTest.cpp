@@ -1,0 +1,119 @@
+// Decoding packed entry text: the word forms, the fragment table, the
+// comma and semicolon codes that raise Target, and the entry record.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Errors.h"
+#include "MemoryStream.h"
+#include "PackedText.h"
+#include "TestData.h"
+
+namespace lexivane {
+namespace {
+
+using testdata::Bytes;
+using testdata::PackedBytes;
+using testdata::PairWord;
+
+// The bytes placed at stream position 20, scrambled as in a real file.
+TMemoryStream StreamAt20(const Bytes& plain) {
+    Bytes bytes(20, 0);
+    bytes.insert(bytes.end(), plain.begin(), plain.end());
+    TMemoryStream stream;
+    stream.Write(testdata::Scrambled(bytes));
+    stream.Seek(20);
+    return stream;
+}
+
+constexpr uint16_t ThreeCodes(uint8_t a, uint8_t b, uint8_t c) {
+    return static_cast<uint16_t>(a | (b << 5) | (c << 10));
+}
+
+struct DecodeCase {
+    const char* name;
+    uint8_t target;
+    std::vector<uint16_t> words;
+    std::u16string decoded;
+    uint8_t finalTarget;
+    std::u16string translation;
+};
+
+TEST(PackedTextTest, DecodesTable) {
+    const DecodeCase cases[] = {
+        {"target 0 reads no word", 0, {PairWord('x')}, u"", 0, u""},
+        {"fragment in high part", 4, {PairWord('a', 3), PairWord('x')}, u"aing", 4, u"aing"},
+        {"comma raises target", 3, {PairWord('a', 44), PairWord('b')}, u"a, b", 4, u"a, b"},
+        {"semicolon in low part", 2, {PairWord(59, 'x')}, u"; x", 3, u"; x"},
+        {"cut to target", 2, {PairWord(1)}, u"ion", 2, u"io"},
+        {"low 0 is fragment 0", 3, {PairWord(0)}, u"<0>", 3, u"<0>"},
+        {"high 0 adds nothing", 1, {PairWord('q', 0)}, u"q", 1, u"q"},
+        {"latin-1 low byte", 1, {PairWord(233)}, u"\u00e9", 1, u"\u00e9"},
+        {"high part above 31 is a code", 2, {PairWord('a', 'b')}, u"ab", 2, u"ab"},
+        {"three codes of 31 are full stops", 3, {ThreeCodes(31, 31, 31)}, u"...", 3, u"..."},
+        {"three codes below 31 are controls",
+         3,
+         {ThreeCodes(0, 1, 30)},
+         std::u16string(u"\0\x01\x1e", 3),
+         3,
+         std::u16string(u"\0\x01\x1e", 3)},
+        {"31 through the pair form is th", 4, {PairWord(31, 31)}, u"thth", 4, u"thth"},
+        {"runs past target by a fragment",
+         5,
+         {PairWord(1, 3), PairWord('x')},
+         u"ioning",
+         5,
+         u"ionin"},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes text = PackedBytes(c.target, c.words);
+        TMemoryStream stream = StreamAt20(text);
+        const DecodedText decoded = DecodeText(stream);
+        EXPECT_EQ(decoded.text, c.decoded);
+        EXPECT_EQ(decoded.target, c.finalTarget);
+
+        TMemoryStream record = StreamAt20(testdata::EntryRecordWithText(text));
+        EXPECT_EQ(ReadEntry(record), c.translation);
+    }
+}
+
+TEST(PackedTextTest, DecodingStopsAtTargetWithoutReadingFurtherWords) {
+    TMemoryStream stream = StreamAt20(PackedBytes(2, {PairWord('a', 'b'), PairWord('c')}));
+    DecodeText(stream);
+    EXPECT_EQ(stream.Position(), 20 + 1 + 2);
+}
+
+TEST(PackedTextTest, CommaAboveTarget255IsOverflow) {
+    std::vector<uint16_t> words(127, PairWord('a', 'b'));
+    words.push_back(PairWord(44));
+    TMemoryStream atLimit = StreamAt20(PackedBytes(255, words));
+    EXPECT_THROW(DecodeText(atLimit), OverflowError);
+
+    // Raising 254 to 255 is fine; the next one overflows.
+    TMemoryStream oneLeft = StreamAt20(PackedBytes(254, {PairWord(44, 59)}));
+    EXPECT_THROW(DecodeText(oneLeft), OverflowError);
+    TMemoryStream justFits = StreamAt20(PackedBytes(254, {PairWord(44)}));
+    EXPECT_EQ(DecodeText(justFits).target, 255);
+}
+
+TEST(PackedTextTest, TextCutShortByTheEndOfTheStreamStillEnds) {
+    // Missing words read as 0: three control characters each.
+    TMemoryStream stream = StreamAt20(PackedBytes(10, {PairWord('a', 'b')}));
+    const DecodedText decoded = DecodeText(stream);
+    EXPECT_EQ(decoded.text, u"ab" + std::u16string(9, u'\0'));
+    EXPECT_EQ(decoded.target, 10);
+
+    TMemoryStream empty;
+    EXPECT_EQ(DecodeText(empty).text, u"");
+    EXPECT_EQ(ReadEntry(empty), u"");
+}
+
+TEST(PackedTextTest, ReadEntrySkipsHeadAndFirstText) {
+    TMemoryStream record = StreamAt20(testdata::EntryRecord(u"Hund, der; Hunde"));
+    EXPECT_EQ(ReadEntry(record), u"Hund, der; Hunde");
+}
+
+}  // namespace
+}  // namespace lexivane
