@@ -1,0 +1,20 @@
+// See ClickPanel.h.
+#include "ClickPanel.h"
+
+#include <QMouseEvent>
+
+ClickPanel::ClickPanel(QWidget* parent) : QWidget(parent) {}
+
+void ClickPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    pressed = true;
+    event->accept();
+}
+
+void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    const bool wasPressed = pressed;
+    pressed = false;
+    event->accept();
+    if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
+}

@@ -1,0 +1,36 @@
+// The error box behind RunGuarded; see GuardedCall.h.
+#include "GuardedCall.h"
+
+#include <QMessageBox>
+#include <stdexcept>
+
+#include "ApplicationTitle.h"
+
+namespace {
+
+ErrorBoxHandler& CurrentHandler() {
+    static ErrorBoxHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void ShowErrorBox(QWidget* parent, const QString& message) {
+    if (const ErrorBoxHandler& handler = CurrentHandler()) {
+        handler(parent, message);
+        return;
+    }
+    QMessageBox::critical(parent, QString::fromUtf8(kApplicationTitle), message);
+}
+
+void SetErrorBoxHandler(ErrorBoxHandler handler) { CurrentHandler() = std::move(handler); }
+
+QString DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}

@@ -1,0 +1,28 @@
+// The window's pictures, drawn from the SVG sources in images/ (compiled in
+// as Qt resources): the toolbar's image list, the banner and the application
+// icon. Rendering happens at the screen's pixel ratio so they stay sharp.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+// Image list order: 0 United Kingdom, 1 right arrow, 2 Germany, 3 France,
+// 4 the Netherlands, 5 Italy, 6 Spain, 7 Portugal.
+inline constexpr int ImageListCount = 8;
+inline constexpr QSize ImageListSize(32, 32);
+inline constexpr QSize BannerSize(366, 50);
+
+// One image of the list. The icon shows the same full-colour picture when
+// its button is disabled.
+QPixmap ImageListPixmap(int index, qreal devicePixelRatio = 1.0);
+QIcon ImageListIcon(int index);
+
+QPixmap BannerPixmap(qreal devicePixelRatio = 1.0);
+
+// The application icon in the 16, 24, 32, 48 and 128 pixel squares.
+QIcon ApplicationIcon();
+
+// Renders an SVG resource or file into a transparent pixmap of the given
+// logical size.
+QPixmap RenderSvg(const QString& path, QSize logicalSize, qreal devicePixelRatio = 1.0);

@@ -1,0 +1,296 @@
+// TMainForm: construction of the window from its component builders, the
+// bindings of events to handlers, and the handlers themselves.
+#include "MainFrm.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <utility>
+
+#include "ApplicationTitle.h"
+#include "BannerImage.h"
+#include "DialogFont.h"
+#include "EdgeSnap.h"
+#include "FlowLayout.h"
+#include "GuardedCall.h"
+#include "HomePage.h"
+#include "Images.h"
+#include "ResultGrid.h"
+#include "SimpleStatusBar.h"
+#include "ToolBarButtons.h"
+#include "Translator.h"
+
+namespace {
+
+// The named button fields, so the toolbar can be built from its table.
+constexpr std::pair<const char*, QToolButton* TMainForm::*> ButtonFields[] = {
+    {"ToolButton1", &TMainForm::ToolButton1}, {"ToolButton2", &TMainForm::ToolButton2},
+    {"ToolButton3", &TMainForm::ToolButton3}, {"ToolButton4", &TMainForm::ToolButton4},
+    {"ToolButton5", &TMainForm::ToolButton5}, {"ToolButton6", &TMainForm::ToolButton6},
+    {"ToolButton7", &TMainForm::ToolButton7}, {"ToolButton8", &TMainForm::ToolButton8},
+    {"ToolButton9", &TMainForm::ToolButton9},
+};
+
+QToolButton* TMainForm::*FieldOf(const char* buttonName) {
+    for (const auto& [name, field] : ButtonFields) {
+        if (qstrcmp(name, buttonName) == 0) return field;
+    }
+    return nullptr;
+}
+
+// The two decorative buttons have no hint; they still need a spoken name.
+QString AccessibleNameOf(const ToolBarButton& button) {
+    if (*button.hint) return QString::fromLatin1(button.hint);
+    return button.imageIndex == 0 ? TMainForm::tr("From English") : TMainForm::tr("to");
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setFont(DialogFont(FormFontHeight));
+    createTopPanel();
+    createToolBar();
+    createWordBox();
+    createGrid();
+    createStatusBar();
+    layOutComponents();
+    setUpTabOrder();
+    connectHandlers();
+    resize(InitialClientSize);
+    setMinimumSize(MinimumOuterSize);
+    RunGuarded(this, [this] { FormCreate(this); });
+}
+
+TMainForm::~TMainForm() {
+    RunGuarded(nullptr, [this] { FormDestroy(this); });
+}
+
+void TMainForm::SetUrlOpener(UrlOpener opener) { openUrl = std::move(opener); }
+
+QToolButton* TMainForm::ButtonOf(const LanguageButton& language) const {
+    QToolButton* TMainForm::*field = FieldOf(language.buttonName);
+    return field ? this->*field : nullptr;
+}
+
+void TMainForm::createTopPanel() {
+    TopPanel = new ClickPanel;
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    TopPanel->setFixedHeight(TopPanelHeight);
+    TopPanel->setCursor(Qt::PointingHandCursor);
+    TopPanel->setAutoFillBackground(true);
+    QPalette palette = TopPanel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    TopPanel->setPalette(palette);
+    TopPanel->setAccessibleName(tr("Home page"));
+    Image = new BannerImage(TopPanel);
+    Image->setObjectName(QStringLiteral("Image"));
+    Image->setAccessibleName(tr("Home page"));
+    // The banner is at least as wide as its picture and sits at the panel's
+    // left edge, so a narrow window cuts it off at the right.
+    TopPanel->installEventFilter(this);
+}
+
+void TMainForm::createToolBar() {
+    ToolBar = new QWidget;
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setAccessibleName(tr("Target language"));
+    ToolBar->setAutoFillBackground(true);
+    QPalette palette = ToolBar->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    ToolBar->setPalette(palette);
+    auto* flow = new FlowLayout(ToolBar);
+    flow->setContentsMargins(ToolBarBorder, ToolBarBorder, ToolBarBorder, ToolBarBorder);
+    LanguageGroup = new QButtonGroup(this);
+    LanguageGroup->setExclusive(true);
+    for (const ToolBarButton& entry : ToolBarButtons) {
+        QToolButton* button = createToolButton(entry.imageIndex, entry.hint);
+        button->setObjectName(QString::fromLatin1(entry.name));
+        button->setAccessibleName(AccessibleNameOf(entry));
+        if (entry.languageButton) {
+            button->setCheckable(true);
+            LanguageGroup->addButton(button);
+        } else {
+            button->setEnabled(false);
+        }
+        flow->addWidget(button);
+        this->*FieldOf(entry.name) = button;
+    }
+}
+
+QToolButton* TMainForm::createToolButton(int imageIndex, const char* hint) {
+    auto* button = new QToolButton(ToolBar);
+    button->setFixedSize(ToolButtonSize);
+    button->setIconSize(ImageListSize);
+    button->setIcon(ImageListIcon(imageIndex));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(QString::fromLatin1(hint));
+    return button;
+}
+
+void TMainForm::createWordBox() {
+    EditWord = new QLineEdit;
+    EditWord->setObjectName(QStringLiteral("EditWord"));
+    EditWord->setAccessibleName(tr("Word"));
+    EditWord->setFont(DialogFont(EditWordFontHeight, true));
+    EditWord->setFixedHeight(EditWordHeight);
+}
+
+void TMainForm::createGrid() {
+    VList = new ResultGrid;
+    VList->setObjectName(QStringLiteral("VList"));
+    VList->setAccessibleName(tr("Results"));
+    VList->setFont(DialogFont(FormFontHeight));
+}
+
+void TMainForm::createStatusBar() {
+    StatusBar = new SimpleStatusBar;
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    setStatusBar(StatusBar);
+}
+
+void TMainForm::layOutComponents() {
+    auto* client = new QWidget;
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(TopPanel);
+    column->addWidget(ToolBar);
+    column->addWidget(EditWord);
+    column->addWidget(VList, 1);
+    setCentralWidget(client);
+}
+
+void TMainForm::setUpTabOrder() {
+    // Only the grid and the word box are tab stops; the toolbar and the
+    // panel keep their places in the order without taking the focus.
+    ToolBar->setFocusPolicy(Qt::NoFocus);
+    TopPanel->setFocusPolicy(Qt::NoFocus);
+    Image->setFocusPolicy(Qt::NoFocus);
+    setTabOrder(VList, ToolBar);
+    setTabOrder(ToolBar, EditWord);
+    setTabOrder(EditWord, TopPanel);
+}
+
+void TMainForm::connectHandlers() {
+    connect(TopPanel, &ClickPanel::clicked, this,
+            [this] { RunGuarded(this, [this] { TopPanelClick(TopPanel); }); });
+    connect(Image, &ClickPanel::clicked, this,
+            [this] { RunGuarded(this, [this] { TopPanelClick(Image); }); });
+    connect(EditWord, &QLineEdit::textChanged, this,
+            [this] { RunGuarded(this, [this] { EditWordChange(EditWord); }); });
+    connect(LanguageGroup, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
+        RunGuarded(this, [this, button] { ToolButton3Click(button); });
+    });
+    VList->Delegate()->SetDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
+        RunGuarded(this, [&] { VListDrawCell(VList, col, row, rect, canvas); });
+    });
+    VList->OnMouseWheelDown = [this](bool& handled) {
+        RunGuarded(this, [&] { VListMouseWheelDown(VList, handled); });
+    };
+    VList->OnMouseWheelUp = [this](bool& handled) {
+        RunGuarded(this, [&] { VListMouseWheelUp(VList, handled); });
+    };
+}
+
+// --- Window events ---------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+    if (!shownBefore) {
+        shownBefore = true;
+        centreOnScreen();
+    }
+    applyMinimumOuterSize();
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) RunGuarded(this, [this] { FormShow(this); });
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    RunGuarded(this, [this] { FormClose(this); });
+    event->accept();
+}
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+    // The frame's size is known only once the window manager has framed the
+    // window, which it reports with a move.
+    applyMinimumOuterSize();
+    QMainWindow::moveEvent(event);
+}
+
+void TMainForm::wheelEvent(QWheelEvent* event) {
+    const int delta = event->angleDelta().y();
+    if (delta == 0 && event->angleDelta().x() != 0) return QMainWindow::wheelEvent(event);
+    bool handled = false;
+    RunGuarded(this, [&] { FormMouseWheel(this, delta, handled); });
+    if (handled) return event->accept();
+    QMainWindow::wheelEvent(event);
+}
+
+bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (SnapWhileMoving(message, result)) return true;
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TopPanel && event->type() == QEvent::Resize) {
+        Image->setGeometry(BannerImage::PlaceInside(TopPanel->size()));
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::centreOnScreen() {
+    const QScreen* where = screen();
+    if (!where) return;
+    const QRect area = where->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    move(area.x() + (area.width() - outer.width()) / 2,
+         area.y() + (area.height() - outer.height()) / 2);
+}
+
+void TMainForm::applyMinimumOuterSize() {
+    const QSize frame = frameGeometry().size() - geometry().size();
+    setMinimumSize(MinimumOuterSize.shrunkBy(QMargins(0, 0, frame.width(), frame.height())));
+}
+
+// --- Handlers --------------------------------------------------------------
+
+void TMainForm::FormCreate(QObject*) {}
+
+void TMainForm::FormShow(QObject*) {}
+
+void TMainForm::FormClose(QObject*) {}
+
+void TMainForm::FormDestroy(QObject*) {}
+
+void TMainForm::FormMouseWheel(QObject*, int, bool&) {}
+
+void TMainForm::EditWordChange(QObject*) {}
+
+void TMainForm::ToolButton3Click(QObject*) {}
+
+void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, QPainter& Canvas) {
+    // Plain drawing until the grid's own look is in place.
+    Canvas.fillRect(Rect, Qt::white);
+    const QString text = VList->Rows()->Cell(ACol, ARow);
+    Canvas.drawText(Rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+void TMainForm::VListMouseWheelDown(QObject*, bool&) {}
+
+void TMainForm::VListMouseWheelUp(QObject*, bool&) {}
+
+void TMainForm::GrdColWidth(ResultGrid*) {}
+
+void TMainForm::TopPanelClick(QObject*) {
+    if (openUrl) openUrl(HomePageUrl());
+}

@@ -1,0 +1,112 @@
+// TMainForm, the program's only window: the banner panel, the toolbar of
+// language buttons, the word box, the result grid and the status bar. The
+// constructor builds the components from small builders and binds them to
+// the handlers below; every binding runs its handler through RunGuarded, so
+// an exception from a handler is reported in an error box and the program
+// goes on. Handlers that call one another directly let exceptions through.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "LanguageButtons.h"
+
+class BannerImage;
+class ClickPanel;
+class QButtonGroup;
+class QLineEdit;
+class QToolButton;
+class ResultGrid;
+class SimpleStatusBar;
+class QUrl;
+
+namespace lexivane {
+class TTranslator;
+}
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize InitialClientSize{366, 463};
+    static constexpr QSize MinimumOuterSize{230, 150};
+    static constexpr int TopPanelHeight = 50;
+    static constexpr QSize ToolButtonSize{39, 38};
+    static constexpr int ToolBarBorder = 2;
+    static constexpr int EditWordHeight = 32;
+    static constexpr int FormFontHeight = 11;
+    static constexpr int EditWordFontHeight = 19;
+
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Opens a web address without waiting; QDesktopServices by default.
+    using UrlOpener = std::function<void(const QUrl&)>;
+    void SetUrlOpener(UrlOpener opener);
+
+    // The toolbar button of a language.
+    QToolButton* ButtonOf(const LanguageButton& language) const;
+
+    // Components, named as in the form description.
+    ClickPanel* TopPanel = nullptr;
+    BannerImage* Image = nullptr;
+    QWidget* ToolBar = nullptr;
+    QToolButton* ToolButton1 = nullptr;
+    QToolButton* ToolButton2 = nullptr;
+    QToolButton* ToolButton3 = nullptr;
+    QToolButton* ToolButton4 = nullptr;
+    QToolButton* ToolButton5 = nullptr;
+    QToolButton* ToolButton6 = nullptr;
+    QToolButton* ToolButton7 = nullptr;
+    QToolButton* ToolButton8 = nullptr;
+    QToolButton* ToolButton9 = nullptr;
+    QButtonGroup* LanguageGroup = nullptr;
+    QLineEdit* EditWord = nullptr;
+    ResultGrid* VList = nullptr;
+    SimpleStatusBar* StatusBar = nullptr;
+
+    // Folder of the definitions files, with a trailing separator.
+    QString DataPath;
+    std::unique_ptr<lexivane::TTranslator> Translator;
+
+    // Event handlers. Sender is the object that raised the event.
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormClose(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void FormMouseWheel(QObject* Sender, int WheelDelta, bool& Handled);
+    void EditWordChange(QObject* Sender);
+    void ToolButton3Click(QObject* Sender);
+    void VListDrawCell(QObject* Sender, int ACol, int ARow, const QRect& Rect, QPainter& Canvas);
+    void VListMouseWheelDown(QObject* Sender, bool& Handled);
+    void VListMouseWheelUp(QObject* Sender, bool& Handled);
+    void GrdColWidth(ResultGrid* Grid);
+    void TopPanelClick(QObject* Sender);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createTopPanel();
+    void createToolBar();
+    QToolButton* createToolButton(int imageIndex, const char* hint);
+    void createWordBox();
+    void createGrid();
+    void createStatusBar();
+    void layOutComponents();
+    void setUpTabOrder();
+    void connectHandlers();
+
+    void centreOnScreen();
+    void applyMinimumOuterSize();
+
+    UrlOpener openUrl;
+    bool shownBefore = false;
+};

@@ -1,0 +1,39 @@
+// The rows of the result grid: key=value strings split at their first "=",
+// key in column 0 (the headword) and value in column 1 (the translation).
+// Rows are kept in the order added, never sorted. Like the grid it stands
+// for, an emptied list still shows one blank row, which keeps its place (and
+// so its height) and becomes the first row added next. Cells can be edited
+// in place; an edit changes only the shown row.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QVector>
+
+class ResultModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ResultModel(QObject* parent = nullptr);
+
+    // Number of key=value rows held (the blank row of an empty list is not
+    // one of them).
+    int Count() const;
+    void Add(const QString& keyValue);
+    void Clear();
+    // Text of a cell; "" outside the rows held.
+    QString Cell(int column, int row) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Row {
+        QString key;
+        QString value;
+    };
+
+    QVector<Row> rows;
+};

@@ -1,0 +1,18 @@
+// See SimpleStatusBar.h.
+#include "SimpleStatusBar.h"
+
+#include <QLabel>
+
+SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), label(new QLabel(this)) {
+    setFixedHeight(Height);
+    label->setObjectName(QStringLiteral("StatusText"));
+    label->setAccessibleName(tr("Status"));
+    addWidget(label, 1);
+}
+
+QString SimpleStatusBar::SimpleText() const { return label->text(); }
+
+void SimpleStatusBar::SetSimpleText(const QString& text) {
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
