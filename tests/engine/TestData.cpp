@@ -2,6 +2,7 @@
 // scrambles them with the same function the engine unscrambles with.
 #include "TestData.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -72,6 +73,14 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+void PatchUInt32(Bytes& scrambled, size_t position, uint32_t value) {
+    Bytes plain(4);
+    PutUInt32(plain, 0, value);
+    Scramble(plain.data(), plain.size(), static_cast<uint32_t>(position));
+    std::copy(plain.begin(), plain.end(),
+              scrambled.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 void TestDictionary::Add(std::u16string_view headword, std::u16string_view translation) {

@@ -35,6 +35,10 @@ Bytes Scrambled(Bytes plain);
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes);
 
+// Overwrites the uint32 at a stream position of a scrambled stream, as a
+// damaged file would hold it.
+void PatchUInt32(Bytes& scrambled, size_t position, uint32_t value);
+
 class TestDictionary {
   public:
     // A headword whose entry record holds the translation.
