@@ -1,0 +1,116 @@
+// lexivane-lookup: looks words up in the compiled data from the command
+// line, as the window does (word search) or exactly (--exact). Parses the
+// arguments, opens the data, prints one result per word.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Errors.h"
+#include "LookupOptions.h"
+#include "LookupOutput.h"
+#include "Translator.h"
+#include "Utf8.h"
+#include "WordLookup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lexivane;
+using namespace lexivane::tools;
+
+constexpr int ExitLookupRaised = 1;
+constexpr int ExitUsage = 2;
+
+constexpr const char* Usage =
+    "usage: lexivane-lookup [--index FILE] (--defs FILE | --lang LANGUAGE)\n"
+    "                       [--exact] [--json] WORD...\n"
+    "\n"
+    "  --index FILE   index image to use instead of the one built in\n"
+    "  --defs FILE    definitions file to look words up in\n"
+    "  --lang NAME    use Files/NAME.dat beside this program\n"
+    "  --exact        one lookup of WORD as given, with its result code and\n"
+    "                 every result (empty translations included); without it,\n"
+    "                 the window's word search on WORD's letters\n"
+    "  --json         one JSON object a line per WORD\n"
+    "\n"
+    "Exit codes: 0 done (also with no rows); 1 a lookup raised an error;\n"
+    "2 usage error or a file that cannot be opened.\n";
+
+struct Failure {
+    std::string message;
+};
+
+fs::path ExecutableFolder(const char* argv0) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) return self.parent_path();
+    return fs::absolute(argv0, error).parent_path();
+}
+
+std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw Failure{"cannot open index image \"" + path + "\""};
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const char* argv0) {
+    auto translator = options.indexPath.empty()
+                          ? std::make_unique<TTranslator>()
+                          : std::make_unique<TTranslator>(ReadWholeFile(options.indexPath));
+    const std::string defs =
+        options.defsPath.empty()
+            ? (ExecutableFolder(argv0) / "Files" / (options.language + ".dat")).string()
+            : options.defsPath;
+    std::error_code error;
+    if (!fs::is_regular_file(defs, error)) throw Failure{"no definitions file \"" + defs + "\""};
+    try {
+        translator->SetDefinitionFile(defs);
+    } catch (const OpenError& open) {
+        throw Failure{open.what()};
+    }
+    return translator;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParsedLookupOptions parsed =
+        ParseLookupOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "lexivane-lookup: %s\n%s", parsed.error.c_str(), Usage);
+        return ExitUsage;
+    }
+    const LookupOptions& options = parsed.options;
+    std::unique_ptr<TTranslator> translator;
+    try {
+        translator = OpenTranslator(options, argv[0]);
+    } catch (const Failure& failure) {
+        std::fprintf(stderr, "lexivane-lookup: %s\n", failure.message.c_str());
+        return ExitUsage;
+    }
+
+    int exitCode = 0;
+    for (const std::string& word : options.words) {
+        const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
+        const WordResult result = options.exact ? LookUpExactly(*translator, text)
+                                                : SearchWord(*translator, text);
+        const std::string shown = options.json ? FormatJson(result, options.exact)
+                                               : FormatText(result, options.exact);
+        std::fputs(shown.c_str(), stdout);
+        if (result.error) {
+            if (!options.json) {
+                std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(), result.error->c_str());
+            }
+            exitCode = ExitLookupRaised;
+        }
+    }
+    return exitCode;
+}

@@ -1,0 +1,30 @@
+// The command line of lexivane-lookup:
+//   lexivane-lookup [--index FILE] (--defs FILE | --lang LANGUAGE)
+//                   [--exact] [--json] WORD...
+// Options and words may come in any order; "--" ends the options, so that
+// a word may begin with "--".
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lexivane::tools {
+
+struct LookupOptions {
+    std::string indexPath;  // "" for the index image built into the program
+    std::string defsPath;   // --defs
+    std::string language;   // --lang
+    bool exact = false;
+    bool json = false;
+    std::vector<std::string> words;
+};
+
+struct ParsedLookupOptions {
+    LookupOptions options;
+    std::string error;  // a usage error when not empty
+    bool help = false;
+};
+
+ParsedLookupOptions ParseLookupOptions(const std::vector<std::string>& args);
+
+}  // namespace lexivane::tools

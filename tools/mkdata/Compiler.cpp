@@ -1,0 +1,146 @@
+// Reads the word lists, lays out the index, packs the translations and
+// writes every output file atomically.
+#include "Compiler.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "CompileError.h"
+#include "IndexImageWriter.h"
+#include "IndexLayout.h"
+#include "PackedTextEncoder.h"
+#include "WordList.h"
+
+namespace lexivane::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+using PackedTexts = std::unordered_map<std::u16string, std::vector<uint8_t>>;
+
+struct OutputFile {
+    fs::path target;
+    std::vector<uint8_t> bytes;
+};
+
+// Packs every translation of a list; identical translations are packed once.
+PackedTexts PackTranslations(const WordList& list, Notes& notes,
+                             std::unordered_map<std::u16string, PackedTextEncoding>& cache) {
+    PackedTexts texts;
+    texts.reserve(list.entries.size());
+    for (const WordListEntry& entry : list.entries) {
+        auto it = cache.find(entry.translation);
+        if (it == cache.end()) {
+            it = cache.emplace(entry.translation, EncodePackedText(entry.translation)).first;
+        }
+        notes.Add(NoteKind::ControlToSpace, entry.location, it->second.replacedControls);
+        texts.emplace(entry.headword, it->second.bytes);
+    }
+    return texts;
+}
+
+std::vector<std::u16string> UnionOfHeadwords(const std::vector<WordList>& lists) {
+    std::unordered_set<std::u16string> seen;
+    std::vector<std::u16string> headwords;
+    for (const WordList& list : lists) {
+        for (const WordListEntry& entry : list.entries) {
+            if (seen.insert(entry.headword).second) headwords.push_back(entry.headword);
+        }
+    }
+    return headwords;
+}
+
+std::string TemporarySuffix() {
+    std::random_device random;
+    return ".tmp" + std::to_string(random() % 1000000);
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw FileError(path.string() + ": cannot write");
+}
+
+// Writes every file under a temporary name, then renames them all.
+void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
+    std::error_code error;
+    fs::create_directories(dir, error);
+    if (error) throw FileError(dir.string() + ": cannot create folder: " + error.message());
+    const std::string suffix = TemporarySuffix();
+    std::vector<fs::path> written;
+    try {
+        for (const OutputFile& file : files) {
+            fs::path temporary = file.target;
+            temporary += suffix;
+            written.push_back(temporary);
+            WriteFile(temporary, file.bytes);
+        }
+    } catch (...) {
+        for (const fs::path& path : written) fs::remove(path, error);
+        throw;
+    }
+    for (size_t k = 0; k < files.size(); ++k) {
+        fs::rename(written[k], files[k].target, error);
+        if (error) {
+            for (size_t rest = k; rest < written.size(); ++rest) fs::remove(written[rest], error);
+            throw FileError(files[k].target.string() + ": cannot replace: " + error.message());
+        }
+    }
+}
+
+void CheckLanguages(const std::vector<LanguageList>& lists) {
+    std::unordered_set<std::string> seen;
+    for (const LanguageList& list : lists) {
+        if (!IsLanguage(list.language)) throw InputError("unknown language " + list.language);
+        if (!seen.insert(list.language).second) {
+            throw InputError("language " + list.language + " given twice");
+        }
+    }
+}
+
+}  // namespace
+
+bool IsLanguage(std::string_view name) {
+    return std::find(Languages.begin(), Languages.end(), name) != Languages.end();
+}
+
+CompileReport Compile(const CompileOptions& options) {
+    CheckLanguages(options.lists);
+    std::vector<WordList> lists;
+    for (const LanguageList& list : options.lists) {
+        lists.push_back(ReadWordListFile(list.path, {.dropBadLines = options.dropBadLines}));
+    }
+
+    CompileReport report;
+    const IndexLayout layout(UnionOfHeadwords(lists));
+    report.headwords = layout.HeadwordCount();
+    report.buckets = layout.BucketsUsed();
+
+    std::vector<OutputFile> files;
+    files.push_back({fs::path(options.outDir) / "index.img", WriteIndexImage(layout)});
+    report.indexBytes = files.back().bytes.size();
+
+    std::unordered_map<std::u16string, PackedTextEncoding> cache;
+    for (size_t k = 0; k < lists.size(); ++k) {
+        LanguageReport language{options.lists[k].language, options.lists[k].path, {}, lists[k].notes};
+        const PackedTexts texts = PackTranslations(lists[k], language.notes, cache);
+        Definitions defs;
+        try {
+            defs = WriteDefinitions(layout, texts);
+        } catch (const InputError& error) {
+            throw InputError(language.path + ": " + error.what());
+        }
+        language.stats = defs.stats;
+        files.push_back({fs::path(options.outDir) / (language.language + ".dat"), std::move(defs.bytes)});
+        report.languages.push_back(std::move(language));
+    }
+    CommitFiles(options.outDir, files);
+    return report;
+}
+
+}  // namespace lexivane::tools

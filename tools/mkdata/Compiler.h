@@ -1,0 +1,55 @@
+// The data compiler as a library: word lists in, the index image and one
+// definitions file per language out, with a report of what it did. The
+// command line (MkdataMain.cpp) only parses arguments and prints.
+//
+// Outputs are first written to temporary files in the output folder and
+// renamed over the old files only when every one of them is complete, so a
+// failed run leaves the previous data intact. The same input always gives
+// byte-identical output.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DefinitionsWriter.h"
+#include "Notes.h"
+
+namespace lexivane::tools {
+
+inline constexpr std::array<std::string_view, 7> Languages = {
+    "English", "German", "French", "Dutch", "Italian", "Spanish", "Portuguese"};
+
+bool IsLanguage(std::string_view name);
+
+struct LanguageList {
+    std::string language;  // one of Languages
+    std::string path;      // its word list
+};
+
+struct CompileOptions {
+    std::string outDir;
+    std::vector<LanguageList> lists;
+    bool dropBadLines = false;
+};
+
+struct LanguageReport {
+    std::string language;
+    std::string path;
+    DefinitionsStats stats;
+    Notes notes;
+};
+
+struct CompileReport {
+    size_t headwords = 0;
+    size_t buckets = 0;
+    size_t indexBytes = 0;
+    std::vector<LanguageReport> languages;
+};
+
+// Throws InputError for input that cannot be represented and FileError for
+// files that cannot be read or written; nothing in outDir changes then.
+CompileReport Compile(const CompileOptions& options);
+
+}  // namespace lexivane::tools

@@ -1,0 +1,56 @@
+// Writes one language's definitions file for an IndexLayout, scrambled.
+//
+// File layout, and the choices the format leaves to the producer:
+//  - positions 0..19: the signature "Lexivane defs 1" padded with zeros;
+//  - the directory (BucketCount + 1 values) from position 20;
+//  - the entry records right after the directory, so that as many as
+//    possible lie at or below stored offset 0xFFFFFF; the entry tables
+//    come last, since their offsets have no such limit;
+//  - an entry record is the 7 uninterpreted head bytes, an empty first text
+//    (a single 0 byte: Target 0) and the packed translation. The head
+//    bytes are simply the 7 bytes before the first text, i.e. the end of
+//    the previous record (or of the directory): records overlap by 7 bytes,
+//    which saves 7 bytes a record;
+//  - identical records are written once and shared by their entries;
+//  - an entry whose record was already reached through an entry of a bucket
+//    of hash 256 or more (entry number up to 0xFFFF) is a redirect to that
+//    entry, which itself always holds a record offset, never a redirect;
+//  - a bucket the language has no headword of is left out (equal directory
+//    values); in a bucket it has, headwords it lacks point at the shared
+//    record of the empty translation;
+//  - tables are laid out in hash order, so directory value h + 1 is the end
+//    of table h and left-out buckets get equal values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "IndexLayout.h"
+
+namespace lexivane::tools {
+
+struct DefinitionsStats {
+    size_t headwords = 0;      // headwords of the language
+    size_t buckets = 0;        // entry tables written
+    size_t entries = 0;        // table values written
+    size_t records = 0;        // distinct entry records written
+    size_t sharedRecords = 0;  // table values pointing at a record written before
+    size_t redirects = 0;
+    uint32_t lastRecordOffset = 0;  // stored offset of the last record
+    size_t bytes = 0;
+};
+
+struct Definitions {
+    std::vector<uint8_t> bytes;
+    DefinitionsStats stats;
+};
+
+// `texts` maps each headword of the language to its packed translation
+// (PackedTextEncoding::bytes). Throws InputError when records would pass
+// stored offset 0xFFFFFF.
+Definitions WriteDefinitions(const IndexLayout& layout,
+                             const std::unordered_map<std::u16string, std::vector<uint8_t>>& texts);
+
+}  // namespace lexivane::tools

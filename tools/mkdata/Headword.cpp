@@ -1,0 +1,40 @@
+// Validation of headwords against the index image's limits.
+#include "Headword.h"
+
+#include <cstdio>
+
+#include "Cp1252.h"
+
+namespace lexivane::tools {
+namespace {
+
+std::string CodePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+}  // namespace
+
+HeadwordCheck CheckHeadword(std::u32string_view text) {
+    HeadwordCheck check;
+    if (text.empty()) {
+        check.error = "empty headword";
+        return check;
+    }
+    if (text.size() > MaxHeadwordLength) {
+        check.error = "headword of " + std::to_string(text.size()) +
+                      " characters; at most 255 can be stored";
+        return check;
+    }
+    for (char32_t c : text) {
+        if (c > 0xFFFF || !Utf16ToCp1252(static_cast<char16_t>(c))) {
+            check.error = "headword character " + CodePointName(c) + " is not in Windows-1252";
+            return check;
+        }
+        check.headword.push_back(static_cast<char16_t>(c));
+    }
+    return check;
+}
+
+}  // namespace lexivane::tools

@@ -1,0 +1,86 @@
+// lexivane-mkdata: compiles word lists into the index image and the
+// definitions files. Parses the arguments, runs the compiler, reports.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "CompileError.h"
+#include "Compiler.h"
+#include "Report.h"
+
+namespace {
+
+using namespace lexivane::tools;
+
+constexpr int ExitInput = 1;
+constexpr int ExitUsage = 2;
+constexpr int ExitFile = 3;
+
+constexpr const char* Usage =
+    "usage: lexivane-mkdata [--drop-bad] --out DIR LANGUAGE=WORDLIST [LANGUAGE=WORDLIST ...]\n"
+    "\n"
+    "Compiles word lists into DIR/index.img (all headwords of all lists) and\n"
+    "DIR/<LANGUAGE>.dat per list. LANGUAGE is one of English, German, French,\n"
+    "Dutch, Italian, Spanish, Portuguese. A word list is UTF-8 text, one\n"
+    "\"headword<TAB>translation\" a line; \\n, \\t and \\\\ in a translation stand\n"
+    "for line feed, tab and backslash; blank lines and lines beginning with #\n"
+    "are ignored; a repeated headword gets its translations joined with \"; \".\n"
+    "\n"
+    "  --drop-bad  skip lines that cannot be represented instead of failing\n"
+    "\n"
+    "Exit codes: 0 done; 1 input that cannot be represented (file:line: what);\n"
+    "2 usage error; 3 a file that cannot be read or written. On failure no\n"
+    "output file is changed.\n";
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "lexivane-mkdata: %s\n%s", message.c_str(), Usage);
+    return ExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CompileOptions options;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (arg == "--out") {
+            if (++k == argc) return UsageError("--out needs a folder");
+            options.outDir = argv[k];
+        } else if (arg == "--drop-bad") {
+            options.dropBadLines = true;
+        } else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0) {
+            options.lists.push_back({arg.substr(0, eq), arg.substr(eq + 1)});
+            if (!IsLanguage(options.lists.back().language)) {
+                return UsageError("unknown language \"" + options.lists.back().language + "\"");
+            }
+            if (options.lists.back().path.empty()) return UsageError("no word list for " + arg);
+        } else {
+            return UsageError("unexpected argument \"" + arg + "\"");
+        }
+    }
+    if (options.outDir.empty()) return UsageError("--out DIR is required");
+    if (options.lists.empty()) return UsageError("no LANGUAGE=WORDLIST given");
+    for (size_t a = 0; a < options.lists.size(); ++a) {
+        for (size_t b = 0; b < a; ++b) {
+            if (options.lists[a].language == options.lists[b].language) {
+                return UsageError(options.lists[a].language + " given twice");
+            }
+        }
+    }
+    try {
+        std::fputs(FormatReport(Compile(options)).c_str(), stdout);
+        return 0;
+    } catch (const InputError& error) {
+        std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
+        return ExitInput;
+    } catch (const FileError& error) {
+        std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
+        return ExitFile;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
+        return ExitFile;
+    }
+}

@@ -1,0 +1,37 @@
+// Descriptions and bookkeeping of the compiler's notes.
+#include "Notes.h"
+
+namespace lexivane::tools {
+
+std::string_view Describe(NoteKind kind) {
+    switch (kind) {
+        case NoteKind::JoinedRepeats:
+            return "repeated headwords, translations joined";
+        case NoteKind::TypographicToAscii:
+            return "typographic quotes, dashes or ellipses made ASCII";
+        case NoteKind::SpaceAfterComma:
+            return "spaces inserted after a comma or semicolon";
+        case NoteKind::Shortened:
+            return "translations shortened to 255 characters";
+        case NoteKind::ControlToSpace:
+            return "control characters that cannot be packed, made spaces";
+        case NoteKind::DroppedLine:
+            return "lines dropped as unrepresentable";
+    }
+    return "?";
+}
+
+void Notes::Add(NoteKind kind, const std::string& location, size_t times) {
+    if (times == 0) return;
+    NoteTally& tally = Tallies[static_cast<size_t>(kind)];
+    if (tally.count == 0) tally.firstAt = location;
+    tally.count += times;
+}
+
+void Notes::Merge(const Notes& other) {
+    for (size_t k = 0; k < NoteKindCount; ++k) {
+        Add(static_cast<NoteKind>(k), other.Tallies[k].firstAt, other.Tallies[k].count);
+    }
+}
+
+}  // namespace lexivane::tools
