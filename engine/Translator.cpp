@@ -46,6 +46,16 @@ bool RegularFileExists(const std::string& path) {
         std::filesystem::path(std::u8string(path.begin(), path.end())), error);
 }
 
+// Whether the candidate, read as Windows-1252 text, begins with prefix;
+// compared code unit by code unit without building the text.
+bool BeginsWith(std::string_view candidate, std::u16string_view prefix) {
+    if (candidate.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (Cp1252ToUtf16(static_cast<uint8_t>(candidate[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
 uint32_t SuffixLength(uint32_t length) { return length > 3 ? length - 3 : 0; }
 
 }  // namespace
@@ -156,10 +166,9 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
         if (candidate.size() > 3) {
             ReadIndex(reinterpret_cast<uint8_t*>(candidate.data()) + 3, candidate.size() - 3);
         }
-        std::u16string text = Cp1252ToUtf16(candidate);
-        if (!prefix.empty() && text.starts_with(prefix)) {
+        if (!prefix.empty() && BeginsWith(candidate, prefix)) {
             SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
-            StoreResult(std::move(text), ReadEntry(*DefFile));
+            StoreResult(Cp1252ToUtf16(candidate), ReadEntry(*DefFile));
             found = true;
         }
         entryNo = CheckedAdd(entryNo, 1);

@@ -4,6 +4,7 @@
 // lookup in a fixed store of MaxResults entries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
