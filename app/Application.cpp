@@ -1,0 +1,18 @@
+// See Application.h.
+#include "Application.h"
+
+#include "ApplicationTitle.h"
+#include "GuardedCall.h"
+#include "Images.h"
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setDesktopFileName(QStringLiteral("lexivane"));
+    setWindowIcon(ApplicationIcon());
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool result = false;
+    RunGuarded(activeWindow(), [&] { result = QApplication::notify(receiver, event); });
+    return result;
+}

@@ -1,0 +1,106 @@
+// See RunningMarker.h.
+#include "RunningMarker.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+RunningMarker::RunningMarker() { Create(QString::fromLatin1(DefaultName), QString()); }
+
+RunningMarker::RunningMarker(const QString& name, const QString& folder) { Create(name, folder); }
+
+RunningMarker::~RunningMarker() { Release(); }
+
+#ifdef _WIN32
+
+void RunningMarker::Create(const QString& name, const QString&) {
+    // Owned from the start; when it exists already the handle opens it
+    // without ownership, which is not examined.
+    handle = CreateMutexW(nullptr, TRUE, reinterpret_cast<LPCWSTR>(name.utf16()));
+}
+
+void RunningMarker::Release() {
+    if (!handle) return;
+    ReleaseMutex(handle);
+    CloseHandle(handle);
+    handle = nullptr;
+}
+
+bool RunningMarker::IsHeld() const { return handle != nullptr; }
+
+bool RunningMarker::IsRunning(const QString& name, const QString&) {
+    HANDLE probe = OpenMutexW(SYNCHRONIZE, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
+    if (!probe) return false;
+    CloseHandle(probe);
+    return true;
+}
+
+#else
+
+namespace {
+
+QString MarkerPath(const QString& name, const QString& folder) {
+    const QString where =
+        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                         : folder;
+    return where.isEmpty() ? QString() : where + QLatin1Char('/') + name;
+}
+
+// Whether fd still refers to the file now found at path: the last holder of
+// a marker removes it, and a lock on a removed file marks nothing.
+bool StillNamedBy(int fd, const QByteArray& path) {
+    struct stat opened{};
+    struct stat named{};
+    return fstat(fd, &opened) == 0 && stat(path.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+void RunningMarker::Create(const QString& name, const QString& folder) {
+    path = MarkerPath(name, folder);
+    if (path.isEmpty()) return;
+    const QByteArray native = QFile::encodeName(path);
+    // A few quick tries cover a marker being removed or probed this instant;
+    // none of them waits on another process.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int candidate = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (candidate < 0) return;
+        if (::flock(candidate, LOCK_SH | LOCK_NB) == 0 && StillNamedBy(candidate, native)) {
+            fd = candidate;
+            return;
+        }
+        ::close(candidate);
+        ::usleep(1000);
+    }
+}
+
+void RunningMarker::Release() {
+    if (fd < 0) return;
+    // Only the last holder gets the exclusive lock, and it removes the file.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(QFile::encodeName(path).constData());
+    ::close(fd);
+    fd = -1;
+}
+
+bool RunningMarker::IsHeld() const { return fd >= 0; }
+
+bool RunningMarker::IsRunning(const QString& name, const QString& folder) {
+    const QString where = MarkerPath(name, folder);
+    if (where.isEmpty()) return false;
+    const int probe = ::open(QFile::encodeName(where).constData(), O_RDONLY | O_CLOEXEC);
+    if (probe < 0) return false;
+    const bool held = ::flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(probe);
+    return held;
+}
+
+#endif

@@ -1,0 +1,44 @@
+// The running-program marker "LexivaneMtx": something other processes can
+// see while the program runs. On Windows it is the named mutex, owned by the
+// first copy; later copies open it without owning it and run beside. Elsewhere
+// it is a file in the user's runtime folder held with a shared, non-blocking
+// advisory lock: every copy holds one, none waits, the system drops the lock
+// when a process dies, and the last copy to withdraw removes the file. A
+// marker that cannot be made is ignored: the program runs without one.
+#pragma once
+
+#include <QString>
+
+class RunningMarker {
+public:
+    static constexpr char DefaultName[] = "LexivaneMtx";
+
+    // Makes the marker under its usual name and place.
+    RunningMarker();
+    // Makes the marker `name`; outside Windows inside `folder` (the user's
+    // runtime folder when empty).
+    RunningMarker(const QString& name, const QString& folder);
+    ~RunningMarker();
+
+    RunningMarker(const RunningMarker&) = delete;
+    RunningMarker& operator=(const RunningMarker&) = delete;
+
+    // Withdraws the marker (release and close); does nothing the second time.
+    void Release();
+    // Whether this object holds the marker.
+    bool IsHeld() const;
+
+    // Whether any process holds the marker `name` (in `folder` as above).
+    static bool IsRunning(const QString& name = QString::fromLatin1(DefaultName),
+                          const QString& folder = QString());
+
+private:
+    void Create(const QString& name, const QString& folder);
+
+#ifdef _WIN32
+    void* handle = nullptr;
+#else
+    int fd = -1;
+    QString path;
+#endif
+};

@@ -1,0 +1,42 @@
+// See SessionEnd.h. A signal handler may do almost nothing, so it writes one
+// byte into a socket pair and the event loop reacts to that.
+#include "SessionEnd.h"
+
+#include <QCoreApplication>
+
+#ifdef _WIN32
+
+void QuitLoopOnSessionEnd(QCoreApplication&) {}
+
+#else
+
+#include <QSocketNotifier>
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int wakeFds[2] = {-1, -1};
+
+extern "C" void OnEndSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t ignored = ::write(wakeFds[0], &byte, 1);
+}
+
+}  // namespace
+
+void QuitLoopOnSessionEnd(QCoreApplication& application) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0) return;
+    auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application,
+                     [] { QCoreApplication::quit(); });
+    struct sigaction action{};
+    action.sa_handler = OnEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+}
+
+#endif
