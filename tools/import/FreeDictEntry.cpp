@@ -1,0 +1,260 @@
+// Parsing a FreeDict entry into forms and senses.
+#include "FreeDictEntry.h"
+
+#include <optional>
+
+#include "GrammarLabels.h"
+
+namespace lexivane::import {
+namespace {
+
+using View = std::u32string_view;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r'; }
+
+View Trim(View text) {
+    while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::u32string CollapseSpaces(View text) {
+    std::u32string out;
+    for (char32_t c : Trim(text)) {
+        if (IsSpace(c)) {
+            if (!out.empty() && out.back() != U' ') out.push_back(U' ');
+        } else {
+            if (!out.empty() && out.back() == U' ' && (c == U',' || c == U';')) out.pop_back();
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+// Characters only a phonetic transcription uses: IPA letters, stress and
+// length marks, combining marks, theta.
+bool IsPhonetic(char32_t c) {
+    return (c >= 0x0250 && c <= 0x036F) || c == 0x03B8 || c == 0x1D7B || c == 0x1D4A;
+}
+
+struct Span {
+    size_t begin = 0;
+    size_t end = 0;  // one past the closing slash
+};
+
+// Finds a "/.../" transcription from `from` on: an opening slash after a
+// space (or at the start) and not before one, a closing slash before a
+// space, ")", ",", "<" or the end. In sense lines a slash pair also
+// separates alternatives ("bei/von jdm."), so there the content must look
+// phonetic.
+std::optional<Span> FindPronunciation(View text, size_t from, bool requirePhonetic) {
+    for (size_t i = from; i < text.size(); ++i) {
+        const bool opens = text[i] == U'/' && (i == 0 || IsSpace(text[i - 1])) &&
+                           i + 1 < text.size() && !IsSpace(text[i + 1]) && text[i + 1] != U'/';
+        if (!opens) continue;
+        size_t close = i + 1;
+        bool phonetic = false;
+        for (; close < text.size() && text[close] != U'/'; ++close) {
+            phonetic = phonetic || IsPhonetic(text[close]);
+        }
+        if (close == text.size()) return std::nullopt;
+        const char32_t after = close + 1 < text.size() ? text[close + 1] : U' ';
+        const bool closes = IsSpace(after) || after == U')' || after == U',' || after == U'<';
+        if (closes && (phonetic || !requirePhonetic)) return Span{i, close + 1};
+    }
+    return std::nullopt;
+}
+
+std::u32string RemovePronunciations(View text, bool requirePhonetic) {
+    std::u32string out;
+    size_t at = 0;
+    while (auto span = FindPronunciation(text, at, requirePhonetic)) {
+        out += text.substr(at, span->begin - at);
+        at = span->end;
+    }
+    out += text.substr(at);
+    return out;
+}
+
+// Splits at commas outside brackets of any kind.
+std::vector<View> SplitTopLevel(View text, char32_t separator) {
+    std::vector<View> parts;
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'(' || c == U'[' || c == U'{' || c == U'<') ++depth;
+        if ((c == U')' || c == U']' || c == U'}' || c == U'>') && depth > 0) --depth;
+        if (c == separator && depth == 0) {
+            parts.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+void AppendLabel(std::u32string& labels, View label) {
+    if (!labels.empty()) labels += U' ';
+    labels += label;
+}
+
+// One translation alternative: square-bracket labels and angle-bracket
+// tags come out of the text; braces of cross-reference markup vanish.
+Item ParseItem(View raw) {
+    Item item;
+    std::u32string text;
+    size_t i = 0;
+    while (i < raw.size()) {
+        const char32_t c = raw[i];
+        const char32_t close = c == U'[' ? U']' : c == U'<' ? U'>' : 0;
+        const size_t end = close ? raw.find(close, i + 1) : View::npos;
+        if (end != View::npos) {
+            const View inner = raw.substr(i + 1, end - i - 1);
+            if (c == U'<') {
+                const std::u32string label = TranslationGrammarLabel(inner);
+                if (!label.empty() && item.grammar.empty()) item.grammar = label;
+            } else {
+                const std::u32string label = CollapseSpaces(raw.substr(i, end - i + 1));
+                AppendLabel(Trim(text).empty() ? item.labelsBefore : item.labelsAfter, label);
+            }
+            text += U' ';
+            i = end + 1;
+            continue;
+        }
+        if (c != U'{' && c != U'}') text.push_back(c);
+        ++i;
+    }
+    item.text = CollapseSpaces(text);
+    return item;
+}
+
+// "1. " and the like at the start of a numbered sense.
+View StripSenseNumber(View line) {
+    size_t i = 0;
+    while (i < line.size() && line[i] >= U'0' && line[i] <= U'9') ++i;
+    if (i > 0 && i + 1 < line.size() && line[i] == U'.' && line[i + 1] == U' ') {
+        return Trim(line.substr(i + 2));
+    }
+    return line;
+}
+
+bool StartsWithWord(View text, View word) { return text.substr(0, word.size()) == word; }
+
+// Sense lines start in the first or second column; deeper lines are notes,
+// examples and synonym lists. Cross-references and examples are left out
+// wherever they stand.
+bool IsSenseLine(View line) {
+    if (line.empty() || (IsSpace(line[0]) && line.size() > 1 && IsSpace(line[1]))) return false;
+    const View text = Trim(line);
+    return !text.empty() && !StartsWithWord(text, U"see:") &&
+           !StartsWithWord(text, U"See also:") && !StartsWithWord(text, U"Synonym") &&
+           !StartsWithWord(text, U"Antonym") && !StartsWithWord(text, U"Note:");
+}
+
+Sense ParseSenseLine(View line) {
+    Sense sense;
+    const std::u32string clean = RemovePronunciations(StripSenseNumber(Trim(line)), true);
+    for (View part : SplitTopLevel(clean, U',')) {
+        Item item = ParseItem(part);
+        if (item.text.empty()) {
+            // A label standing alone after a comma belongs to the item before.
+            if (!sense.items.empty() && !item.labelsBefore.empty()) {
+                AppendLabel(sense.items.back().labelsAfter, item.labelsBefore);
+            }
+            continue;
+        }
+        sense.items.push_back(std::move(item));
+    }
+    return sense;
+}
+
+// Forms inside the parentheses that follow a pronunciation.
+void ParseVariants(View rest, std::vector<std::u32string>& variants) {
+    int depth = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == U'(' && depth++ == 0) start = i + 1;
+        if (rest[i] == U')' && depth > 0 && --depth == 0) {
+            for (View part : SplitTopLevel(rest.substr(start, i - start), U',')) {
+                Item form = ParseItem(part);
+                if (!form.text.empty()) variants.push_back(std::move(form.text));
+            }
+        }
+    }
+}
+
+// Part-of-speech tags outside parentheses on the head line.
+std::u32string HeadTags(View rest) {
+    std::u32string labels;
+    int depth = 0;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] == U'(') ++depth;
+        if (rest[i] == U')' && depth > 0) --depth;
+        if (rest[i] == U'<' && depth == 0) {
+            const size_t end = rest.find(U'>', i);
+            if (end == View::npos) break;
+            const std::u32string label = HeadwordPartOfSpeech(rest.substr(i + 1, end - i - 1));
+            if (!label.empty() && labels.find(label) == std::u32string::npos) {
+                if (!labels.empty()) labels += U'/';
+                labels += label;
+            }
+            i = end;
+        }
+    }
+    return labels;
+}
+
+// Where the head line's own form ends: at its first transcription, or at
+// its tags when it has none.
+size_t HeadFormEnd(View line) {
+    if (auto span = FindPronunciation(line, 0, false)) return span->begin;
+    const size_t tag = line.find(U" <");
+    return tag == View::npos ? line.size() : tag;
+}
+
+}  // namespace
+
+FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
+    FreeDictEntry entry;
+    std::vector<View> lines;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(U'\n', start);
+        if (end == View::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+
+    const View headLine = lines.empty() ? View() : lines[0];
+    const size_t formEnd = HeadFormEnd(headLine);
+    entry.head = CollapseSpaces(headLine.substr(0, formEnd));
+    if (entry.head.find(U", ") != std::u32string::npos) {
+        for (View part : SplitTopLevel(entry.head, U',')) {
+            const std::u32string form = CollapseSpaces(part);
+            if (!form.empty()) entry.headParts.push_back(form);
+        }
+    }
+    const std::u32string rest = RemovePronunciations(headLine.substr(formEnd), false);
+    ParseVariants(rest, entry.variants);
+    const std::u32string partOfSpeech = HeadTags(rest);
+
+    for (size_t i = 1; i < lines.size(); ++i) {
+        if (!IsSenseLine(lines[i])) continue;
+        Sense sense = ParseSenseLine(lines[i]);
+        if (!sense.items.empty()) entry.senses.push_back(std::move(sense));
+    }
+    if (!entry.senses.empty()) entry.senses.front().partOfSpeech = partOfSpeech;
+    return entry;
+}
+
+std::u32string FoldForKey(std::u32string_view text) {
+    std::u32string folded;
+    for (char32_t c : text) {
+        if (c >= U'A' && c <= U'Z') folded.push_back(c - U'A' + U'a');
+        if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) folded.push_back(c);
+    }
+    return folded.empty() ? std::u32string(text) : folded;
+}
+
+}  // namespace lexivane::import

@@ -1,0 +1,105 @@
+// The FreeDict importer: index and dictionary to headwords.
+#include "FreeDictImport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "DictdIndex.h"
+#include "Dictzip.h"
+#include "FreeDictEntry.h"
+#include "HeadwordSet.h"
+#include "ImportError.h"
+#include "Utf8.h"
+
+namespace lexivane::import {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw ImportError(path + ": cannot open the file");
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) throw ImportError(path + ": read error");
+    return bytes.str();
+}
+
+// One entry of the dictionary with the keys that name it.
+struct EntryKeys {
+    size_t firstLine = 0;
+    std::vector<std::string> keys;
+};
+
+}  // namespace
+
+ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath) {
+    const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadFile(indexPath), indexPath);
+    const std::string dict = ReadDictzip(dictPath);
+
+    ImportStats stats;
+    stats.indexLines = lines.size();
+    // By position, so that entries come in the dictionary's order.
+    std::map<std::pair<uint64_t, uint64_t>, EntryKeys> entries;
+    for (const DictdIndexLine& line : lines) {
+        if (IsDictdMetaKey(line.key)) continue;
+        const auto where = indexPath + ":" + std::to_string(line.line) + ": ";
+        if (line.offset > dict.size() || line.length > dict.size() - line.offset) {
+            throw ImportError(where + "entry at " + std::to_string(line.offset) + "+" +
+                              std::to_string(line.length) + " lies beyond the end of " + dictPath +
+                              " (" + std::to_string(dict.size()) + " bytes)");
+        }
+        EntryKeys& entry = entries[{line.offset, line.length}];
+        if (entry.keys.empty()) entry.firstLine = line.line;
+        entry.keys.push_back(line.key);
+    }
+
+    HeadwordSet headwords(stats);
+    for (const auto& [position, named] : entries) {
+        const auto text = DecodeUtf8(std::string_view(dict).substr(position.first, position.second));
+        if (!text) {
+            throw ImportError(indexPath + ":" + std::to_string(named.firstLine) +
+                              ": the entry it names is not valid UTF-8");
+        }
+        ++stats.sourceEntries;
+        const FreeDictEntry entry = ParseFreeDictEntry(*text);
+
+        std::set<std::u32string> keys;
+        for (const std::string& key : named.keys) {
+            if (auto decoded = DecodeUtf8(key)) keys.insert(FoldForKey(*decoded));
+        }
+        std::vector<std::u32string> forms;
+        std::set<std::u32string> matched;
+        const auto take = [&](const std::u32string& form) {
+            const std::u32string folded = FoldForKey(form);
+            if (!keys.count(folded)) return false;
+            if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+            matched.insert(folded);
+            return true;
+        };
+        if (!take(entry.head)) {
+            for (const auto& part : entry.headParts) take(part);
+        }
+        for (const auto& variant : entry.variants) {
+            const size_t before = forms.size();
+            if (take(variant) && forms.size() > before) {
+                stats.variantForms.Add(EncodeUtf8(variant));
+            }
+        }
+        if (forms.empty() && !entry.head.empty()) {
+            stats.headsNotInIndex.Add(EncodeUtf8(entry.head));
+            forms.push_back(entry.head);
+        }
+        for (const std::u32string& key : keys) {
+            if (!matched.count(key)) stats.keysWithoutForm.Add(EncodeUtf8(key));
+        }
+        for (const std::u32string& form : forms) {
+            ++stats.forms;
+            headwords.Add(form, entry.senses);
+        }
+    }
+    return headwords.Finish();
+}
+
+}  // namespace lexivane::import

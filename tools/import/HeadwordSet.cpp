@@ -1,0 +1,176 @@
+// Merging, cleaning and de-duplicating the headwords of a source.
+#include "HeadwordSet.h"
+
+#include <cstdio>
+
+#include "Typography.h"
+#include "Utf8.h"
+
+namespace lexivane::import {
+namespace {
+
+constexpr size_t MaxHeadwordLength = 255;
+
+bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
+
+std::u32string CollapseSpaces(std::u32string_view text) {
+    std::u32string out;
+    for (char32_t c : text) {
+        if (IsSpace(c) || c < 0x20) {
+            if (!out.empty() && out.back() != U' ') out.push_back(U' ');
+        } else {
+            out.push_back(c);
+        }
+    }
+    if (!out.empty() && out.back() == U' ') out.pop_back();
+    return out;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Every "," and ";" is followed by a space in the data. A comma between
+// digits is a number's: before exactly three digits it groups thousands
+// ("6,000") and goes, otherwise it is a decimal comma and becomes a point.
+// No space before them, none at the end. Returns how many it changed.
+size_t FixSeparators(std::u32string& text) {
+    size_t fixed = 0;
+    std::u32string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c != U',' && c != U';') {
+            out.push_back(c);
+            continue;
+        }
+        while (!out.empty() && out.back() == U' ') out.pop_back();
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : U' ';
+        if (next == U' ') {
+            out.push_back(c);
+        } else if (c == U',' && !out.empty() && IsDigit(out.back()) && IsDigit(next)) {
+            size_t digits = 0;
+            while (i + 1 + digits < text.size() && IsDigit(text[i + 1 + digits])) ++digits;
+            if (digits != 3) out.push_back(U'.');
+            ++fixed;
+        } else {
+            out.push_back(c);
+            out.push_back(U' ');
+            ++fixed;
+        }
+    }
+    while (!out.empty() && (out.back() == U' ' || out.back() == U',' || out.back() == U';')) {
+        out.pop_back();
+    }
+    text = std::move(out);
+    return fixed;
+}
+
+std::string CodePoint(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
+}
+
+}  // namespace
+
+CleanHeadword CleanHeadwordText(std::u32string_view form) {
+    CleanHeadword clean;
+    std::u32string text(form);
+    const size_t changed = RepairMojibake(text) + AsciiTypography(text);
+    clean.text = CollapseSpaces(text);
+    clean.normalized = changed > 0;
+    if (clean.text.empty()) {
+        clean.error = "empty headword";
+    } else if (clean.text.size() > MaxHeadwordLength) {
+        clean.error = "longer than 255 characters";
+    } else if (clean.text[0] == U'#') {
+        clean.error = "begins with \"#\", which a word list takes for a comment";
+    } else {
+        for (char32_t c : clean.text) {
+            if (!IsHeadwordCharacter(c)) {
+                clean.error = "character " + CodePoint(c) + " outside Windows-1252";
+                break;
+            }
+        }
+    }
+    return clean;
+}
+
+bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
+    const std::string before = EncodeUtf8(text);
+    if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) > 0) {
+        stats.textNormalized.Add(before);
+    }
+    text = CollapseSpaces(text);
+    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(before);
+    bool representable = true;
+    for (char32_t c : text) {
+        if (!IsTranslationCharacter(c)) {
+            ++stats.unrepresentableChars[c];
+            representable = false;
+        }
+    }
+    if (!representable) stats.unrepresentableItems.Add(before);
+    return representable;
+}
+
+void Tally::Add(const std::string& example, size_t times) {
+    count += times;
+    if (examples.size() < 3) examples.push_back(example);
+}
+
+void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses) {
+    CleanHeadword clean = CleanHeadwordText(form);
+    if (!clean.error.empty()) {
+        if (Rejections.emplace(form, Result.rejected.size()).second) {
+            Result.rejected.push_back({std::move(form), clean.error});
+        }
+        return;
+    }
+    if (clean.normalized) Stats.headwordsNormalized.Add(EncodeUtf8(form));
+
+    auto [position, inserted] = Positions.emplace(clean.text, Result.headwords.size());
+    if (inserted) {
+        Result.headwords.push_back({clean.text, {}});
+        Seen.emplace_back();
+    } else {
+        ++Stats.mergedForms;
+    }
+    Headword& headword = Result.headwords[position->second];
+    for (const Sense& source : senses) {
+        Sense sense;
+        sense.partOfSpeech = source.partOfSpeech;
+        headword.senses.push_back(std::move(sense));
+        for (const Item& item : source.items) AddItem(headword, item);
+        if (headword.senses.back().items.empty()) headword.senses.pop_back();
+    }
+}
+
+bool HeadwordSet::AddItem(Headword& headword, Item item) {
+    if (!CleanTranslationText(item.text, Stats) || item.text.empty()) return false;
+    // A label that cannot be carried is only a label: leave it out.
+    for (std::u32string* label : {&item.grammar, &item.labelsBefore, &item.labelsAfter}) {
+        ImportStats ignored;
+        if (!CleanTranslationText(*label, ignored)) label->clear();
+    }
+    auto& seen = Seen[&headword - Result.headwords.data()];
+    if (!seen.insert(item.text).second) {
+        ++Stats.duplicateItems;
+        return false;
+    }
+    headword.senses.back().items.push_back(std::move(item));
+    return true;
+}
+
+ImportResult HeadwordSet::Finish() {
+    for (const Headword& headword : Result.headwords) {
+        if (headword.senses.empty()) Stats.withoutTranslation.Add(EncodeUtf8(headword.text));
+    }
+    ImportResult result = std::move(Result);
+    result.stats = Stats;
+    Result = {};
+    Positions.clear();
+    Rejections.clear();
+    Seen.clear();
+    return result;
+}
+
+}  // namespace lexivane::import

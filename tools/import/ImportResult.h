@@ -1,0 +1,57 @@
+// What an importer hands on: the headwords of one source with their senses,
+// the source headwords that cannot be stored, and a tally of everything it
+// changed or left out on the way, for the report.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Sense.h"
+
+namespace lexivane::import {
+
+struct Headword {
+    std::u32string text;  // exactly as it will be stored
+    std::vector<Sense> senses;
+};
+
+// A source headword that cannot be stored, and why.
+struct RejectedHeadword {
+    std::u32string text;  // as the source has it
+    std::string reason;
+};
+
+// A count with the first few cases, for the report.
+struct Tally {
+    size_t count = 0;
+    std::vector<std::string> examples;
+
+    void Add(const std::string& example, size_t times = 1);
+};
+
+struct ImportStats {
+    size_t indexLines = 0;       // dictd index lines or WordNet index lines
+    size_t sourceEntries = 0;    // FreeDict entries or WordNet synsets used
+    size_t forms = 0;            // headword forms taken from the entries
+    Tally variantForms;          // of which inflected forms and abbreviations
+    Tally headsNotInIndex;       // head forms no index key names, taken as written
+    Tally keysWithoutForm;       // index keys no form of their entry matches
+    size_t mergedForms = 0;      // forms that joined a headword seen before
+    Tally headwordsNormalized;   // typographic characters made ASCII
+    Tally withoutTranslation;    // headwords whose entries had nothing to translate
+    size_t duplicateItems = 0;   // repeated alternatives left out
+    Tally textNormalized;        // typographic characters, ligatures, mojibake
+    Tally separatorsFixed;       // space after "," or ";" added, decimal comma made "."
+    Tally unrepresentableItems;  // alternatives left out: characters beyond Latin-1
+    std::map<char32_t, size_t> unrepresentableChars;
+};
+
+struct ImportResult {
+    std::vector<Headword> headwords;  // in order of first appearance
+    std::vector<RejectedHeadword> rejected;
+    ImportStats stats;
+};
+
+}  // namespace lexivane::import

@@ -1,0 +1,103 @@
+// Rendering senses and fitting them into a length.
+#include "TranslationText.h"
+
+namespace lexivane::import {
+namespace {
+
+void AppendWithSpace(std::u32string& text, const std::u32string& part) {
+    if (part.empty()) return;
+    if (!text.empty()) text += U' ';
+    text += part;
+}
+
+std::u32string RenderItem(const Item& item, LabelDetail detail) {
+    std::u32string text;
+    if (detail == LabelDetail::All) AppendWithSpace(text, item.labelsBefore);
+    AppendWithSpace(text, item.text);
+    if (detail != LabelDetail::None) AppendWithSpace(text, item.grammar);
+    if (detail == LabelDetail::All) AppendWithSpace(text, item.labelsAfter);
+    return text;
+}
+
+std::u32string RenderSense(const Sense& sense, const std::u32string& partOfSpeech,
+                           LabelDetail detail, size_t itemCount) {
+    std::u32string text = partOfSpeech;
+    for (size_t i = 0; i < itemCount && i < sense.items.size(); ++i) {
+        if (i > 0) {
+            text += U", ";
+            text += RenderItem(sense.items[i], detail);
+        } else {
+            AppendWithSpace(text, RenderItem(sense.items[i], detail));
+        }
+    }
+    return text;
+}
+
+// Renders the first `senseCount` senses; a part of speech is shown where it
+// changes.
+std::u32string Render(const std::vector<Sense>& senses, LabelDetail detail, size_t senseCount) {
+    std::u32string text;
+    std::u32string shownPartOfSpeech;
+    for (size_t i = 0; i < senseCount && i < senses.size(); ++i) {
+        const Sense& sense = senses[i];
+        std::u32string partOfSpeech;
+        if (!sense.partOfSpeech.empty() && sense.partOfSpeech != shownPartOfSpeech) {
+            partOfSpeech = sense.partOfSpeech;
+            shownPartOfSpeech = sense.partOfSpeech;
+        }
+        if (!text.empty()) text += U"; ";
+        text += RenderSense(sense, partOfSpeech, detail, sense.items.size());
+    }
+    return text;
+}
+
+// Cuts one overlong text after its last whole word that leaves room for
+// "...".
+std::u32string CutAtWord(const std::u32string& text, size_t maxLength) {
+    const std::u32string ellipsis = U"...";
+    if (maxLength <= ellipsis.size()) return {};
+    size_t end = maxLength - ellipsis.size();
+    while (end > 0 && text[end] != U' ') --end;
+    while (end > 0 && (text[end - 1] == U' ' || text[end - 1] == U',' || text[end - 1] == U';')) {
+        --end;
+    }
+    if (end == 0) return {};
+    return text.substr(0, end) + ellipsis;
+}
+
+}  // namespace
+
+std::u32string RenderSenses(const std::vector<Sense>& senses, LabelDetail detail) {
+    return Render(senses, detail, senses.size());
+}
+
+ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLength) {
+    ComposedText composed;
+    for (LabelDetail detail : {LabelDetail::All, LabelDetail::Grammar, LabelDetail::None}) {
+        composed.detail = detail;
+        composed.text = Render(senses, detail, senses.size());
+        if (composed.text.size() <= maxLength) return composed;
+    }
+    // Whole senses from the end.
+    for (size_t count = senses.size(); count-- > 1;) {
+        composed.text = Render(senses, LabelDetail::None, count);
+        if (composed.text.size() <= maxLength) {
+            composed.sensesDropped = senses.size() - count;
+            return composed;
+        }
+    }
+    // The first sense alone is too long: its alternatives from the end,
+    // then its words.
+    composed.sensesDropped = senses.size() - 1;
+    composed.cutInsideSense = true;
+    const Sense& first = senses.front();
+    for (size_t count = first.items.size(); count-- > 1;) {
+        composed.text = RenderSense(first, first.partOfSpeech, LabelDetail::None, count);
+        if (composed.text.size() <= maxLength) return composed;
+    }
+    composed.text =
+        CutAtWord(RenderSense(first, first.partOfSpeech, LabelDetail::None, 1), maxLength);
+    return composed;
+}
+
+}  // namespace lexivane::import

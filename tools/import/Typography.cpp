@@ -1,0 +1,119 @@
+// The replacement tables of the character clean-up.
+#include "Typography.h"
+
+#include <optional>
+
+#include "Cp1252.h"
+
+namespace lexivane::import {
+namespace {
+
+// The ASCII form of a typographic character, "" to drop it, or nothing
+// when the character is not typographic.
+std::optional<std::u32string> AsciiForm(char32_t c) {
+    switch (c) {
+        case 0x2010: case 0x2011: case 0x2012: case 0x2013:  // hyphens, en dash
+        case 0x2014: case 0x2015: case 0x2212: case 0xFE63:  // em dash, minus
+        case 0xFF0D: case 0x0096: case 0x0097:  // and cp1252's dashes read as C1
+            return U"-";
+        case 0x2018: case 0x2019: case 0x201A: case 0x201B:  // single quotes
+        case 0x2032: case 0x2039: case 0x203A: case 0x02BC:
+        case 0x0091: case 0x0092:
+            return U"'";
+        case 0x201C: case 0x201D: case 0x201E: case 0x201F:  // double quotes
+        case 0x2033: case 0x0093: case 0x0094:
+            return U"\"";
+        case 0x2026: case 0x0085:
+            return U"...";
+        case 0x00A0: case 0x2002: case 0x2003: case 0x2004:  // spaces
+        case 0x2005: case 0x2006: case 0x2007: case 0x2008:
+        case 0x2009: case 0x200A: case 0x202F: case 0x205F:
+        case 0x3000:
+            return U" ";
+        case 0x00AD: case 0x200B: case 0x200C: case 0x200D:  // invisible
+        case 0x2060: case 0xFEFF:
+            return U"";
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+size_t AsciiTypography(std::u32string& text) {
+    size_t changed = 0;
+    std::u32string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (auto form = AsciiForm(c)) {
+            out += *form;
+            ++changed;
+        } else {
+            out.push_back(c);
+        }
+    }
+    if (changed > 0) text = std::move(out);
+    return changed;
+}
+
+size_t RepairMojibake(std::u32string& text) {
+    size_t repaired = 0;
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t lead = text[i];
+        const char32_t next = i + 1 < text.size() ? text[i + 1] : 0;
+        // Only the leads of Latin-1 letters (U+00C0..U+00FF come out as
+        // "Ã" + one byte, U+0080..U+00BF as "Â" + one byte): a wider rule
+        // would take real pairs such as "Ãª" in a name for damage.
+        if ((lead == 0xC3 || lead == 0xC2) && next >= 0x80 && next <= 0xBF) {
+            out.push_back(((lead & 0x1F) << 6) | (next & 0x3F));
+            ++i;
+            ++repaired;
+        } else {
+            out.push_back(lead);
+        }
+    }
+    if (repaired > 0) text = std::move(out);
+    return repaired;
+}
+
+size_t SpellOutLigatures(std::u32string& text) {
+    size_t replaced = 0;
+    std::u32string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        const char32_t* form = nullptr;
+        switch (c) {
+            case 0x0152: form = U"OE"; break;
+            case 0x0153: form = U"oe"; break;
+            case 0x0132: form = U"IJ"; break;
+            case 0x0133: form = U"ij"; break;
+            case 0xFB00: form = U"ff"; break;
+            case 0xFB01: form = U"fi"; break;
+            case 0xFB02: form = U"fl"; break;
+            default: break;
+        }
+        if (form) {
+            out += form;
+            ++replaced;
+        } else {
+            out.push_back(c);
+        }
+    }
+    if (replaced > 0) text = std::move(out);
+    return replaced;
+}
+
+bool IsHeadwordCharacter(char32_t c) {
+    if (c < 0x20 || c == 0x7F || c > 0xFFFF) return false;
+    const auto byte = Utf16ToCp1252(static_cast<char16_t>(c));
+    // The five unassigned bytes decode to C1 controls; they are no letters.
+    return byte.has_value() && !(c >= 0x80 && c <= 0x9F);
+}
+
+bool IsTranslationCharacter(char32_t c) {
+    return (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF);
+}
+
+}  // namespace lexivane::import

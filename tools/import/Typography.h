@@ -1,0 +1,33 @@
+// Character clean-up shared by headwords and translations. The sources use
+// typographic quotes, dashes and the ellipsis; the data carries headwords in
+// Windows-1252 and translations in Latin-1, so these become their ASCII
+// forms, and what still does not fit is left for the caller to count.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace lexivane::import {
+
+// Typographic quotes, dashes, the ellipsis and unusual spaces become ASCII;
+// soft hyphens and zero-width characters vanish. Returns how many
+// characters it changed.
+size_t AsciiTypography(std::u32string& text);
+
+// Repairs UTF-8 that was once decoded as Latin-1 ("metafÃ\u00ADsico" for
+// "metafísico"): a pair of Latin-1 characters that forms a valid two-byte
+// sequence becomes the character it encodes. Returns how many it repaired.
+size_t RepairMojibake(std::u32string& text);
+
+// Ligatures outside Latin-1 are spelt out (U+0153 "oe", U+0133 "ij").
+// Returns how many it replaced.
+size_t SpellOutLigatures(std::u32string& text);
+
+// A character a stored headword can hold: printable Windows-1252.
+bool IsHeadwordCharacter(char32_t c);
+
+// A character a translation can hold: Latin-1 U+0020..U+00FF without the
+// C1 controls.
+bool IsTranslationCharacter(char32_t c);
+
+}  // namespace lexivane::import
