@@ -6,8 +6,6 @@
 namespace lexivane::import {
 namespace {
 
-constexpr size_t RecordHead = 7;
-
 struct Estimate {
     size_t bytes = 0;
     size_t shortened = 0;
@@ -39,7 +37,7 @@ size_t EstimatedRecordBytes(std::u32string_view text) {
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         if ((text[i] == U',' || text[i] == U';') && text[i + 1] == U' ') --codes;
     }
-    return RecordHead + 1 + 1 + 2 * ((codes + 1) / 2);
+    return 1 + 1 + 2 * ((codes + 1) / 2);
 }
 
 FittedTexts FitTexts(const std::vector<Headword>& headwords, size_t maxLength, size_t budget,

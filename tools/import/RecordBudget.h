@@ -14,11 +14,11 @@
 
 namespace lexivane::import {
 
-// Bytes of one entry record holding `text`: the 7-byte head, an empty first
-// text (its length byte), the length byte of the translation and its 16-bit
-// words at two characters each (", " and "; " are a single code). The
-// compiler packs frequent letter groups three to a word, so this bounds
-// the real size from above.
+// Bytes of one entry record holding `text`: an empty first text (its length
+// byte), the length byte of the translation and its 16-bit words at two
+// characters each (", " and "; " are a single code). The compiler lets the
+// 7-byte head of a record overlap the record before, and packs frequent
+// letter groups three to a word, so this bounds the real size from above.
 size_t EstimatedRecordBytes(std::u32string_view text);
 
 struct FittedTexts {

@@ -88,7 +88,11 @@ std::optional<WordNetIndexLine> ParseWordNetIndexLine(std::string_view line,
     }
     index.lemma = *lemma;
     index.pos = (*pos)[0];
-    for (unsigned i = 0; i < *pointers + 2; ++i) fields.Next();  // symbols, sense counts
+    for (unsigned i = 0; i < *pointers; ++i) fields.Next();
+    const auto senses = Number<unsigned>(fields.Next(), 10);
+    const auto tagged = Number<unsigned>(fields.Next(), 10);
+    if (!senses || !tagged) throw ImportError(where + ": expected sense counts after the pointers");
+    index.taggedSenses = *tagged;
     for (unsigned i = 0; i < *synsets; ++i) {
         const auto offset = Number<uint32_t>(fields.Next(), 10);
         if (!offset) {

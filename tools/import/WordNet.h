@@ -34,6 +34,7 @@ struct Synset {
 struct WordNetIndexLine {
     std::string lemma;
     char pos = 'n';
+    unsigned taggedSenses = 0;  // senses seen in the tagged corpus: how common
     std::vector<uint32_t> offsets;
 };
 

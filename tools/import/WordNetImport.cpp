@@ -1,6 +1,7 @@
 // The WordNet importer: synsets by offset, then lemmas in index order.
 #include "WordNetImport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <unordered_map>
 
@@ -40,43 +41,64 @@ std::string Lower(std::string text) {
 std::u32string HeadwordOf(const std::string& word, const std::string& where) {
     auto text = DecodeUtf8(word);
     if (!text) throw ImportError(where + ": word \"" + word + "\" is not valid UTF-8");
-    for (char32_t& c : *text) {
-        if (c == U'_') c = U' ';
-    }
+    std::replace(text->begin(), text->end(), U'_', U' ');
     return *text;
 }
+
+// One index line of a lemma, with where it was read and the synsets of
+// its part of speech.
+struct LemmaSenses {
+    WordNetIndexLine index;
+    std::string where;
+    size_t order = 0;  // of the part of speech, for ties
+    const std::unordered_map<uint32_t, Synset>* synsets = nullptr;
+};
 
 }  // namespace
 
 ImportResult ImportWordNet(const std::string& directory) {
     ImportStats stats;
-    HeadwordSet headwords(stats);
-    for (const char* pos : PartsOfSpeech) {
-        const std::string dataPath = directory + "/data." + pos;
-        std::unordered_map<uint32_t, Synset> synsets;
+    std::vector<std::unordered_map<uint32_t, Synset>> synsets(std::size(PartsOfSpeech));
+    std::vector<std::string> lemmas;  // in order of first appearance
+    std::unordered_map<std::string, std::vector<LemmaSenses>> senses;
+    for (size_t p = 0; p < std::size(PartsOfSpeech); ++p) {
+        const std::string dataPath = directory + "/data." + PartsOfSpeech[p];
         ForEachLine(dataPath, [&](const std::string& line, const std::string& where) {
             if (auto synset = ParseWordNetDataLine(line, where)) {
                 const uint32_t offset = synset->offset;
-                synsets.emplace(offset, std::move(*synset));
+                synsets[p].emplace(offset, std::move(*synset));
             }
         });
-
-        const std::string indexPath = directory + "/index." + pos;
+        const std::string indexPath = directory + "/index." + PartsOfSpeech[p];
         ForEachLine(indexPath, [&](const std::string& line, const std::string& where) {
-            const auto index = ParseWordNetIndexLine(line, where);
+            auto index = ParseWordNetIndexLine(line, where);
             if (!index) return;
             ++stats.indexLines;
             for (uint32_t offset : index->offsets) {
-                const auto found = synsets.find(offset);
-                if (found == synsets.end()) {
+                if (!synsets[p].contains(offset)) {
                     throw ImportError(where + ": synset " + std::to_string(offset) +
                                       " is not in " + dataPath);
                 }
-                const Synset& synset = found->second;
+            }
+            auto& list = senses[index->lemma];
+            if (list.empty()) lemmas.push_back(index->lemma);
+            list.push_back({std::move(*index), where, p, &synsets[p]});
+        });
+    }
+
+    HeadwordSet headwords(stats);
+    for (const std::string& lemma : lemmas) {
+        auto& list = senses[lemma];
+        std::stable_sort(list.begin(), list.end(), [](const LemmaSenses& a, const LemmaSenses& b) {
+            return a.index.taggedSenses > b.index.taggedSenses;
+        });
+        for (const LemmaSenses& part : list) {
+            for (uint32_t offset : part.index.offsets) {
+                const Synset& synset = part.synsets->at(offset);
                 // The synset spells the lemma with its case.
-                std::string word = index->lemma;
+                std::string word = lemma;
                 for (const std::string& candidate : synset.words) {
-                    if (Lower(candidate) == index->lemma) word = candidate;
+                    if (Lower(candidate) == lemma) word = candidate;
                 }
                 ++stats.sourceEntries;
                 ++stats.forms;
@@ -85,9 +107,9 @@ ImportResult ImportWordNet(const std::string& directory) {
                 if (auto definition = DecodeUtf8(synset.definition)) {
                     sense.items.push_back({*definition, {}, {}, {}});
                 }
-                headwords.Add(HeadwordOf(word, where), {sense});
+                headwords.Add(HeadwordOf(word, part.where), {sense});
             }
-        });
+        }
     }
     return headwords.Finish();
 }

@@ -1,0 +1,68 @@
+# The full dictionaries: imports WordNet (English) and FreeDict's six
+# English-to-X dictionaries into word lists in the build tree, and copies
+# the sources' licence and attribution texts into the Files/ folder.
+# Included by data/CMakeLists.txt when the Debian packages are installed.
+# Each list is made again only when its source files or the importer change.
+set(LEXIVANE_FREEDICT_DIR /usr/share/dictd CACHE PATH "Where the FreeDict dictd files lie")
+set(LEXIVANE_WORDNET_DIR /usr/share/wordnet CACHE PATH "Where the WordNet 3.0 database lies")
+
+set(lexivane_wordlist_dir ${CMAKE_BINARY_DIR}/wordlists)
+file(MAKE_DIRECTORY ${lexivane_wordlist_dir})
+
+# Entry records may lie at or below stored offset 0xFFFFFF; they follow the
+# directory of a definitions file (88 kB). The importer's estimate of a
+# record bounds the compiler's, so this budget keeps every file within the
+# limit; the longest texts are shortened only when a language passes it.
+set(lexivane_record_budget 16600000)
+
+set(LEXIVANE_WORDLIST_DEPENDS lexivane-import)
+
+set(lexivane_freedict_codes German=deu French=fra Dutch=nld Italian=ita Spanish=spa Portuguese=por)
+foreach(pair ${lexivane_freedict_codes})
+    string(REPLACE "=" ";" pair ${pair})
+    list(GET pair 0 language)
+    list(GET pair 1 code)
+    set(index ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.index)
+    set(dict ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.dict.dz)
+    set(list ${lexivane_wordlist_dir}/${language}.txt)
+    add_custom_command(
+        OUTPUT ${list}
+        COMMAND lexivane-import --name ${language} --record-budget ${lexivane_record_budget}
+                freedict ${index} ${dict} ${list}
+        DEPENDS lexivane-import ${index} ${dict}
+        COMMENT "Importing FreeDict eng-${code} for ${language}"
+        VERBATIM)
+    set(LEXIVANE_WORDLIST_${language} ${list})
+    list(APPEND LEXIVANE_WORDLIST_DEPENDS ${index} ${dict})
+endforeach()
+
+set(wordnet_files)
+foreach(pos noun verb adj adv)
+    list(APPEND wordnet_files ${LEXIVANE_WORDNET_DIR}/data.${pos} ${LEXIVANE_WORDNET_DIR}/index.${pos})
+endforeach()
+set(LEXIVANE_WORDLIST_English ${lexivane_wordlist_dir}/English.txt)
+add_custom_command(
+    OUTPUT ${LEXIVANE_WORDLIST_English}
+    COMMAND lexivane-import --name English --record-budget ${lexivane_record_budget}
+            wordnet ${LEXIVANE_WORDNET_DIR} ${LEXIVANE_WORDLIST_English}
+    DEPENDS lexivane-import ${wordnet_files}
+    COMMENT "Importing WordNet for English"
+    VERBATIM)
+list(APPEND LEXIVANE_WORDLIST_DEPENDS ${wordnet_files})
+
+# The licence and attribution texts travel with the definitions files.
+set(lexivane_license_files
+    SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt GPL-3.txt
+    FreeDict-eng-deu.txt FreeDict-eng-fra.txt FreeDict-eng-nld.txt
+    FreeDict-eng-ita.txt FreeDict-eng-spa.txt FreeDict-eng-por.txt)
+set(lexivane_license_copies)
+foreach(file ${lexivane_license_files})
+    add_custom_command(
+        OUTPUT ${LEXIVANE_FILES_DIR}/${file}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${LEXIVANE_FILES_DIR}
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/licenses/${file} ${LEXIVANE_FILES_DIR}
+        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/licenses/${file}
+        VERBATIM)
+    list(APPEND lexivane_license_copies ${LEXIVANE_FILES_DIR}/${file})
+endforeach()
+add_custom_target(lexivane_data_licenses ALL DEPENDS ${lexivane_license_copies})
