@@ -50,12 +50,12 @@ add_custom_command(
     VERBATIM)
 list(APPEND LEXIVANE_WORDLIST_DEPENDS ${wordnet_files})
 
-# The licence and attribution texts travel with the definitions files.
+# The licence and attribution texts travel with the definitions files: the
+# data step depends on their copies, so whatever builds the data copies them.
 set(lexivane_license_files
     SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt GPL-3.txt
     FreeDict-eng-deu.txt FreeDict-eng-fra.txt FreeDict-eng-nld.txt
     FreeDict-eng-ita.txt FreeDict-eng-spa.txt FreeDict-eng-por.txt)
-set(lexivane_license_copies)
 foreach(file ${lexivane_license_files})
     add_custom_command(
         OUTPUT ${LEXIVANE_FILES_DIR}/${file}
@@ -63,6 +63,5 @@ foreach(file ${lexivane_license_files})
         COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/licenses/${file} ${LEXIVANE_FILES_DIR}
         DEPENDS ${CMAKE_CURRENT_LIST_DIR}/licenses/${file}
         VERBATIM)
-    list(APPEND lexivane_license_copies ${LEXIVANE_FILES_DIR}/${file})
+    list(APPEND LEXIVANE_WORDLIST_DEPENDS ${LEXIVANE_FILES_DIR}/${file})
 endforeach()
-add_custom_target(lexivane_data_licenses ALL DEPENDS ${lexivane_license_copies})

@@ -1,0 +1,140 @@
+// lexivane-coverage: checks that the built data lists every headword of the
+// sources that the word search can reach, per language, and shows how much
+// of each definitions file's room for entry records is used.
+//
+//   lexivane-coverage --index FILE --files DIR [--freedict-dir DIR]
+//                     [--wordnet DIR] [--min PERCENT] [LANGUAGE ...]
+//
+// FILE is the index image (build/data/index.img), DIR the folder of the
+// definitions files (build/bin/Files). The sources default to the Debian
+// packages' folders; without LANGUAGE all seven are checked.
+//
+// Exit codes: 0 every language reaches --min (default 99.9) percent; 1 one
+// does not, or a file cannot be read; 2 usage error.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CoverageCheck.h"
+#include "FreeDictImport.h"
+#include "ImportError.h"
+#include "Translator.h"
+#include "WordNetImport.h"
+
+namespace {
+
+using namespace lexivane::import;
+
+struct Language {
+    const char* name;
+    const char* freedictCode;  // nullptr: WordNet
+};
+
+constexpr Language Languages[] = {
+    {"English", nullptr}, {"German", "deu"},  {"French", "fra"},     {"Dutch", "nld"},
+    {"Italian", "ita"},   {"Spanish", "spa"}, {"Portuguese", "por"},
+};
+
+int Usage(const std::string& problem) {
+    if (!problem.empty()) std::cerr << "lexivane-coverage: " << problem << '\n';
+    std::cerr << "usage: lexivane-coverage --index FILE --files DIR [--freedict-dir DIR]\n"
+                 "                         [--wordnet DIR] [--min PERCENT] [LANGUAGE ...]\n";
+    return 2;
+}
+
+std::string Row(const std::string& language, const LanguageCoverage& c, const RecordUse& use) {
+    char row[256];
+    std::snprintf(row, sizeof row,
+                  "%-10s %9zu %9zu %9zu %8.3f%% %7zu %9zu %8zu %7zu %10zu %9u %5.1f%%",
+                  language.c_str(), c.headwords, c.reachable, c.listed, c.Percent(),
+                  c.longerThan30, c.nonLetterInFirstThree, c.noTranslationInSource,
+                  c.cannotBeStored, use.fileBytes, use.lastRecordOffset,
+                  100.0 * use.lastRecordOffset / lexivane::MaxRecordOffset);
+    return row;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string indexPath, filesDir;
+    std::string freedictDir = "/usr/share/dictd", wordnetDir = "/usr/share/wordnet";
+    double minimum = 99.9;
+    std::vector<std::string> wanted;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--index" || arg == "--files" || arg == "--freedict-dir" || arg == "--wordnet" ||
+            arg == "--min") {
+            if (i + 1 >= argc) return Usage(arg + " needs a value");
+            const std::string value = argv[++i];
+            if (arg == "--index") indexPath = value;
+            if (arg == "--files") filesDir = value;
+            if (arg == "--freedict-dir") freedictDir = value;
+            if (arg == "--wordnet") wordnetDir = value;
+            if (arg == "--min") {
+                char* end = nullptr;
+                minimum = std::strtod(value.c_str(), &end);
+                if (end == value.c_str() || *end != '\0') return Usage("--min: not a number: " + value);
+            }
+        } else if (arg.starts_with("--")) {
+            return Usage("unknown option " + arg);
+        } else {
+            bool known = false;
+            for (const Language& language : Languages) known = known || arg == language.name;
+            if (!known) return Usage("unknown language " + arg);
+            wanted.push_back(arg);
+        }
+    }
+    if (indexPath.empty() || filesDir.empty()) return Usage("--index and --files are required");
+
+    std::ifstream in(indexPath, std::ios::binary);
+    if (!in) {
+        std::cerr << indexPath << ": cannot open the file\n";
+        return 1;
+    }
+    const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+
+    std::cout << "language   headwords reachable    listed  coverage  >30ch nonletter1-3 "
+                 "no-trans no-store  dat-bytes last-rec  of-limit\n";
+    bool ok = true;
+    try {
+        lexivane::TTranslator translator(image);
+        for (const Language& language : Languages) {
+            if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), language.name) == wanted.end()) {
+                continue;
+            }
+            const std::string dat = filesDir + "/" + language.name + ".dat";
+            const std::string code = language.freedictCode ? language.freedictCode : "";
+            const ImportResult source =
+                language.freedictCode
+                    ? ImportFreeDict(freedictDir + "/freedict-eng-" + code + ".index",
+                                     freedictDir + "/freedict-eng-" + code + ".dict.dz")
+                    : ImportWordNet(wordnetDir);
+            if (!std::filesystem::exists(dat)) throw ImportError(dat + ": no such file");
+            translator.SetDefinitionFile(dat);
+            const LanguageCoverage coverage = CheckCoverage(translator, source);
+            std::cout << Row(language.name, coverage, MeasureRecordUse(dat)) << '\n';
+            for (const std::string& missing : coverage.missing) {
+                std::cout << "    not listed: \"" << missing << "\"\n";
+            }
+            if (coverage.lookupErrors > 0) {
+                std::cout << "    lookups that raised: " << coverage.lookupErrors << '\n';
+            }
+            ok = ok && coverage.Percent() >= minimum;
+        }
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+    std::cout << "columns: >30ch and nonletter1-3 cannot be reached by design; no-trans (nothing\n"
+                 "to translate in the source) and no-store (characters beyond Windows-1252)\n"
+                 "are kept apart; last-rec is the highest stored record offset, of-limit its\n"
+                 "share of 0xFFFFFF.\n";
+    return ok ? 0 : 1;
+}
