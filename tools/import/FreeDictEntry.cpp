@@ -244,7 +244,13 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
         Sense sense = ParseSenseLine(lines[i]);
         if (!sense.items.empty()) entry.senses.push_back(std::move(sense));
     }
-    if (!entry.senses.empty()) entry.senses.front().partOfSpeech = partOfSpeech;
+    // The head line's part of speech says what the translations' own labels
+    // would; it is shown only where they have none.
+    bool labelled = false;
+    for (const Sense& sense : entry.senses) {
+        for (const Item& item : sense.items) labelled = labelled || !item.grammar.empty();
+    }
+    if (!entry.senses.empty() && !labelled) entry.senses.front().partOfSpeech = partOfSpeech;
     return entry;
 }
 

@@ -29,7 +29,8 @@ struct FreeDictEntry {
     std::vector<std::u32string> headParts;  // head split at ", ", when it has commas
     std::vector<std::u32string> variants;   // forms in parentheses
     std::vector<Sense> senses;            // in the entry's order; the first
-                                          // carries the head line's tags
+                                          // carries the head line's part of
+                                          // speech unless its items have labels
 };
 
 // Parses one entry's text (code points, lines separated by "\n").

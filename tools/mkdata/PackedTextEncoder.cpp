@@ -46,10 +46,41 @@ struct Step {
 
 bool IsControl(char16_t c) { return c < 32; }
 
+// Fragment indexes by their first character, so that a position is only
+// tested against the few fragments that can start there.
+class FragmentsByFirstChar {
+  public:
+    FragmentsByFirstChar() {
+        for (uint16_t k = 0; k < FragmentTable.size(); ++k) ByChar[FragmentTable[k][0]].push_back(k);
+    }
+    const std::vector<uint16_t>& StartingWith(char16_t c) const {
+        static const std::vector<uint16_t> none;
+        return c < ByChar.size() ? ByChar[c] : none;
+    }
+
+  private:
+    std::array<std::vector<uint16_t>, 128> ByChar;
+};
+
+// The items that can start at one position: a character or separator code
+// and the fragments beginning there (at most ten share a first letter).
+class ItemList {
+  public:
+    void clear() { Count = 0; }
+    void push_back(const Item& item) { Items[Count++] = item; }
+    const Item* begin() const { return Items.data(); }
+    const Item* end() const { return Items.data() + Count; }
+
+  private:
+    std::array<Item, 12> Items;
+    size_t Count = 0;
+};
+
 // Items for one half of a bit-15 word at position p. The low half takes
 // byte codes up to 255 and fragments 0..31; the high half byte codes up to
 // 127 and fragments 1..31.
-void HalfItems(std::u16string_view text, size_t p, bool high, std::vector<Item>& items) {
+void HalfItems(std::u16string_view text, size_t p, bool high, ItemList& items) {
+    static const FragmentsByFirstChar fragments;
     items.clear();
     const size_t n = text.size();
     const char16_t c = text[p];
@@ -63,9 +94,10 @@ void HalfItems(std::u16string_view text, size_t p, bool high, std::vector<Item>&
     } else if (c <= maxCode) {
         items.push_back({c, p + 1, 0, 0, false});
     }
-    for (uint16_t k = high ? 1 : 0; k < FragmentTable.size(); ++k) {
+    const std::u16string_view rest = text.substr(p);
+    for (uint16_t k : fragments.StartingWith(c)) {
+        if (high && k == 0) continue;
         const std::u16string_view fragment = FragmentTable[k];
-        const std::u16string_view rest = text.substr(p);
         if (rest.starts_with(fragment)) {
             items.push_back({k, p + fragment.size(), 0, 0, false});
         } else if (rest.size() < fragment.size() && fragment.starts_with(rest)) {
@@ -73,6 +105,20 @@ void HalfItems(std::u16string_view text, size_t p, bool high, std::vector<Item>&
         }
     }
 }
+
+// Items of both halves for every position, computed once per text into
+// buffers that are reused from text to text.
+struct PositionItems {
+    void Fill(std::u16string_view text) {
+        if (Low.size() < text.size()) Low.resize(text.size()), High.resize(text.size());
+        for (size_t p = 0; p < text.size(); ++p) {
+            HalfItems(text, p, false, Low[p]);
+            HalfItems(text, p, true, High[p]);
+        }
+    }
+    std::vector<ItemList> Low;
+    std::vector<ItemList> High;
+};
 
 // The three-code form at p, when the characters from p (up to three, or to
 // the end of the text) are all control characters or full stops.
@@ -100,18 +146,16 @@ class Search {
 
     // Fills Best from the end of the text back to its start.
     void Run() {
-        std::vector<Item> lows;
-        std::vector<Item> highs;
+        thread_local PositionItems items;
+        items.Fill(Text);
         for (size_t i = N; i-- > 0;) {
             Item triple;
             if (TripleItem(Text, i, triple)) Consider(i, triple.code, triple.end, 0, 0);
-            HalfItems(Text, i, false, lows);
-            for (const Item& low : lows) {
+            for (const Item& low : items.Low[i]) {
                 const uint16_t alone = PackedWordFlag | low.code;
                 Consider(i, alone, low.end, low.commas, low.replaced);
                 if (low.pastEnd || low.end >= N) continue;
-                HalfItems(Text, low.end, true, highs);
-                for (const Item& high : highs) {
+                for (const Item& high : items.High[low.end]) {
                     const uint16_t word = PackedWordFlag | static_cast<uint16_t>(high.code << 8) | low.code;
                     Consider(i, word, high.end, low.commas + high.commas, low.replaced + high.replaced);
                 }

@@ -1,0 +1,143 @@
+// The compiler end to end: the sample word lists compiled and every
+// headword looked up through the engine, exactly and as the window's word
+// search does; repeatable output; a failed run that changes nothing.
+#include "Compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "CompileError.h"
+#include "ToolsTestSupport.h"
+#include "Translator.h"
+#include "WordList.h"
+#include "WordLookup.h"
+
+namespace lexivane::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempFolder;
+
+const fs::path SampleLists = LEXIVANE_SAMPLE_LISTS;
+
+CompileOptions SampleOptions(const fs::path& out) {
+    CompileOptions options;
+    options.outDir = out.string();
+    for (std::string_view language : Languages) {
+        options.lists.push_back(
+            {std::string(language), (SampleLists / (std::string(language) + ".txt")).string()});
+    }
+    return options;
+}
+
+bool HasRow(const std::vector<std::pair<std::u16string, std::u16string>>& rows,
+            const std::u16string& key, const std::u16string& value) {
+    return std::find(rows.begin(), rows.end(), std::make_pair(key, value)) != rows.end();
+}
+
+// The window's search reaches a headword from its leading letters when
+// the places after them up to the third hold no letter, and the typed
+// letters past the third match the headword's own case.
+bool ReachableBySearch(const std::u16string& headword, const std::u16string& letters) {
+    if (letters.empty() || headword.size() > static_cast<size_t>(MaxWordLength)) return false;
+    for (size_t k = letters.size(); k < 3 && k < headword.size(); ++k) {
+        if (headword[k] == u'\\' || CleanWord(headword.substr(k, 1)).size() == 1) return false;
+    }
+    for (size_t k = 3; k < letters.size(); ++k) {
+        if (headword[k] != (letters[k] | 0x20)) return false;
+    }
+    return true;
+}
+
+class CompilerRoundTripTest : public ::testing::Test {
+  protected:
+    TempFolder Folder;
+};
+
+TEST_F(CompilerRoundTripTest, EverySampleHeadwordIsFoundWithItsTranslation) {
+    const CompileReport report = Compile(SampleOptions(Folder.Path()));
+    ASSERT_EQ(report.languages.size(), Languages.size());
+    const std::vector<uint8_t> index = ReadBytes(Folder.Path() / "index.img");
+    TTranslator translator(index);
+
+    size_t searched = 0;
+    for (const LanguageList& list : SampleOptions(Folder.Path()).lists) {
+        translator.SetDefinitionFile((Folder.Path() / (list.language + ".dat")).string());
+        const WordList words = ReadWordListFile(list.path);
+        for (const WordListEntry& entry : words.entries) {
+            SCOPED_TRACE(list.language + " " + entry.location);
+            const WordResult exact = LookUpExactly(translator, entry.headword);
+            EXPECT_EQ(exact.code, 0);
+            EXPECT_TRUE(HasRow(exact.rows, entry.headword, entry.translation));
+
+            const std::u16string letters =
+                entry.headword.substr(0, entry.headword.find_first_not_of(
+                                             u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+            if (!ReachableBySearch(entry.headword, letters)) continue;
+            ++searched;
+            const WordResult search = SearchWord(translator, letters);
+            std::u16string shown = search.word;
+            for (char16_t& c : shown) c |= 0x20;
+            shown.resize(std::min<size_t>(3, entry.headword.size()), u' ');
+            if (entry.headword.size() > 3) shown += entry.headword.substr(3);
+            EXPECT_EQ(HasRow(search.rows, shown, entry.translation), !entry.translation.empty());
+        }
+    }
+    EXPECT_GT(searched, 300u);
+}
+
+TEST_F(CompilerRoundTripTest, SameInputGivesByteIdenticalOutput) {
+    Compile(SampleOptions(Folder.Path() / "one"));
+    Compile(SampleOptions(Folder.Path() / "two"));
+    for (const fs::directory_entry& file : fs::directory_iterator(Folder.Path() / "one")) {
+        SCOPED_TRACE(file.path().filename().string());
+        EXPECT_EQ(ReadBytes(file.path()), ReadBytes(Folder.Path() / "two" / file.path().filename()));
+    }
+}
+
+TEST_F(CompilerRoundTripTest, FailedRunLeavesPreviousOutputIntact) {
+    Compile(SampleOptions(Folder.Path()));
+    const std::vector<uint8_t> index = ReadBytes(Folder.Path() / "index.img");
+    const std::vector<uint8_t> german = ReadBytes(Folder.Path() / "German.dat");
+    const size_t files = std::distance(fs::directory_iterator(Folder.Path()), {});
+
+    test::WriteText(Folder.Path() / "bad.txt", "house\tHaus\nno tab on this line\n");
+    CompileOptions bad = SampleOptions(Folder.Path());
+    bad.lists[1].path = (Folder.Path() / "bad.txt").string();
+    try {
+        Compile(bad);
+        FAIL() << "a bad word list compiled";
+    } catch (const InputError& error) {
+        EXPECT_NE(std::string(error.what()).find("bad.txt:2: missing tab"), std::string::npos);
+    }
+    bad.lists[1].path = (Folder.Path() / "missing.txt").string();
+    EXPECT_THROW(Compile(bad), FileError);
+
+    EXPECT_EQ(ReadBytes(Folder.Path() / "index.img"), index);
+    EXPECT_EQ(ReadBytes(Folder.Path() / "German.dat"), german);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder.Path()), {}), files + 1);  // bad.txt
+}
+
+TEST_F(CompilerRoundTripTest, ListsMayShareAndLackHeadwords) {
+    test::WriteText(Folder.Path() / "de.txt", "Polish\tpolnisch\npolish\tpolieren\nab-\tab\n");
+    test::WriteText(Folder.Path() / "fr.txt", "polish\tpolir\nzebra\tzèbre\n");
+    CompileOptions options;
+    options.outDir = (Folder.Path() / "out").string();
+    options.lists = {{"German", (Folder.Path() / "de.txt").string()},
+                     {"French", (Folder.Path() / "fr.txt").string()}};
+    const CompileReport report = Compile(options);
+    EXPECT_EQ(report.headwords, 4u);
+
+    TTranslator translator(ReadBytes(Folder.Path() / "out" / "index.img"));
+    translator.SetDefinitionFile(options.outDir + "/French.dat");
+    const WordResult polish = LookUpExactly(translator, u"polish");
+    EXPECT_EQ(polish.rows, (std::vector<std::pair<std::u16string, std::u16string>>{
+                               {u"polish", u""}, {u"polish", u"polir"}}));
+    EXPECT_EQ(LookUpExactly(translator, u"ab-").code, 1);
+    EXPECT_EQ(SearchWord(translator, u"Polish").rows.size(), 1u);
+}
+
+}  // namespace
+}  // namespace lexivane::tools

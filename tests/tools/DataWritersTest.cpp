@@ -1,0 +1,156 @@
+// Tests of the index image and definitions file writers against the rules
+// a producer of the data must keep, checked on the unscrambled bytes.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "BucketHash.h"
+#include "CompileError.h"
+#include "DefinitionsWriter.h"
+#include "Format.h"
+#include "IndexImageWriter.h"
+#include "IndexLayout.h"
+#include "PackedTextEncoder.h"
+#include "ToolsTestSupport.h"
+
+namespace lexivane::tools {
+namespace {
+
+using test::Bytes;
+using test::U16At;
+using test::U32At;
+using test::Unscrambled;
+using Texts = std::unordered_map<std::u16string, std::vector<uint8_t>>;
+
+Texts Pack(std::initializer_list<std::pair<std::u16string, std::u16string>> entries) {
+    Texts texts;
+    for (const auto& [headword, translation] : entries) {
+        texts.emplace(headword, EncodePackedText(translation).bytes);
+    }
+    return texts;
+}
+
+std::vector<std::u16string> Headwords(const std::vector<Texts>& languages) {
+    std::set<std::u16string> all;
+    for (const Texts& texts : languages) {
+        for (const auto& entry : texts) all.insert(entry.first);
+    }
+    return {all.begin(), all.end()};
+}
+
+uint32_t Directory(const Bytes& plain, uint32_t h) { return U32At(plain, DirectoryPosition + 4 * h); }
+
+// Checks every rule of one definitions file against the layout.
+void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& plain) {
+    for (uint32_t h = 0; h < BucketCount; ++h) {
+        const uint32_t start = Directory(plain, h);
+        const uint32_t end = Directory(plain, h + 1);
+        ASSERT_LE(start, end);
+        if (layout.Bucket(h).empty()) {
+            EXPECT_EQ(start, end) << "bucket " << h;
+        }
+        if (start == end) continue;
+        ASSERT_EQ((end - start) / 4, layout.Bucket(h).size()) << "bucket " << h;
+        for (uint32_t k = 0; k < layout.Bucket(h).size(); ++k) {
+            uint32_t value = U32At(plain, start - OffsetBias + 4 * k);
+            if (value > MaxRecordOffset) {
+                const uint32_t target = value >> 16;
+                EXPECT_GE(target, MinRedirectBucket);
+                value = U32At(plain, Directory(plain, target) - OffsetBias + 4 * (value & 0xFFFF));
+                EXPECT_LE(value, MaxRecordOffset) << "redirect to a redirect";
+            }
+            EXPECT_GE(value, OffsetBias);
+            // The first text of every record is empty.
+            EXPECT_EQ(plain.at(value - OffsetBias + RecordHeadSize), 0);
+        }
+    }
+}
+
+TEST(DataWritersTest, IndexImageGroupsByBucketAndLength) {
+    const IndexLayout layout({u"abcdeg", u"abcDef", u"ab", u"ab ", u"Ab-", u"x"});
+    const Bytes plain = Unscrambled(WriteIndexImage(layout));
+
+    const uint32_t abc = BucketHash(u"abc");
+    EXPECT_EQ(layout.Bucket(abc), (std::vector<std::u16string>{u"abcDef", u"abcdeg"}));
+    const size_t record = Directory(plain, abc) - OffsetBias;
+    EXPECT_EQ(plain[record], 6);
+    EXPECT_EQ(plain[record + 1], 6);
+    EXPECT_EQ(U16At(plain, record + 2), 2);
+    EXPECT_EQ(std::string(plain.begin() + record + 4, plain.begin() + record + 10), "Defdeg");
+
+    // 'ab', 'ab ' and 'Ab-' share a bucket; lengths 2 and 3, no suffixes.
+    const uint32_t ab = BucketHash(u"ab");
+    EXPECT_EQ(layout.Bucket(ab).size(), 3u);
+    const size_t abRecord = Directory(plain, ab) - OffsetBias;
+    EXPECT_EQ(plain[abRecord], 2);
+    EXPECT_EQ(plain[abRecord + 1], 3);
+    EXPECT_EQ(U16At(plain, abRecord + 2), 1);
+    EXPECT_EQ(U16At(plain, abRecord + 4), 2);
+    EXPECT_EQ(Directory(plain, BucketHash(u"zzz")), 0u);
+}
+
+TEST(DataWritersTest, CountsEveryLengthBetweenShortestAndLongest) {
+    const IndexLayout layout({u"go", u"go-ahead"});
+    const Bytes plain = Unscrambled(WriteIndexImage(layout));
+    const size_t record = Directory(plain, BucketHash(u"go")) - OffsetBias;
+    ASSERT_EQ(plain[record], 2);
+    ASSERT_EQ(plain[record + 1], 8);
+    const uint16_t counts[] = {1, 0, 0, 0, 0, 0, 1};
+    for (size_t k = 0; k < 7; ++k) EXPECT_EQ(U16At(plain, record + 2 + 2 * k), counts[k]);
+    EXPECT_EQ(std::string(plain.begin() + record + 16, plain.begin() + record + 21), "ahead");
+}
+
+TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
+    const Texts german = Pack({{u"car", u"Auto"}, {u"automobile", u"Auto"}, {u"house", u"Haus"},
+                               {u"House", u"Haus"}, {u"3-D", u"dreidimensional"},
+                               {u"3-d", u"dreidimensional"}, {u"gone", u""}});
+    const Texts french = Pack({{u"house", u"maison"}, {u"zebra", u"zèbre"}});
+    const IndexLayout layout(Headwords({german, french}));
+
+    for (const Texts* texts : {&german, &french}) {
+        const Definitions defs = WriteDefinitions(layout, *texts);
+        ExpectDefinitionsKeepTheRules(layout, Unscrambled(defs.bytes));
+    }
+
+    const Definitions defs = WriteDefinitions(layout, german);
+    EXPECT_EQ(defs.stats.headwords, 7u);
+    EXPECT_EQ(defs.stats.records, 4u);  // Auto, Haus, dreidimensional, empty
+    // Below bucket 256 a repeat shares the record directly; above it, it
+    // becomes a redirect (Auto once, Haus once).
+    EXPECT_EQ(defs.stats.sharedRecords, 1u);
+    EXPECT_EQ(defs.stats.redirects, 2u);
+
+    // French has none of the headwords of the "car" and "3-D" buckets; in
+    // the "hou" bucket it lacks "House", which gets the empty record.
+    const Bytes plain = Unscrambled(WriteDefinitions(layout, french).bytes);
+    EXPECT_EQ(Directory(plain, BucketHash(u"car")), Directory(plain, BucketHash(u"car") + 1));
+    EXPECT_EQ(Directory(plain, BucketHash(u"3-D")), Directory(plain, BucketHash(u"3-D") + 1));
+    const uint32_t hou = BucketHash(u"hou");
+    ASSERT_EQ(Directory(plain, hou + 1) - Directory(plain, hou), 8u);
+}
+
+TEST(DataWritersTest, OutputIsDeterministic) {
+    const Texts texts = Pack({{u"b", u"x"}, {u"a", u"y"}, {u"ab", u"x"}, {u"abc", u"z"}});
+    const IndexLayout first(Headwords({texts}));
+    const IndexLayout second(Headwords({texts}));
+    EXPECT_EQ(WriteIndexImage(first), WriteIndexImage(second));
+    EXPECT_EQ(WriteDefinitions(first, texts).bytes, WriteDefinitions(second, texts).bytes);
+}
+
+TEST(DataWritersTest, LengthGroupOver65535HeadwordsIsAnError) {
+    std::vector<std::u16string> headwords;
+    for (uint32_t k = 0; k <= MaxGroupCount; ++k) {
+        std::u16string word = u"abc";
+        for (uint32_t rest = k, digit = 0; digit < 4; ++digit, rest /= 26) {
+            word.push_back(static_cast<char16_t>(u'a' + rest % 26));
+        }
+        headwords.push_back(word);
+    }
+    headwords.pop_back();
+    EXPECT_NO_THROW(IndexLayout{headwords});
+    headwords.push_back(u"abczzzz");
+    EXPECT_THROW(IndexLayout{headwords}, InputError);
+}
+
+}  // namespace
+}  // namespace lexivane::tools
