@@ -1,0 +1,101 @@
+// Cleaning and merging headwords and texts on their way into a word list.
+#include <gtest/gtest.h>
+
+#include "HeadwordSet.h"
+#include "TranslationText.h"
+#include "Utf8.h"
+
+namespace lexivane::import {
+namespace {
+
+std::u32string U32(const std::string& text) { return *DecodeUtf8(text); }
+std::string U8(const std::u32string& text) { return EncodeUtf8(text); }
+
+std::vector<Sense> Senses(std::initializer_list<std::vector<std::string>> senses) {
+    std::vector<Sense> out;
+    for (const auto& items : senses) {
+        Sense sense;
+        for (const auto& item : items) sense.items.push_back({U32(item), {}, {}, {}});
+        out.push_back(sense);
+    }
+    return out;
+}
+
+TEST(HeadwordSet, CleansTranslationTextForTheData) {
+    const struct {
+        const char* name;
+        const char* source;
+        const char* clean;  // nullptr: left out
+    } cases[] = {
+        {"typographic dashes, quotes, ellipsis", "Abbau…, „so“ – ‘ja’", "Abbau..., \"so\" - 'ja'"},
+        {"ligatures spelt out", "chou‐fleur, œuvre, eenzĳdig", "chou-fleur, oeuvre, eenzijdig"},
+        {"UTF-8 once read as Latin-1", "metafÃ\u00ADsico", "metafísico"},
+        {"space after comma and semicolon", "Eisen(II,III)-oxid;x", "Eisen(II, III)-oxid; x"},
+        {"thousands separator", "some 6,000 islands", "some 6000 islands"},
+        {"decimal comma", "1,5 Liter", "1.5 Liter"},
+        {"no space before, none at the end", "a , b ;", "a, b"},
+        {"spaces collapse", "  a \t b  ", "a b"},
+        {"Greek letter: cannot be carried", "3α-Androstenol", nullptr},
+    };
+    for (const auto& c : cases) {
+        ImportStats stats;
+        std::u32string text = U32(c.source);
+        const bool kept = CleanTranslationText(text, stats);
+        EXPECT_EQ(kept, c.clean != nullptr) << c.name;
+        if (c.clean) {
+            EXPECT_EQ(U8(text), c.clean) << c.name;
+        } else {
+            EXPECT_EQ(stats.unrepresentableItems.count, 1u) << c.name;
+            EXPECT_EQ(stats.unrepresentableChars.at(U'α'), 1u) << c.name;
+        }
+    }
+}
+
+TEST(HeadwordSet, CleansHeadwordsAndGivesTheReasonForOnesItCannotStore) {
+    const struct {
+        const char* source;
+        const char* clean;
+        const char* error;
+    } cases[] = {
+        {"Afro‐Asian", "Afro-Asian", ""},
+        {"… and a half", "... and a half", ""},
+        {"  ice   cream ", "ice cream", ""},
+        {"Ölpest", "Ölpest", ""},
+        {"5α-dihydrotestosterone", "5α-dihydrotestosterone", "character U+03B1 outside Windows-1252"},
+        {"#hashtag", "#hashtag", "begins with \"#\", which a word list takes for a comment"},
+        {" ", "", "empty headword"},
+    };
+    for (const auto& c : cases) {
+        const CleanHeadword clean = CleanHeadwordText(U32(c.source));
+        EXPECT_EQ(U8(clean.text), c.clean) << c.source;
+        EXPECT_EQ(clean.error, c.error) << c.source;
+    }
+    EXPECT_EQ(CleanHeadwordText(std::u32string(256, U'a')).error, "longer than 255 characters");
+    EXPECT_EQ(CleanHeadwordText(std::u32string(255, U'a')).error, "");
+}
+
+TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
+    ImportStats stats;
+    HeadwordSet set(stats);
+    set.Add(U"house", Senses({{"Geschlecht", "Familie"}}));
+    set.Add(U"House", Senses({{"House-Musik"}}));  // a case variant is another headword
+    set.Add(U"house", Senses({{"Haus", "Familie"}, {"Familie"}}));
+    set.Add(U"5α-x", Senses({{"y"}}));
+    set.Add(U"above", {});
+    const ImportResult result = set.Finish();
+
+    ASSERT_EQ(result.headwords.size(), 3u);
+    EXPECT_EQ(result.headwords[0].text, U"house");
+    EXPECT_EQ(RenderSenses(result.headwords[0].senses, LabelDetail::All),
+              U"Geschlecht, Familie; Haus");
+    EXPECT_EQ(result.headwords[1].text, U"House");
+    EXPECT_TRUE(result.headwords[2].senses.empty());
+    EXPECT_EQ(result.stats.withoutTranslation.count, 1u);
+    EXPECT_EQ(result.stats.mergedForms, 1u);
+    EXPECT_EQ(result.stats.duplicateItems, 2u);
+    ASSERT_EQ(result.rejected.size(), 1u);
+    EXPECT_EQ(result.rejected[0].text, U"5α-x");
+}
+
+}  // namespace
+}  // namespace lexivane::import

@@ -1,0 +1,87 @@
+// Scratch folders and fixture writers for the importer tests.
+#include "ImportTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include <random>
+
+namespace lexivane::import::test {
+
+ScratchDir::ScratchDir() {
+    static std::atomic<int> counter{0};
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = "lexivane-import-test-";
+    if (info) name += std::string(info->test_suite_name()) + "-" + info->name() + "-";
+    name += std::to_string(std::random_device{}()) + "-" + std::to_string(counter++);
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    Folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directories(Folder);
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(Folder, ignored);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteGzip(const std::string& path, const std::string& bytes) {
+    gzFile file = gzopen(path.c_str(), "wb9");
+    ASSERT_NE(file, nullptr) << path;
+    ASSERT_EQ(gzwrite(file, bytes.data(), static_cast<unsigned>(bytes.size())),
+              static_cast<int>(bytes.size()));
+    ASSERT_EQ(gzclose(file), Z_OK);
+}
+
+std::string DictdNumber(unsigned long long value) {
+    static const char digits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    do {
+        text.insert(text.begin(), digits[value % 64]);
+        value /= 64;
+    } while (value > 0);
+    return text;
+}
+
+std::pair<std::string, std::string> WriteDictd(
+    const ScratchDir& dir, const std::string& name,
+    const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string dict, index;
+    for (const auto& [key, text] : entries) {
+        // An entry already written (same text) is named again, as dictd
+        // does for the several keys of one entry.
+        size_t offset = dict.find(text);
+        if (offset == std::string::npos) {
+            offset = dict.size();
+            dict += text;
+        }
+        index += key + "\t" + DictdNumber(offset) + "\t" + DictdNumber(text.size()) + "\n";
+    }
+    const std::string indexPath = dir.Path(name + ".index");
+    const std::string dictPath = dir.Path(name + ".dict.dz");
+    WriteFile(indexPath, index);
+    WriteGzip(dictPath, dict);
+    return {indexPath, dictPath};
+}
+
+}  // namespace lexivane::import::test

@@ -1,0 +1,43 @@
+// Helpers of the importer tests: a scratch folder per test and the fixture
+// files the tests write into it (a dictd index with its dictzip'ed
+// dictionary, WordNet's data and index files).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lexivane::import::test {
+
+// A fresh folder, removed with the object.
+class ScratchDir {
+public:
+    ScratchDir();
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    std::string Path(const std::string& name) const { return (Folder / name).string(); }
+
+private:
+    std::filesystem::path Folder;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// Writes `bytes` gzip-compressed with zlib, as dictzip stores them.
+void WriteGzip(const std::string& path, const std::string& bytes);
+
+// A dictd index number in its base64 digits.
+std::string DictdNumber(unsigned long long value);
+
+// Writes DIR/NAME.dict.dz and DIR/NAME.index for `entries` (index key,
+// entry text), the index in the given order; returns the two paths
+// (index, dict).
+std::pair<std::string, std::string> WriteDictd(
+    const ScratchDir& dir, const std::string& name,
+    const std::vector<std::pair<std::string, std::string>>& entries);
+
+}  // namespace lexivane::import::test
