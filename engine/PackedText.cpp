@@ -1,7 +1,10 @@
-// Decoding of packed entry text. The loop ends because every word appends
+// Decoding of packed entry text. The words of a text are read in one piece
+// where the stream can deliver it, one at a time otherwise. The loop ends because every word appends
 // at least one character while Target grows by at most one per comma or
 // semicolon (two characters) and never past 255.
 #include "PackedText.h"
+
+#include <limits>
 
 #include "Errors.h"
 #include "Format.h"
@@ -9,6 +12,8 @@
 
 namespace lexivane {
 namespace {
+
+constexpr int64_t MaxReadPosition = std::numeric_limits<int32_t>::max();
 
 // Appends the text of one code; a comma or semicolon also raises target,
 // since its following space is not counted in the declared length.
@@ -50,24 +55,60 @@ void AppendWord(uint16_t word, std::u16string& text, uint8_t& target) {
     }
 }
 
+// Reads the rest of a text's words in one piece and decodes them. No text
+// needs more words than it lacks characters, since every word adds at least
+// one character more than it raises the target. Returns false, with the
+// stream back where it was, when a word of the piece would start past the
+// largest readable position or the stream ends inside the piece: the
+// caller then reads word by word, which gives those cases their meaning.
+bool AppendWordsInOnePiece(TStream& defs, std::u16string& text, uint8_t& target) {
+    const int64_t start = defs.Position();
+    const size_t size = 2 * (target - text.size());
+    if (start + static_cast<int64_t>(size) - 2 > MaxReadPosition) return false;
+    uint8_t bytes[2 * MaxTextLength];
+    if (!ScrambledRead(defs, bytes, size)) {
+        defs.Seek(start);
+        return false;
+    }
+    size_t used = 0;
+    while (text.size() < target && used + 2 <= size) {
+        AppendWord(static_cast<uint16_t>(bytes[used] | (bytes[used + 1] << 8)), text, target);
+        used += 2;
+    }
+    defs.Seek(start + static_cast<int64_t>(used));
+    return true;
+}
+
+// Decodes one packed text into `text`, reusing its memory.
+void DecodeInto(TStream& defs, std::u16string& text, uint8_t& target) {
+    text.clear();
+    target = ReadUInt8(defs);
+    text.reserve(target);
+    if (text.size() < target) AppendWordsInOnePiece(defs, text, target);
+    while (text.size() < target) AppendWord(ReadUInt16(defs), text, target);
+}
+
 }  // namespace
 
 DecodedText DecodeText(TStream& defs) {
     DecodedText decoded;
-    decoded.target = ReadUInt8(defs);
-    while (decoded.text.size() < decoded.target) {
-        AppendWord(ReadUInt16(defs), decoded.text, decoded.target);
-    }
+    DecodeInto(defs, decoded.text, decoded.target);
     return decoded;
 }
 
-std::u16string ReadEntry(TStream& defs) {
+void ReadEntry(TStream& defs, std::u16string& translation) {
     uint8_t head[RecordHeadSize] = {};
     ScrambledRead(defs, head, RecordHeadSize);
-    DecodeText(defs);
-    DecodedText translation = DecodeText(defs);
-    if (translation.text.size() > translation.target) translation.text.resize(translation.target);
-    return std::move(translation.text);
+    uint8_t target = 0;
+    DecodeInto(defs, translation, target);  // the first text, not used
+    DecodeInto(defs, translation, target);
+    if (translation.size() > target) translation.resize(target);
+}
+
+std::u16string ReadEntry(TStream& defs) {
+    std::u16string translation;
+    ReadEntry(defs, translation);
+    return translation;
 }
 
 }  // namespace lexivane

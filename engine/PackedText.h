@@ -49,4 +49,8 @@ DecodedText DecodeText(TStream& defs);
 // text cut to its Target).
 std::u16string ReadEntry(TStream& defs);
 
+// The same into `translation`, so that a caller that keeps its strings
+// reuses their memory from one lookup to the next.
+void ReadEntry(TStream& defs, std::u16string& translation);
+
 }  // namespace lexivane

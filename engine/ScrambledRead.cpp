@@ -8,11 +8,12 @@
 
 namespace lexivane {
 
-void ScrambledRead(TStream& stream, uint8_t* buffer, size_t count) {
+bool ScrambledRead(TStream& stream, uint8_t* buffer, size_t count) {
     const int64_t position = stream.Position();
     if (position < 0 || position > std::numeric_limits<int32_t>::max()) throw RangeError();
-    if (stream.Read(buffer, count) < count) return;
+    if (stream.Read(buffer, count) < count) return false;
     Scramble(buffer, count, static_cast<uint32_t>(position));
+    return true;
 }
 
 uint8_t ReadUInt8(TStream& stream) {

@@ -16,7 +16,8 @@ namespace lexivane {
 
 // Reads `count` bytes at the stream's position and unscrambles them by
 // position. Throws RangeError when the position does not fit int32.
-void ScrambledRead(TStream& stream, uint8_t* buffer, size_t count);
+// Returns whether all of them arrived (and so were unscrambled).
+bool ScrambledRead(TStream& stream, uint8_t* buffer, size_t count);
 
 uint8_t ReadUInt8(TStream& stream);
 uint16_t ReadUInt16(TStream& stream);

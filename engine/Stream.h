@@ -22,6 +22,10 @@ public:
     // what was delivered. Returns the number of bytes delivered, which is
     // short at the end of the stream.
     virtual size_t Read(uint8_t* buffer, size_t count) = 0;
+
+    // Forgets any bytes read ahead of the reader, so that the next read sees
+    // the source as it is now. A stream that keeps nothing does nothing.
+    virtual void DiscardBuffer() {}
 };
 
 }  // namespace lexivane

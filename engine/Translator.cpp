@@ -24,6 +24,7 @@
 #include "FileStream.h"
 #include "MemoryStream.h"
 #include "PackedText.h"
+#include "ReadAheadStream.h"
 #include "ScrambledRead.h"
 
 namespace lexivane {
@@ -58,6 +59,15 @@ bool BeginsWith(std::string_view candidate, std::u16string_view prefix) {
 
 uint32_t SuffixLength(uint32_t length) { return length > 3 ? length - 3 : 0; }
 
+// Converts Windows-1252 bytes over the old contents of `text`, keeping its
+// memory.
+void AssignCp1252(std::u16string& text, std::string_view bytes) {
+    text.resize(bytes.size());
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        text[i] = Cp1252ToUtf16(static_cast<uint8_t>(bytes[i]));
+    }
+}
+
 }  // namespace
 
 TTranslator::TTranslator(std::span<const uint8_t> indexImage)
@@ -74,13 +84,15 @@ void TTranslator::SetDefinitionFile(const std::string& path) {
     FDefinitionsFile = path;
     DefFile.reset();
     if (RegularFileExists(FDefinitionsFile)) {
-        DefFile = std::make_unique<TReadOnlyFileStream>(FDefinitionsFile);
+        DefFile = std::make_unique<TReadAheadStream>(
+            std::make_unique<TReadOnlyFileStream>(FDefinitionsFile));
     }
 }
 
 TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
     TransCount = 0;
     if (!DefFile) return TranslateResult::NoBucketEntries;
+    DefFile->DiscardBuffer();  // another process may have rewritten the file
 
     const BucketTables tables = ReadDirectory(BucketHash(originalWord));
     if (tables.TableStart == tables.TableEnd) return TranslateResult::NoBucketEntries;
@@ -168,7 +180,8 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
         }
         if (!prefix.empty() && BeginsWith(candidate, prefix)) {
             SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
-            StoreResult(Cp1252ToUtf16(candidate), ReadEntry(*DefFile));
+            ReadEntry(*DefFile, NextTranslation);
+            StoreResult(candidate);
             found = true;
         }
         entryNo = CheckedAdd(entryNo, 1);
@@ -192,12 +205,14 @@ uint32_t TTranslator::ResolveEntryValue(uint32_t tableStart, uint32_t entryNo) {
 }
 
 // The count is raised before the store, so a 10001st match leaves
-// TransCount at 10001 and fails.
-void TTranslator::StoreResult(std::u16string kword, std::u16string translation) {
+// TransCount at 10001 and fails. The translation just read is swapped in:
+// the slot's old string lends its memory to the next read, so the store
+// stops allocating once it has held as many results as a lookup finds.
+void TTranslator::StoreResult(std::string_view kword) {
     ++TransCount;
     if (TransCount > MaxResults) throw RangeError();
-    Kword[TransCount - 1] = std::move(kword);
-    Translations[TransCount - 1] = std::move(translation);
+    AssignCp1252(Kword[TransCount - 1], kword);
+    std::swap(Translations[TransCount - 1], NextTranslation);
 }
 
 }  // namespace lexivane

@@ -79,11 +79,12 @@ class TTranslator {
     bool MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
                          const LengthGroup& group);
     uint32_t ResolveEntryValue(uint32_t tableStart, uint32_t entryNo);
-    void StoreResult(std::u16string kword, std::u16string translation);
+    void StoreResult(std::string_view kword);
 
     std::vector<std::u16string> Translations;  // [1..MaxResults] at index-1
     std::vector<std::u16string> Kword;
     int32_t TransCount = 0;
+    std::u16string NextTranslation;  // read before it is stored
     std::unique_ptr<TStream> DefFile;
     std::unique_ptr<TStream> IndFile;
     std::string FDefinitionsFile;

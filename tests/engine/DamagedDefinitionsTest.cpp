@@ -104,6 +104,28 @@ TEST(DamagedDefinitionsTest, TruncatedToEverySizeWhileOpen) {
     EXPECT_EQ(LookUpAll(translator), complete);
 }
 
+// Whatever a lookup read before, the next one sees the file as it is now:
+// a translator that stays open answers like one opened afresh.
+TEST(DamagedDefinitionsTest, OpenTranslatorAnswersLikeAFreshOneAfterEveryCut) {
+    testdata::TempDir dir;
+    const std::string path = dir.File("German.dat");
+    const TestDictionary dictionary = Sample();
+    const Bytes definitions = dictionary.Definitions();
+    testdata::WriteFile(path, definitions);
+    const Bytes index = dictionary.IndexImage();
+    TTranslator open(index);
+    open.SetDefinitionFile(path);
+    LookUpAll(open);
+
+    for (size_t size = definitions.size(); size-- > 0;) {
+        if (!WorthCuttingAt(size)) continue;
+        std::filesystem::resize_file(path, size);
+        TTranslator fresh(index);
+        fresh.SetDefinitionFile(path);
+        ASSERT_EQ(LookUpAll(open), LookUpAll(fresh)) << "cut at " << size;
+    }
+}
+
 TEST(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
     testdata::TempDir dir;
     const std::string path = dir.File("German.dat");

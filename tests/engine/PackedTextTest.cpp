@@ -110,6 +110,20 @@ TEST(PackedTextTest, TextCutShortByTheEndOfTheStreamStillEnds) {
     EXPECT_EQ(ReadEntry(empty), u"");
 }
 
+TEST(PackedTextTest, WordCutByTheEndOfTheStreamKeepsItsByteRaw) {
+    // Target 10, words "ab" and "cd", cut after the low byte of "cd" at
+    // position 23. That byte stays scrambled and makes a word with bit 15
+    // clear: 'c' ^ 23 ^ OddKey = 0xB7, codes 23, 5 and 0. Missing words
+    // read as 0.
+    Bytes text = PackedBytes(10, {PairWord('a', 'b'), PairWord('c', 'd')});
+    text.pop_back();
+    TMemoryStream stream = StreamAt20(text);
+    const DecodedText decoded = DecodeText(stream);
+    EXPECT_EQ(decoded.text, std::u16string(u"ab\x17\x05\0\0\0\0\0\0\0", 11));
+    EXPECT_EQ(decoded.target, 10);
+    EXPECT_EQ(stream.Position(), 20 + static_cast<int64_t>(text.size()));
+}
+
 TEST(PackedTextTest, ReadEntrySkipsHeadAndFirstText) {
     TMemoryStream record = StreamAt20(testdata::EntryRecord(u"Hund, der; Hunde"));
     EXPECT_EQ(ReadEntry(record), u"Hund, der; Hunde");

@@ -1,0 +1,60 @@
+// TReadAheadStream: serves the small reads of a lookup from a few blocks of
+// its source read ahead of them. A lookup reads a definitions file a few
+// bytes at a time (an entry record is some fifty two-byte words); asking the
+// system for each of them made a search with thousands of results spend
+// almost all its time in system calls. Bytes are kept only until
+// DiscardBuffer(): the owner calls it whenever the source may have changed
+// (the translator, at the start of every lookup), so a file that another
+// process rewrites between lookups is read as it is now.
+//
+// Several blocks, because one lookup reads in a few places at once: the
+// directory, the entry table of a bucket, the entry records, and the table
+// of a redirect's bucket. A block the source delivered short (its end at
+// the time of the read) is trusted only up to there: reads past it go to
+// the source.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Stream.h"
+
+namespace lexivane {
+
+class TReadAheadStream : public TStream {
+  public:
+    static constexpr size_t BlockSize = 16 * 1024;
+    static constexpr size_t BlockCount = 4;
+
+    explicit TReadAheadStream(std::unique_ptr<TStream> source);
+
+    void Seek(int64_t position) override;
+    int64_t Position() const override { return Pos; }
+    size_t Read(uint8_t* buffer, size_t count) override;
+    void DiscardBuffer() override;
+
+  private:
+    struct Block {
+        int64_t Start = -1;  // source position of Bytes[0]; -1 when empty
+        size_t Size = 0;     // bytes the source delivered
+        uint64_t LastUse = 0;
+        std::vector<uint8_t> Bytes;
+    };
+
+    // Reads what one block can give of the request; 0 at the source's end.
+    size_t ReadFromBlock(int64_t position, uint8_t* buffer, size_t count);
+    // The block that starts at `start`, read from the source if no block
+    // holds it, into the block least recently used.
+    Block& BlockAt(int64_t start);
+    size_t ReadSource(int64_t position, uint8_t* buffer, size_t count);
+
+    std::unique_ptr<TStream> Source;
+    std::array<Block, BlockCount> Blocks;
+    uint64_t Clock = 0;
+    int64_t Pos = 0;
+};
+
+}  // namespace lexivane

@@ -1,0 +1,106 @@
+// The read-ahead in front of the definitions file: it must deliver exactly
+// what its source holds, whatever the read's place and size, keep bytes only
+// until discarded, and never take a short block for the end of the source.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Errors.h"
+#include "MemoryStream.h"
+#include "ReadAheadStream.h"
+
+namespace lexivane {
+namespace {
+
+constexpr int64_t Block = TReadAheadStream::BlockSize;
+
+std::vector<uint8_t> Pattern(size_t size, uint8_t salt) {
+    std::vector<uint8_t> bytes(size);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 31 + i / 251 + salt);
+    return bytes;
+}
+
+// A read-ahead over a memory stream holding `bytes`; `source` is left
+// pointing at that memory stream so that a test can change it underneath.
+std::unique_ptr<TReadAheadStream> ReadAheadOver(const std::vector<uint8_t>& bytes,
+                                                TMemoryStream*& source) {
+    auto memory = std::make_unique<TMemoryStream>();
+    memory->Write(bytes);
+    source = memory.get();
+    return std::make_unique<TReadAheadStream>(std::move(memory));
+}
+
+std::vector<uint8_t> ReadAt(TStream& stream, int64_t position, size_t count) {
+    std::vector<uint8_t> buffer(count, 0xEE);
+    stream.Seek(position);
+    buffer.resize(stream.Read(buffer.data(), count));
+    return buffer;
+}
+
+TEST(ReadAheadStreamTest, DeliversWhatTheSourceHoldsAnywhere) {
+    const std::vector<uint8_t> bytes = Pattern(6 * Block + 123, 7);
+    TMemoryStream* source = nullptr;
+    auto stream = ReadAheadOver(bytes, source);
+    TMemoryStream plain;
+    plain.Write(bytes);
+
+    // Inside one block, across a boundary, longer than a block, across the
+    // end, past it; jumping over more places than there are blocks, and
+    // back, so that blocks are replaced and read again.
+    const struct {
+        int64_t position;
+        size_t count;
+    } reads[] = {
+        {0, 1},          {20, 8},         {Block - 1, 2},     {Block - 3, 7},
+        {5 * Block, 4},  {2 * Block, 2},  {3 * Block + 9, 1}, {4 * Block, 2},
+        {1, 3 * Block},  {20, 8},         {6 * Block + 120, 2}, {6 * Block + 121, 10},
+        {6 * Block + 123, 1}, {7 * Block, 4}, {Block - 1, 2 * Block + 2}, {0, 7 * Block},
+    };
+    for (const auto& read : reads) {
+        SCOPED_TRACE(testing::Message() << read.position << "+" << read.count);
+        EXPECT_EQ(ReadAt(*stream, read.position, read.count), ReadAt(plain, read.position, read.count));
+        EXPECT_EQ(stream->Position(), plain.Position());
+    }
+}
+
+TEST(ReadAheadStreamTest, KeepsBytesOnlyUntilDiscarded) {
+    TMemoryStream* source = nullptr;
+    auto stream = ReadAheadOver(Pattern(3 * Block, 1), source);
+    const std::vector<uint8_t> before = ReadAt(*stream, 100, 4);
+
+    const std::vector<uint8_t> rewritten = Pattern(3 * Block, 99);
+    source->Seek(0);
+    source->Write(rewritten);
+    EXPECT_EQ(ReadAt(*stream, 100, 4), before);
+
+    stream->DiscardBuffer();
+    EXPECT_EQ(ReadAt(*stream, 100, 4),
+              std::vector<uint8_t>(rewritten.begin() + 100, rewritten.begin() + 104));
+}
+
+TEST(ReadAheadStreamTest, ReadsPastAShortBlockGoToTheSource) {
+    TMemoryStream* source = nullptr;
+    auto stream = ReadAheadOver({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, source);
+    EXPECT_EQ(ReadAt(*stream, 8, 4), (std::vector<uint8_t>{9, 10}));
+
+    // The source grows without a discard: what the block held stays, what
+    // lies past its end is read afresh.
+    source->Seek(8);
+    source->Write(std::vector<uint8_t>{90, 100, 110, 120});
+    EXPECT_EQ(ReadAt(*stream, 8, 4), (std::vector<uint8_t>{9, 10, 110, 120}));
+    EXPECT_EQ(stream->Position(), 12);
+}
+
+TEST(ReadAheadStreamTest, NegativeSeekIsRangeError) {
+    TMemoryStream* source = nullptr;
+    auto stream = ReadAheadOver({1, 2}, source);
+    EXPECT_THROW(stream->Seek(-1), RangeError);
+    stream->Seek(1'000'000);
+    uint8_t byte = 0;
+    EXPECT_EQ(stream->Read(&byte, 1), 0u);
+    EXPECT_EQ(stream->Position(), 1'000'000);
+}
+
+}  // namespace
+}  // namespace lexivane
