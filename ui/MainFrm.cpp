@@ -173,13 +173,15 @@ void TMainForm::layOutComponents() {
 
 void TMainForm::setUpTabOrder() {
     // Only the grid and the word box are tab stops; the toolbar and the
-    // panel keep their places in the order without taking the focus.
-    ToolBar->setFocusPolicy(Qt::NoFocus);
-    TopPanel->setFocusPolicy(Qt::NoFocus);
-    Image->setFocusPolicy(Qt::NoFocus);
+    // panel keep their places in the order without taking the focus. Qt
+    // orders only widgets that accept the focus, so they do while ordered.
+    ToolBar->setFocusPolicy(Qt::ClickFocus);
+    TopPanel->setFocusPolicy(Qt::ClickFocus);
     setTabOrder(VList, ToolBar);
     setTabOrder(ToolBar, EditWord);
     setTabOrder(EditWord, TopPanel);
+    ToolBar->setFocusPolicy(Qt::NoFocus);
+    TopPanel->setFocusPolicy(Qt::NoFocus);
 }
 
 void TMainForm::connectHandlers() {
