@@ -16,6 +16,8 @@ file(MAKE_DIRECTORY ${lexivane_wordlist_dir})
 set(lexivane_record_budget 16600000)
 
 set(LEXIVANE_WORDLIST_DEPENDS lexivane-import)
+# For the tests that check the built data against the real dictionaries.
+set_property(GLOBAL PROPERTY LEXIVANE_FULL_DATA ON)
 
 set(lexivane_freedict_codes German=deu French=fra Dutch=nld Italian=ita Spanish=spa Portuguese=por)
 foreach(pair ${lexivane_freedict_codes})

@@ -1,0 +1,79 @@
+// The FreeDict import on a tiny dictd dictionary written by the test.
+#include <gtest/gtest.h>
+
+#include "FreeDictImport.h"
+#include "ImportError.h"
+#include "ImportTestSupport.h"
+#include "TranslationText.h"
+#include "Utf8.h"
+
+namespace lexivane::import {
+namespace {
+
+using test::ScratchDir;
+
+std::string Text(const ImportResult& result, const std::string& headword) {
+    for (const Headword& h : result.headwords) {
+        if (EncodeUtf8(h.text) == headword) return EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+    }
+    return "(none)";
+}
+
+TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
+    ScratchDir dir;
+    const auto [index, dict] = test::WriteDictd(dir, "eng-deu", {
+        {"00databaseinfo", "English-German\n  info\n"},
+        {"house", "house /hˈaʊs/\nGeschlecht <neut>, Familie <fem>\n\n"},
+        {"house", "house /hˈaʊs/\nHaus <neut>\n      \"build a house\"  - ein Haus bauen\n\n"},
+        {"black forest", "Black Forest /blækfɔrist/\nSchwarzwald <masc>\n\n"},
+        {"afroasian", "Afro‐Asian /ˈafɹəʊ ˈeɪʒən/\nafroasiatisch <adj>\n\n"},
+        {"hear", "hear /hˈiə/ (heard /hˈɜːd/ <>) <v>\nhören <v, trans>\n\n"},
+        {"heard", "hear /hˈiə/ (heard /hˈɜːd/ <>) <v>\nhören <v, trans>\n\n"},
+        {"amoeba", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
+        {"amoebae", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
+        {"above", "above /əbouv/\n\n"},
+    });
+    const ImportResult result = ImportFreeDict(index, dict);
+
+    EXPECT_EQ(Text(result, "house"), "Geschlecht n, Familie f; Haus n");
+    EXPECT_EQ(Text(result, "Black Forest"), "Schwarzwald m");
+    EXPECT_EQ(Text(result, "Afro-Asian"), "afroasiatisch adj.");
+    EXPECT_EQ(Text(result, "heard"), "hören vt.");
+    EXPECT_EQ(Text(result, "amoeba"), "n. Amöbe");
+    EXPECT_EQ(Text(result, "amoebae"), "n. Amöbe");
+    EXPECT_EQ(Text(result, "above"), "");
+    EXPECT_EQ(Text(result, "00databaseinfo"), "(none)");
+    EXPECT_EQ(result.stats.indexLines, 10u);
+    EXPECT_EQ(result.stats.sourceEntries, 7u);
+    EXPECT_EQ(result.stats.variantForms.count, 1u);
+    EXPECT_EQ(result.stats.headwordsNormalized.count, 1u);
+    EXPECT_EQ(result.stats.withoutTranslation.count, 1u);
+    EXPECT_EQ(result.stats.keysWithoutForm.count, 0u);
+}
+
+TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
+    ScratchDir dir;
+    const std::string entry = "house /x/\nHaus <neut>\n\n";
+    const std::string length = test::DictdNumber(entry.size());
+    test::WriteFile(dir.Path("x.index"), "house\tA\t" + length + "\nlost\tBAAA\t" + length + "\n");
+    test::WriteGzip(dir.Path("x.dict.dz"), entry);
+    try {
+        ImportFreeDict(dir.Path("x.index"), dir.Path("x.dict.dz"));
+        ADD_FAILURE();
+    } catch (const ImportError& error) {
+        EXPECT_NE(std::string(error.what()).find("x.index:2: entry at 262144+23 lies beyond the end"),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+TEST(FreeDictImport, ReportsAnEntryThatIsNotUtf8) {
+    ScratchDir dir;
+    const std::string entry = "Haus /x/\nmaison \xE9t\xE9\n";
+    test::WriteFile(dir.Path("x.index"), "haus\tA\t" + test::DictdNumber(entry.size()) + "\n");
+    test::WriteGzip(dir.Path("x.dict.dz"), entry);
+    EXPECT_THROW(ImportFreeDict(dir.Path("x.index"), dir.Path("x.dict.dz")), ImportError);
+}
+
+}  // namespace
+}  // namespace lexivane::import
