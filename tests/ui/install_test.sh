@@ -1,0 +1,38 @@
+#!/bin/sh
+# Installs the build into a temporary prefix, checks the installed layout and
+# starts the program through its launcher (via a symbolic link, as a desktop
+# might) to see that it runs and holds its running-program marker.
+# Usage: install_test.sh <build-dir>
+set -eu
+build=$1
+prefix=$(mktemp -d)
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+trap 'rm -rf "$prefix" "$runtime"' EXIT
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in lib/lexivane/lexivane bin/lexivane share/applications/lexivane.desktop \
+         share/icons/hicolor/scalable/apps/lexivane.svg \
+         share/icons/hicolor/16x16/apps/lexivane.png \
+         share/icons/hicolor/24x24/apps/lexivane.png \
+         share/icons/hicolor/32x32/apps/lexivane.png \
+         share/icons/hicolor/48x48/apps/lexivane.png \
+         share/icons/hicolor/128x128/apps/lexivane.png; do
+    [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
+done
+ls "$prefix"/lib/lexivane/Files/*.dat >/dev/null || { echo "no definitions files" >&2; exit 1; }
+grep -q '^Exec=lexivane$' "$prefix/share/applications/lexivane.desktop"
+
+ln -s "$prefix/bin/lexivane" "$runtime/launcher"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$runtime/launcher" &
+pid=$!
+tries=0
+until [ -e "$runtime/LexivaneMtx" ]; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 100 ] || { echo "the installed program did not start" >&2; kill "$pid"; exit 1; }
+    sleep 0.1
+done
+kill "$pid"
+wait "$pid"
+[ ! -e "$runtime/LexivaneMtx" ] || { echo "marker left behind" >&2; exit 1; }
+echo "installed layout works"
