@@ -33,6 +33,7 @@ bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 // ("6,000") and goes, otherwise it is a decimal comma and becomes a point.
 // No space before them, none at the end. Returns how many it changed.
 size_t FixSeparators(std::u32string& text) {
+    if (text.find_first_of(U",;") == std::u32string::npos) return 0;
     size_t fixed = 0;
     std::u32string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -95,12 +96,12 @@ CleanHeadword CleanHeadwordText(std::u32string_view form) {
 }
 
 bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
-    const std::string before = EncodeUtf8(text);
+    const std::u32string before = text;
     if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) > 0) {
-        stats.textNormalized.Add(before);
+        stats.textNormalized.Add(EncodeUtf8(before));
     }
     text = CollapseSpaces(text);
-    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(before);
+    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(EncodeUtf8(before));
     bool representable = true;
     for (char32_t c : text) {
         if (!IsTranslationCharacter(c)) {
@@ -108,7 +109,7 @@ bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
             representable = false;
         }
     }
-    if (!representable) stats.unrepresentableItems.Add(before);
+    if (!representable) stats.unrepresentableItems.Add(EncodeUtf8(before));
     return representable;
 }
 
@@ -130,7 +131,6 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses) {
     auto [position, inserted] = Positions.emplace(clean.text, Result.headwords.size());
     if (inserted) {
         Result.headwords.push_back({clean.text, {}});
-        Seen.emplace_back();
     } else {
         ++Stats.mergedForms;
     }
@@ -151,10 +151,15 @@ bool HeadwordSet::AddItem(Headword& headword, Item item) {
         ImportStats ignored;
         if (!CleanTranslationText(*label, ignored)) label->clear();
     }
-    auto& seen = Seen[&headword - Result.headwords.data()];
-    if (!seen.insert(item.text).second) {
-        ++Stats.duplicateItems;
-        return false;
+    // A headword has a few dozen alternatives at most: a scan is cheaper
+    // than a set per headword.
+    for (const Sense& sense : headword.senses) {
+        for (const Item& seen : sense.items) {
+            if (seen.text == item.text) {
+                ++Stats.duplicateItems;
+                return false;
+            }
+        }
     }
     headword.senses.back().items.push_back(std::move(item));
     return true;
@@ -169,7 +174,6 @@ ImportResult HeadwordSet::Finish() {
     Result = {};
     Positions.clear();
     Rejections.clear();
-    Seen.clear();
     return result;
 }
 

@@ -7,7 +7,6 @@
 
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "ImportResult.h"
@@ -31,7 +30,6 @@ private:
 
     ImportStats& Stats;
     ImportResult Result;
-    std::vector<std::unordered_set<std::u32string>> Seen;  // item texts, per headword
     std::unordered_map<std::u32string, size_t> Positions;  // headword -> index
     std::unordered_map<std::u32string, size_t> Rejections;  // source form -> index
 };

@@ -38,9 +38,19 @@ std::optional<std::u32string> AsciiForm(char32_t c) {
     }
 }
 
+// True when `text` has a character at or above `lowest`: the clean-ups
+// touch nothing below, and most texts have nothing there.
+bool HasCharacterFrom(const std::u32string& text, char32_t lowest) {
+    for (char32_t c : text) {
+        if (c >= lowest) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 size_t AsciiTypography(std::u32string& text) {
+    if (!HasCharacterFrom(text, 0x85)) return 0;
     size_t changed = 0;
     std::u32string out;
     out.reserve(text.size());
@@ -57,6 +67,7 @@ size_t AsciiTypography(std::u32string& text) {
 }
 
 size_t RepairMojibake(std::u32string& text) {
+    if (!HasCharacterFrom(text, 0xC2)) return 0;
     size_t repaired = 0;
     std::u32string out;
     out.reserve(text.size());
@@ -79,6 +90,7 @@ size_t RepairMojibake(std::u32string& text) {
 }
 
 size_t SpellOutLigatures(std::u32string& text) {
+    if (!HasCharacterFrom(text, 0x0132)) return 0;
     size_t replaced = 0;
     std::u32string out;
     out.reserve(text.size());
