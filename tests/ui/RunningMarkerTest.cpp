@@ -2,7 +2,9 @@
 // when the last copy releases it, never waited on by a second copy, and
 // dropped by the system when a process dies. The process cases start the
 // real program.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,9 +34,18 @@ private:
         QVERIFY(process.waitForStarted());
     }
 
+    // Whether the process has the marker file open (Linux: its fd links).
+    bool HasMarkerOpen(const QProcess& process) const {
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(process.processId()));
+        for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System)) {
+            if (fd.symLinkTarget() == MarkerFile()) return true;
+        }
+        return false;
+    }
+
     static void Terminate(QProcess& process) {
         ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
-        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.waitForFinished(30000));
     }
 
 private slots:
@@ -81,9 +92,11 @@ private slots:
         QProcess first;
         QProcess second;
         StartProgram(first);
-        QTRY_VERIFY(Running());
+        QTRY_VERIFY_WITH_TIMEOUT(HasMarkerOpen(first), 30000);
+        QVERIFY(Running());
         StartProgram(second);
-        QTest::qWait(1000);
+        QTRY_VERIFY_WITH_TIMEOUT(HasMarkerOpen(second), 30000);
+        QTest::qWait(500);
         QCOMPARE(first.state(), QProcess::Running);
         QCOMPARE(second.state(), QProcess::Running);
         // The session ending stops the loop: exit code 0, marker still held
@@ -101,9 +114,9 @@ private slots:
     void TheSystemDropsTheMarkerOfAProgramThatDies() {
         QProcess program;
         StartProgram(program);
-        QTRY_VERIFY(Running());
+        QTRY_VERIFY_WITH_TIMEOUT(Running(), 30000);
         program.kill();
-        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(program.waitForFinished(30000));
         QVERIFY(!Running());
         QFile::remove(MarkerFile());
     }

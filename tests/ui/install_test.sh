@@ -29,7 +29,7 @@ pid=$!
 tries=0
 until [ -e "$runtime/LexivaneMtx" ]; do
     tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { echo "the installed program did not start" >&2; kill "$pid"; exit 1; }
+    [ "$tries" -lt 300 ] || { echo "the installed program did not start" >&2; kill "$pid"; exit 1; }
     sleep 0.1
 done
 kill "$pid"

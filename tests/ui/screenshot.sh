@@ -10,6 +10,12 @@ runtime=$(mktemp -d)
 chmod 700 "$runtime"
 XDG_RUNTIME_DIR=$runtime "$program" &
 pid=$!
+# The marker appears as the program starts; give it 30 s on a busy machine.
+tries=0
+while [ ! -e "$runtime/LexivaneMtx" ] && [ "$tries" -lt 300 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+done
 status=0
 "$grabber" "$out" 2500 || status=1
 if ! kill -0 "$pid" 2>/dev/null; then
