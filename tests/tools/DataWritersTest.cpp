@@ -20,12 +20,13 @@ using test::Bytes;
 using test::U16At;
 using test::U32At;
 using test::Unscrambled;
-using Texts = std::unordered_map<std::u16string, std::vector<uint8_t>>;
+using Texts = PackedTexts;
 
 Texts Pack(std::initializer_list<std::pair<std::u16string, std::u16string>> entries) {
     Texts texts;
     for (const auto& [headword, translation] : entries) {
-        texts.emplace(headword, EncodePackedText(translation).bytes);
+        const std::vector<uint8_t> bytes = EncodePackedText(translation).bytes;
+        texts.emplace(headword, std::string(bytes.begin(), bytes.end()));
     }
     return texts;
 }

@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using PackedTexts = std::unordered_map<std::u16string, std::vector<uint8_t>>;
-
 struct OutputFile {
     fs::path target;
     std::vector<uint8_t> bytes;
@@ -38,7 +36,8 @@ PackedTexts PackTranslations(const WordList& list, Notes& notes,
             it = cache.emplace(entry.translation, EncodePackedText(entry.translation)).first;
         }
         notes.Add(NoteKind::ControlToSpace, entry.location, it->second.replacedControls);
-        texts.emplace(entry.headword, it->second.bytes);
+        const std::vector<uint8_t>& bytes = it->second.bytes;
+        texts.emplace(entry.headword, std::string(bytes.begin(), bytes.end()));
     }
     return texts;
 }
@@ -66,11 +65,25 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     if (!out) throw FileError(path.string() + ": cannot write");
 }
 
+// A rename that fails after others succeeded would leave new and old files
+// side by side, so whatever is sure to stop a rename is refused up front: a
+// folder (or anything else not a file) where an output file goes.
+void CheckReplaceable(const std::vector<OutputFile>& files) {
+    for (const OutputFile& file : files) {
+        std::error_code error;
+        const fs::file_status status = fs::symlink_status(file.target, error);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            throw FileError(file.target.string() + ": cannot replace: not a regular file");
+        }
+    }
+}
+
 // Writes every file under a temporary name, then renames them all.
 void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) throw FileError(dir.string() + ": cannot create folder: " + error.message());
+    CheckReplaceable(files);
     const std::string suffix = TemporarySuffix();
     std::vector<fs::path> written;
     try {
@@ -87,8 +100,9 @@ void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
     for (size_t k = 0; k < files.size(); ++k) {
         fs::rename(written[k], files[k].target, error);
         if (error) {
+            const std::string reason = error.message();
             for (size_t rest = k; rest < written.size(); ++rest) fs::remove(written[rest], error);
-            throw FileError(files[k].target.string() + ": cannot replace: " + error.message());
+            throw FileError(files[k].target.string() + ": cannot replace: " + reason);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "DefinitionsWriter.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "ByteWriter.h"
@@ -17,7 +18,7 @@ constexpr std::string_view DefinitionsSignature = "Lexivane defs 1";
 constexpr uint32_t DirectoryValues = BucketCount + 1;
 
 // The packed form of the empty translation: Target 0, no words.
-const std::vector<uint8_t> EmptyText = {0};
+const std::string EmptyText(1, '\0');
 
 class RecordWriter {
   public:
@@ -25,26 +26,33 @@ class RecordWriter {
 
     // The table value for entry `entry` of bucket `bucket` whose record
     // holds `text`: a shared or new record offset, or a redirect.
-    uint32_t ValueFor(uint32_t bucket, uint32_t entry, const std::vector<uint8_t>& text) {
-        const std::string key(text.begin(), text.end());
-        const auto written = Offsets.find(key);
-        if (written == Offsets.end()) {
-            const uint32_t offset = Append(text);
-            Offsets.emplace(key, offset);
-            NoteRedirectTarget(key, bucket, entry);
-            return offset;
-        }
-        if (const auto target = RedirectTargets.find(key); target != RedirectTargets.end()) {
+    uint32_t ValueFor(uint32_t bucket, uint32_t entry, const std::string& text) {
+        auto written = Records.find(text);
+        if (written == Records.end()) {
+            written = Records.emplace(text, Record{Append(text), NoRedirect}).first;
+        } else if (written->second.redirect != NoRedirect) {
             ++Stats.redirects;
-            return target->second;
+            return written->second.redirect;
+        } else {
+            ++Stats.sharedRecords;
         }
-        ++Stats.sharedRecords;
-        NoteRedirectTarget(key, bucket, entry);
-        return written->second;
+        // An entry that holds a record offset can be the target of later
+        // redirects when the redirect value can name it.
+        if (bucket >= MinRedirectBucket && entry <= 0xFFFF) {
+            written->second.redirect = (bucket << 16) | entry;
+        }
+        return written->second.offset;
     }
 
   private:
-    uint32_t Append(const std::vector<uint8_t>& text) {
+    static constexpr uint32_t NoRedirect = 0;
+
+    struct Record {
+        uint32_t offset = 0;
+        uint32_t redirect = NoRedirect;
+    };
+
+    uint32_t Append(const std::string& text) {
         // The 7 head bytes are the 7 bytes already before the first text.
         const size_t position = Out.size() - RecordHeadSize;
         const size_t stored = position + OffsetBias;
@@ -53,36 +61,36 @@ class RecordWriter {
                              std::to_string(Stats.records) +
                              " records fit; the word list is too large");
         }
-        PutBytes(Out, EmptyText);
-        PutBytes(Out, text);
+        Out.insert(Out.end(), EmptyText.begin(), EmptyText.end());
+        Out.insert(Out.end(), text.begin(), text.end());
         ++Stats.records;
         Stats.lastRecordOffset = static_cast<uint32_t>(stored);
         return static_cast<uint32_t>(stored);
     }
 
-    // An entry that holds a record offset can be the target of later
-    // redirects when the redirect value can name it.
-    void NoteRedirectTarget(const std::string& key, uint32_t bucket, uint32_t entry) {
-        if (bucket < MinRedirectBucket || entry > 0xFFFF) return;
-        RedirectTargets.try_emplace(key, (bucket << 16) | entry);
-    }
-
     std::vector<uint8_t>& Out;
     DefinitionsStats& Stats;
-    std::unordered_map<std::string, uint32_t> Offsets;
-    std::unordered_map<std::string, uint32_t> RedirectTargets;
+    std::unordered_map<std::string, Record> Records;
 };
 
-bool LanguageHasBucket(const std::vector<std::u16string>& bucket,
-                       const std::unordered_map<std::u16string, std::vector<uint8_t>>& texts) {
-    return std::any_of(bucket.begin(), bucket.end(),
-                       [&](const std::u16string& headword) { return texts.contains(headword); });
+// The language's texts by bucket and entry number; a bucket the language
+// has no headword of stays empty, a headword it lacks stays null.
+std::vector<std::vector<const std::string*>> TextsByEntry(const IndexLayout& layout,
+                                                          const PackedTexts& texts) {
+    std::vector<std::vector<const std::string*>> byEntry(BucketCount);
+    for (const auto& [headword, text] : texts) {
+        const std::optional<EntryAddress> address = layout.Find(headword);
+        if (!address) continue;
+        std::vector<const std::string*>& bucket = byEntry[address->bucket];
+        if (bucket.empty()) bucket.assign(layout.Bucket(address->bucket).size(), nullptr);
+        bucket[address->entry] = &text;
+    }
+    return byEntry;
 }
 
 }  // namespace
 
-Definitions WriteDefinitions(const IndexLayout& layout,
-                             const std::unordered_map<std::u16string, std::vector<uint8_t>>& texts) {
+Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts) {
     Definitions defs;
     std::vector<uint8_t>& out = defs.bytes;
     out.assign(DirectoryPosition + 4 * DirectoryValues, 0);
@@ -90,15 +98,13 @@ Definitions WriteDefinitions(const IndexLayout& layout,
     defs.stats.headwords = texts.size();
 
     RecordWriter records(out, defs.stats);
+    const std::vector<std::vector<const std::string*>> byEntry = TextsByEntry(layout, texts);
     std::vector<std::vector<uint32_t>> tables(BucketCount);
     for (uint32_t h = 0; h < BucketCount; ++h) {
-        const std::vector<std::u16string>& bucket = layout.Bucket(h);
-        if (!LanguageHasBucket(bucket, texts)) continue;
-        tables[h].reserve(bucket.size());
-        for (uint32_t entry = 0; entry < bucket.size(); ++entry) {
-            const auto text = texts.find(bucket[entry]);
-            tables[h].push_back(
-                records.ValueFor(h, entry, text == texts.end() ? EmptyText : text->second));
+        tables[h].reserve(byEntry[h].size());
+        for (uint32_t entry = 0; entry < byEntry[h].size(); ++entry) {
+            const std::string* text = byEntry[h][entry];
+            tables[h].push_back(records.ValueFor(h, entry, text ? *text : EmptyText));
         }
     }
 

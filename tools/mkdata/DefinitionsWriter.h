@@ -47,10 +47,11 @@ struct Definitions {
     DefinitionsStats stats;
 };
 
-// `texts` maps each headword of the language to its packed translation
-// (PackedTextEncoding::bytes). Throws InputError when records would pass
-// stored offset 0xFFFFFF.
-Definitions WriteDefinitions(const IndexLayout& layout,
-                             const std::unordered_map<std::u16string, std::vector<uint8_t>>& texts);
+// Each headword of a language with its packed translation, the bytes of
+// PackedTextEncoding::bytes held as a string.
+using PackedTexts = std::unordered_map<std::u16string, std::string>;
+
+// Throws InputError when records would pass stored offset 0xFFFFFF.
+Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts);
 
 }  // namespace lexivane::tools
