@@ -54,6 +54,10 @@ TEST(TranslationText, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) {
     EXPECT_EQ(items.text, U"Haus");
     EXPECT_TRUE(items.cutInsideSense);
 
+    // A single word too long for the text is the one thing cut inside.
+    EXPECT_EQ(ComposeTranslation({MakeSense({{U"Donaudampfschifffahrt", {}, {}, {}}})}, 10).text,
+              U"Donauda...");
+
     // Every length from nothing up: never longer, never a broken word.
     const std::u32string full = RenderSenses(senses, LabelDetail::None);
     for (size_t max = 0; max <= full.size() + 1; ++max) {
@@ -61,7 +65,7 @@ TEST(TranslationText, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) {
         ASSERT_LE(text.size(), max);
         std::u32string stem = text.ends_with(U"...") ? text.substr(0, text.size() - 3) : text;
         ASSERT_TRUE(full.starts_with(stem)) << max;
-        if (!stem.empty() && stem.size() < full.size()) {
+        if (max > 12 && !stem.empty() && stem.size() < full.size()) {
             const char32_t next = full[stem.size()];
             EXPECT_TRUE(next == U' ' || next == U';' || next == U',') << EncodeUtf8(text);
         }

@@ -24,7 +24,7 @@ TEST(WordNet, ParsesADataLine) {
     EXPECT_EQ(synset->offset, 2312u);
     EXPECT_EQ(synset->type, 'a');
     EXPECT_EQ(synset->words, (std::vector<std::string>{"abaxial", "dorsal"}));
-    EXPECT_EQ(synset->definition, "facing away from the axis; (of `sides')");
+    EXPECT_EQ(synset->definition, "facing away from the axis; (of 'sides')");
     EXPECT_FALSE(ParseWordNetDataLine(Licence, "data.adj:1"));
 }
 

@@ -69,7 +69,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
         sensesCut += text.sensesDropped > 0 ? 1 : 0;
         cutInside += text.cutInsideSense ? 1 : 0;
     }
-    out << "  texts over the length limit: " << labelsDropped << " lost labels, " << sensesCut
+    out << "  texts shortened to fit: " << labelsDropped << " lost labels, " << sensesCut
         << " lost senses at the end, " << cutInside << " were cut inside their first sense\n";
     out << "  longest text allowed: " << fitted.cap << " characters";
     if (fitted.shortenedForBudget > 0) {

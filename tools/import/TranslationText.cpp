@@ -52,17 +52,18 @@ std::u32string Render(const std::vector<Sense>& senses, LabelDetail detail, size
 }
 
 // Cuts one overlong text after its last whole word that leaves room for
-// "...".
+// "...". A first word longer than that is cut inside, as the only way to
+// keep any translation.
 std::u32string CutAtWord(const std::u32string& text, size_t maxLength) {
     const std::u32string ellipsis = U"...";
     if (maxLength <= ellipsis.size()) return {};
-    size_t end = maxLength - ellipsis.size();
+    const size_t room = maxLength - ellipsis.size();
+    size_t end = room;
     while (end > 0 && text[end] != U' ') --end;
     while (end > 0 && (text[end - 1] == U' ' || text[end - 1] == U',' || text[end - 1] == U';')) {
         --end;
     }
-    if (end == 0) return {};
-    return text.substr(0, end) + ellipsis;
+    return text.substr(0, end == 0 ? room : end) + ellipsis;
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // less when the definitions file runs short of room). When it is too long,
 // it first loses its usage labels, then its grammar labels, then whole
 // senses from the end; only a first sense that alone is too long is cut,
-// after its last whole alternative or word, with "..." to show the cut.
+// after its last whole alternative or word, with "..." to show the cut
+// (inside its first word only when that word alone is too long).
 // The part of speech of the English headword stays: it is short, and it
 // says which senses follow.
 #pragma once

@@ -1,6 +1,7 @@
 // Parsing WordNet's data and index lines.
 #include "WordNet.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "ImportError.h"
@@ -120,6 +121,8 @@ std::string GlossDefinition(std::string_view gloss) {
         if (!definition.empty()) definition += "; ";
         definition += part;
     }
+    // The glosses quote in TeX's way, `like this'.
+    std::replace(definition.begin(), definition.end(), '`', '\'');
     return definition;
 }
 

@@ -44,8 +44,9 @@ std::optional<Synset> ParseWordNetDataLine(std::string_view line, const std::str
 std::optional<WordNetIndexLine> ParseWordNetIndexLine(std::string_view line,
                                                       const std::string& where);
 
-// The definitions of a gloss, its quoted examples left out:
-// "a dwelling; \"he has a house\"" -> "a dwelling".
+// The definitions of a gloss, its quoted examples left out and its TeX
+// quotes made plain: "a dwelling; \"he has a house\"" -> "a dwelling",
+// "(followed by `to')" -> "(followed by 'to')".
 std::string GlossDefinition(std::string_view gloss);
 
 }  // namespace lexivane::import
