@@ -1,10 +1,13 @@
 // See SessionEnd.h. A signal handler may do almost nothing, so it writes one
-// byte into a socket pair and the event loop reacts to that.
+// byte into a socket pair, and the event loop reacts to that byte whenever
+// it gets to run.
 #include "SessionEnd.h"
 
 #include <QCoreApplication>
 
 #ifdef _WIN32
+
+void CatchSessionEnd() {}
 
 void QuitLoopOnSessionEnd(QCoreApplication&) {}
 
@@ -26,17 +29,23 @@ extern "C" void OnEndSignal(int) {
 
 }  // namespace
 
-void QuitLoopOnSessionEnd(QCoreApplication& application) {
+void CatchSessionEnd() {
+    if (wakeFds[0] >= 0) return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0) return;
-    auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, &application);
-    QObject::connect(notifier, &QSocketNotifier::activated, &application,
-                     [] { QCoreApplication::quit(); });
     struct sigaction action{};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
+}
+
+void QuitLoopOnSessionEnd(QCoreApplication& application) {
+    CatchSessionEnd();
+    if (wakeFds[1] < 0) return;
+    auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application,
+                     [] { QCoreApplication::quit(); });
 }
 
 #endif

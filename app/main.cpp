@@ -10,6 +10,7 @@
 #include "SessionEnd.h"
 
 int main(int argc, char* argv[]) {
+    CatchSessionEnd();
     RunningMarker marker;
     Application application(argc, argv);
     QuitLoopOnSessionEnd(application);
