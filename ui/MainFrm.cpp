@@ -151,6 +151,8 @@ void TMainForm::createGrid() {
     VList->setObjectName(QStringLiteral("VList"));
     VList->setAccessibleName(tr("Results"));
     VList->setFont(DialogFont(FormFontHeight));
+    // The bars above keep their heights in a small window; the grid gives way.
+    VList->setMinimumHeight(1);
 }
 
 void TMainForm::createStatusBar() {
