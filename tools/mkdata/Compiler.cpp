@@ -43,8 +43,12 @@ PackedTexts PackTranslations(const WordList& list, Notes& notes,
 }
 
 std::vector<std::u16string> UnionOfHeadwords(const std::vector<WordList>& lists) {
+    size_t total = 0;
+    for (const WordList& list : lists) total += list.entries.size();
     std::unordered_set<std::u16string> seen;
+    seen.reserve(total);
     std::vector<std::u16string> headwords;
+    headwords.reserve(total);
     for (const WordList& list : lists) {
         for (const WordListEntry& entry : list.entries) {
             if (seen.insert(entry.headword).second) headwords.push_back(entry.headword);
