@@ -1,4 +1,5 @@
-// Read-ahead blocks aligned to BlockSize, replaced least recently used.
+// Read-ahead blocks aligned to BlockSize, each in the slot its position
+// picks.
 #include "ReadAheadStream.h"
 
 #include <algorithm>
@@ -45,20 +46,14 @@ size_t TReadAheadStream::ReadFromBlock(int64_t position, uint8_t* buffer, size_t
     return n;
 }
 
-TReadAheadStream::Block& TReadAheadStream::BlockAt(int64_t start) {
-    Block* oldest = &Blocks[0];
-    for (Block& block : Blocks) {
-        if (block.Start == start) {
-            block.LastUse = ++Clock;
-            return block;
-        }
-        if (block.LastUse < oldest->LastUse) oldest = &block;
+const TReadAheadStream::Block& TReadAheadStream::BlockAt(int64_t start) {
+    Block& block = Blocks[static_cast<size_t>(start / static_cast<int64_t>(BlockSize)) % BlockCount];
+    if (block.Start != start) {
+        block.Bytes.resize(BlockSize);
+        block.Start = start;
+        block.Size = ReadSource(start, block.Bytes.data(), BlockSize);
     }
-    oldest->Bytes.resize(BlockSize);
-    oldest->Start = start;
-    oldest->Size = ReadSource(start, oldest->Bytes.data(), BlockSize);
-    oldest->LastUse = ++Clock;
-    return *oldest;
+    return block;
 }
 
 size_t TReadAheadStream::ReadSource(int64_t position, uint8_t* buffer, size_t count) {

@@ -7,11 +7,14 @@
 // (the translator, at the start of every lookup), so a file that another
 // process rewrites between lookups is read as it is now.
 //
-// Several blocks, because one lookup reads in a few places at once: the
-// directory, the entry table of a bucket, the entry records, and the table
-// of a redirect's bucket. A block the source delivered short (its end at
-// the time of the read) is trusted only up to there: reads past it go to
-// the source.
+// Many blocks, because one lookup reads in many places at once: the
+// directory, the entry table of its bucket and the records, and for every
+// redirect the directory entry and the table of another bucket and a record
+// shared with it, anywhere in the file. A block goes to the slot its
+// position picks (direct-mapped): no bookkeeping on a hit, and blocks of
+// one lookup seldom collide. A block the source delivered short (its end
+// at the time of the read) is trusted only up to there: reads past it go
+// to the source.
 #pragma once
 
 #include <array>
@@ -26,8 +29,8 @@ namespace lexivane {
 
 class TReadAheadStream : public TStream {
   public:
-    static constexpr size_t BlockSize = 16 * 1024;
-    static constexpr size_t BlockCount = 4;
+    static constexpr size_t BlockSize = 8 * 1024;
+    static constexpr size_t BlockCount = 64;
 
     explicit TReadAheadStream(std::unique_ptr<TStream> source);
 
@@ -40,20 +43,18 @@ class TReadAheadStream : public TStream {
     struct Block {
         int64_t Start = -1;  // source position of Bytes[0]; -1 when empty
         size_t Size = 0;     // bytes the source delivered
-        uint64_t LastUse = 0;
         std::vector<uint8_t> Bytes;
     };
 
     // Reads what one block can give of the request; 0 at the source's end.
     size_t ReadFromBlock(int64_t position, uint8_t* buffer, size_t count);
-    // The block that starts at `start`, read from the source if no block
-    // holds it, into the block least recently used.
-    Block& BlockAt(int64_t start);
+    // The block that starts at `start`, read from the source into its slot
+    // unless the slot holds it already.
+    const Block& BlockAt(int64_t start);
     size_t ReadSource(int64_t position, uint8_t* buffer, size_t count);
 
     std::unique_ptr<TStream> Source;
     std::array<Block, BlockCount> Blocks;
-    uint64_t Clock = 0;
     int64_t Pos = 0;
 };
 

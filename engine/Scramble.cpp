@@ -1,14 +1,36 @@
+// The key of a position depends only on its low byte (the byte itself and
+// its parity), so the keys repeat every 256 positions. They are computed
+// once and stored twice over, so that any run of up to 256 positions reads
+// its keys from one contiguous stretch, a loop the compiler vectorises.
 #include "Scramble.h"
+
+#include <algorithm>
+#include <array>
 
 #include "Format.h"
 
 namespace lexivane {
+namespace {
+
+constexpr size_t Period = 256;
+
+constexpr std::array<uint8_t, 2 * Period> KeyStream = [] {
+    std::array<uint8_t, 2 * Period> keys = {};
+    for (size_t q = 0; q < keys.size(); ++q) {
+        const uint8_t key = (q & 1) ? OddKey : EvenKey;
+        keys[q] = static_cast<uint8_t>((q & 0xFF) ^ key);
+    }
+    return keys;
+}();
+
+}  // namespace
 
 void Scramble(uint8_t* bytes, size_t count, uint32_t position) {
-    for (size_t k = 0; k < count; ++k) {
-        const uint32_t q = position + static_cast<uint32_t>(k);
-        const uint8_t key = (q & 1) ? OddKey : EvenKey;
-        bytes[k] ^= static_cast<uint8_t>(q & 0xFF) ^ key;
+    for (size_t done = 0; done < count;) {
+        const uint8_t* keys = KeyStream.data() + ((position + done) & 0xFF);
+        const size_t run = std::min(count - done, Period);
+        for (size_t k = 0; k < run; ++k) bytes[done + k] ^= keys[k];
+        done += run;
     }
 }
 
