@@ -42,7 +42,7 @@ ImportResult Source() {
     add(U"3-D", U"dreidimensional");
     add(U"a language of thirty-one letters", U"x");
     add(U"above", U"");  // nothing to translate
-    add(U"5α-x", U"y");  // cannot be stored
+    add(U"abcд", U"y");  // reachable, but cannot be stored
     return set.Finish();
 }
 
@@ -70,8 +70,9 @@ TEST(Coverage, ListsEveryReachableHeadwordOfCompiledData) {
 
     EXPECT_EQ(coverage.headwords, 13u);
     EXPECT_EQ(coverage.longerThan30, 1u);
-    EXPECT_EQ(coverage.nonLetterInFirstThree, 3u);  // 'hood, 3-D, 5α-x
+    EXPECT_EQ(coverage.nonLetterInFirstThree, 2u);  // 'hood, 3-D
     EXPECT_EQ(coverage.noTranslationInSource, 1u);
+    EXPECT_EQ(coverage.cannotBeStored, 1u);
     EXPECT_EQ(coverage.reachable, 8u);
     EXPECT_EQ(coverage.listed, 8u);
     EXPECT_TRUE(coverage.missing.empty());

@@ -35,7 +35,10 @@ TEST(HeadwordSet, CleansTranslationTextForTheData) {
         {"decimal comma", "1,5 Liter", "1.5 Liter"},
         {"no space before, none at the end", "a , b ;", "a, b"},
         {"spaces collapse", "  a \t b  ", "a b"},
-        {"Greek letter: cannot be carried", "3α-Androstenol", nullptr},
+        {"Greek letters by name", "3α-Androstenol, Ω, 5 μm", "3alpha-Androstenol, Omega, 5 µm"},
+        {"Latin letters beyond Latin-1 lose their diacritic", "Poznań, Łódź, Škoda",
+         "Poznan, Lódz, Skoda"},
+        {"Cyrillic: cannot be carried", "Москва", nullptr},
     };
     for (const auto& c : cases) {
         ImportStats stats;
@@ -46,7 +49,7 @@ TEST(HeadwordSet, CleansTranslationTextForTheData) {
             EXPECT_EQ(U8(text), c.clean) << c.name;
         } else {
             EXPECT_EQ(stats.unrepresentableItems.count, 1u) << c.name;
-            EXPECT_EQ(stats.unrepresentableChars.at(U'α'), 1u) << c.name;
+            EXPECT_EQ(stats.unrepresentableChars.at(U'М'), 1u) << c.name;
         }
     }
 }
@@ -61,7 +64,10 @@ TEST(HeadwordSet, CleansHeadwordsAndGivesTheReasonForOnesItCannotStore) {
         {"… and a half", "... and a half", ""},
         {"  ice   cream ", "ice cream", ""},
         {"Ölpest", "Ölpest", ""},
-        {"5α-dihydrotestosterone", "5α-dihydrotestosterone", "character U+03B1 outside Windows-1252"},
+        {"Škoda", "Škoda", ""},  // Windows-1252 has the letter
+        {"Poznań", "Poznan", ""},
+        {"5α-dihydrotestosterone", "5alpha-dihydrotestosterone", ""},
+        {"Москва", "Москва", "character U+041C outside Windows-1252"},
         {"#hashtag", "#hashtag", "begins with \"#\", which a word list takes for a comment"},
         {" ", "", "empty headword"},
     };
@@ -80,7 +86,7 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     set.Add(U"house", Senses({{"Geschlecht", "Familie"}}));
     set.Add(U"House", Senses({{"House-Musik"}}));  // a case variant is another headword
     set.Add(U"house", Senses({{"Haus", "Familie"}, {"Familie"}}));
-    set.Add(U"5α-x", Senses({{"y"}}));
+    set.Add(U"Москва", Senses({{"Moskau"}}));
     set.Add(U"above", {});
     const ImportResult result = set.Finish();
 
@@ -94,7 +100,7 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     EXPECT_EQ(result.stats.mergedForms, 1u);
     EXPECT_EQ(result.stats.duplicateItems, 2u);
     ASSERT_EQ(result.rejected.size(), 1u);
-    EXPECT_EQ(result.rejected[0].text, U"5α-x");
+    EXPECT_EQ(result.rejected[0].text, U"Москва");
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ std::string CodePoint(char32_t c) {
 CleanHeadword CleanHeadwordText(std::u32string_view form) {
     CleanHeadword clean;
     std::u32string text(form);
-    const size_t changed = RepairMojibake(text) + AsciiTypography(text);
+    const size_t changed = RepairMojibake(text) + AsciiTypography(text) +
+                           SpellOutLetters(text, IsHeadwordCharacter);
     clean.text = CollapseSpaces(text);
     clean.normalized = changed > 0;
     if (clean.text.empty()) {
@@ -97,7 +98,9 @@ CleanHeadword CleanHeadwordText(std::u32string_view form) {
 
 bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
     const std::u32string before = text;
-    if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) > 0) {
+    if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) +
+            SpellOutLetters(text, IsTranslationCharacter) >
+        0) {
         stats.textNormalized.Add(EncodeUtf8(before));
     }
     text = CollapseSpaces(text);

@@ -38,7 +38,8 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     Line(out, "inflected forms and abbreviations taken as headwords", stats.variantForms);
     Line(out, "head forms named by no index key, taken as written", stats.headsNotInIndex);
     Line(out, "index keys matching no form of their entry", stats.keysWithoutForm);
-    Line(out, "headwords with typographic characters made ASCII", stats.headwordsNormalized);
+    Line(out, "headwords with typographic characters made ASCII or letters spelt out",
+         stats.headwordsNormalized);
 
     out << "  headwords that cannot be stored: " << result.rejected.size() << '\n';
     for (size_t i = 0; i < result.rejected.size() && i < 5; ++i) {
@@ -47,7 +48,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     }
     Line(out, "headwords with nothing to translate (left out)", stats.withoutTranslation);
     out << "  repeated alternatives left out: " << stats.duplicateItems << '\n';
-    Line(out, "texts with typographic characters, ligatures or mojibake mended",
+    Line(out, "texts with typographic characters, ligatures, letters or mojibake mended",
          stats.textNormalized);
     Line(out, "texts with a space added after \",\" or \";\" (or a decimal comma made \".\")",
          stats.separatorsFixed);

@@ -39,10 +39,10 @@ struct ImportStats {
     Tally headsNotInIndex;       // head forms no index key names, taken as written
     Tally keysWithoutForm;       // index keys no form of their entry matches
     size_t mergedForms = 0;      // forms that joined a headword seen before
-    Tally headwordsNormalized;   // typographic characters made ASCII
+    Tally headwordsNormalized;   // typographic characters made ASCII, letters spelt out
     Tally withoutTranslation;    // headwords whose entries had nothing to translate
     size_t duplicateItems = 0;   // repeated alternatives left out
-    Tally textNormalized;        // typographic characters, ligatures, mojibake
+    Tally textNormalized;        // typographic characters, ligatures, letters, mojibake
     Tally separatorsFixed;       // space after "," or ";" added, decimal comma made "."
     Tally unrepresentableItems;  // alternatives left out: characters beyond Latin-1
     std::map<char32_t, size_t> unrepresentableChars;

@@ -47,7 +47,54 @@ bool HasCharacterFrom(const std::u32string& text, char32_t lowest) {
     return false;
 }
 
+// U+0100..U+017F without their diacritics; '?' for the ligatures, which
+// SpellOutLigatures handles.
+constexpr std::u32string_view LatinExtendedA =
+    U"AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi??JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo??"
+    U"RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+
+// U+0391..U+03A9 by name; U+03A2 is unassigned. Small letters are the same
+// names in lower case.
+constexpr std::u32string_view GreekNames[] = {
+    U"Alpha", U"Beta",  U"Gamma", U"Delta",   U"Epsilon", U"Zeta", U"Eta",  U"Theta",
+    U"Iota",  U"Kappa", U"Lambda", U"Mu",     U"Nu",      U"Xi",   U"Omicron", U"Pi",
+    U"Rho",   U"Sigma", U"Sigma", U"Tau",     U"Upsilon", U"Phi",  U"Chi",  U"Psi",
+    U"Omega",
+};
+
+std::u32string SpeltOut(char32_t c) {
+    if (c >= 0x100 && c < 0x180 && LatinExtendedA[c - 0x100] != U'?') {
+        return std::u32string(1, LatinExtendedA[c - 0x100]);
+    }
+    if (c == 0x03BC) return U"\u00B5";  // micro sign, in Latin-1
+    if (c >= 0x0391 && c <= 0x03A9) return std::u32string(GreekNames[c - 0x0391]);
+    if (c >= 0x03B1 && c <= 0x03C9) {
+        std::u32string name(GreekNames[c - 0x03B1]);
+        for (char32_t& letter : name) letter = letter >= U'A' && letter <= U'Z' ? letter + 32 : letter;
+        return name;
+    }
+    return {};
+}
+
 }  // namespace
+
+size_t SpellOutLetters(std::u32string& text, bool (*keep)(char32_t)) {
+    if (!HasCharacterFrom(text, 0x100)) return 0;
+    size_t replaced = 0;
+    std::u32string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        const std::u32string form = keep(c) ? std::u32string() : SpeltOut(c);
+        if (form.empty()) {
+            out.push_back(c);
+        } else {
+            out += form;
+            ++replaced;
+        }
+    }
+    if (replaced > 0) text = std::move(out);
+    return replaced;
+}
 
 size_t AsciiTypography(std::u32string& text) {
     if (!HasCharacterFrom(text, 0x85)) return 0;

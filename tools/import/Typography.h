@@ -23,6 +23,12 @@ size_t RepairMojibake(std::u32string& text);
 // Returns how many it replaced.
 size_t SpellOutLigatures(std::u32string& text);
 
+// Letters that `keep` rejects are spelt with what it accepts: Latin
+// letters with a diacritic of Latin Extended-A without it ("Poznań" ->
+// "Poznan"), Greek letters by name ("3α" -> "3alpha", "Ω" -> "Omega";
+// "μ" -> "µ"). Returns how many it replaced.
+size_t SpellOutLetters(std::u32string& text, bool (*keep)(char32_t));
+
 // A character a stored headword can hold: printable Windows-1252.
 bool IsHeadwordCharacter(char32_t c);
 
