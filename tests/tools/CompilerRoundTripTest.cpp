@@ -1,13 +1,12 @@
 // The compiler end to end: the sample word lists compiled and every
 // headword looked up through the engine, exactly and as the window's word
 // search does; repeatable output; a failed run that changes nothing.
-#include "Compiler.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
 #include "CompileError.h"
+#include "Compiler.h"
 #include "ToolsTestSupport.h"
 #include "Translator.h"
 #include "WordList.h"
@@ -72,9 +71,9 @@ TEST_F(CompilerRoundTripTest, EverySampleHeadwordIsFoundWithItsTranslation) {
             EXPECT_EQ(exact.code, 0);
             EXPECT_TRUE(HasRow(exact.rows, entry.headword, entry.translation));
 
-            const std::u16string letters =
-                entry.headword.substr(0, entry.headword.find_first_not_of(
-                                             u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+            const std::u16string letters = entry.headword.substr(
+                0, entry.headword.find_first_not_of(
+                       u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
             if (!ReachableBySearch(entry.headword, letters)) continue;
             ++searched;
             const WordResult search = SearchWord(translator, letters);
@@ -93,7 +92,8 @@ TEST_F(CompilerRoundTripTest, SameInputGivesByteIdenticalOutput) {
     Compile(SampleOptions(Folder.Path() / "two"));
     for (const fs::directory_entry& file : fs::directory_iterator(Folder.Path() / "one")) {
         SCOPED_TRACE(file.path().filename().string());
-        EXPECT_EQ(ReadBytes(file.path()), ReadBytes(Folder.Path() / "two" / file.path().filename()));
+        EXPECT_EQ(ReadBytes(file.path()),
+                  ReadBytes(Folder.Path() / "two" / file.path().filename()));
     }
 }
 

@@ -39,7 +39,9 @@ std::vector<std::u16string> Headwords(const std::vector<Texts>& languages) {
     return {all.begin(), all.end()};
 }
 
-uint32_t Directory(const Bytes& plain, uint32_t h) { return U32At(plain, DirectoryPosition + 4 * h); }
+uint32_t Directory(const Bytes& plain, uint32_t h) {
+    return U32At(plain, DirectoryPosition + 4 * h);
+}
 
 // Checks every rule of one definitions file against the layout.
 void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& plain) {
@@ -102,9 +104,13 @@ TEST(DataWritersTest, CountsEveryLengthBetweenShortestAndLongest) {
 }
 
 TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
-    const Texts german = Pack({{u"car", u"Auto"}, {u"automobile", u"Auto"}, {u"house", u"Haus"},
-                               {u"House", u"Haus"}, {u"3-D", u"dreidimensional"},
-                               {u"3-d", u"dreidimensional"}, {u"gone", u""}});
+    const Texts german = Pack({{u"car", u"Auto"},
+                               {u"automobile", u"Auto"},
+                               {u"house", u"Haus"},
+                               {u"House", u"Haus"},
+                               {u"3-D", u"dreidimensional"},
+                               {u"3-d", u"dreidimensional"},
+                               {u"gone", u""}});
     const Texts french = Pack({{u"house", u"maison"}, {u"zebra", u"zèbre"}});
     const IndexLayout layout(Headwords({german, french}));
 

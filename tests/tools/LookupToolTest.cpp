@@ -37,9 +37,11 @@ TEST(LookupToolTest, ExitCodes) {
         {SampleCommand("--lang German house"), 2},
         {Quoted(Lookup) + " house", 2},
         {Quoted(Lookup) + " --index /nonexistent.img --defs " +
-             Quoted(Sample / "Files" / "German.dat") + " house", 2},
+             Quoted(Sample / "Files" / "German.dat") + " house",
+         2},
         {Quoted(Lookup) + " --index " + Quoted(Sample / "index.img") +
-             " --defs /nonexistent.dat house", 2},
+             " --defs /nonexistent.dat house",
+         2},
         {Quoted(Lookup) + " --lang NoSuchLanguage house", 2},
     };
     for (const auto& c : cases) EXPECT_EQ(RunProgram(c.command).exitCode, c.exitCode) << c.command;
@@ -63,12 +65,13 @@ TEST(LookupToolTest, ExactModeJsonGivesCodeAndAllResults) {
     const test::RunResult result =
         RunProgram(SampleCommand("--exact --json 'ice cream' 'zzz' 'houses' 'dangerously'"));
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out,
-              "{\"word\": \"ice cream\", \"code\": 0, \"results\": [[\"ice cream\", \"Eis, "
-              "Speiseeis, Eiscreme\"]]}\n"
-              "{\"word\": \"zzz\", \"code\": 1, \"results\": []}\n"
-              "{\"word\": \"houses\", \"code\": 0, \"results\": [[\"houses\", \"H\xC3\xA4user\"]]}\n"
-              "{\"word\": \"dangerously\", \"code\": 2, \"results\": []}\n");
+    EXPECT_EQ(
+        result.out,
+        "{\"word\": \"ice cream\", \"code\": 0, \"results\": [[\"ice cream\", \"Eis, "
+        "Speiseeis, Eiscreme\"]]}\n"
+        "{\"word\": \"zzz\", \"code\": 1, \"results\": []}\n"
+        "{\"word\": \"houses\", \"code\": 0, \"results\": [[\"houses\", \"H\xC3\xA4user\"]]}\n"
+        "{\"word\": \"dangerously\", \"code\": 2, \"results\": []}\n");
 }
 
 TEST(LookupToolTest, TextModePrintsRowsAndCount) {
@@ -87,11 +90,13 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
     const uint32_t start = test::U32At(plain, DirectoryPosition + 4 * hou) - OffsetBias;
     const uint32_t end = test::U32At(plain, DirectoryPosition + 4 * (hou + 1)) - OffsetBias;
     for (uint32_t at = start; at < end; at += 4) {
-        for (int k = 0; k < 4; ++k) plain[at + k] = static_cast<uint8_t>((record + OffsetBias) >> (8 * k));
+        for (int k = 0; k < 4; ++k)
+            plain[at + k] = static_cast<uint8_t>((record + OffsetBias) >> (8 * k));
     }
     const test::Bytes damaged = test::Unscrambled(plain);
     std::ofstream(folder.Path() / "German.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(damaged.data()), static_cast<std::streamsize>(damaged.size()));
+        .write(reinterpret_cast<const char*>(damaged.data()),
+               static_cast<std::streamsize>(damaged.size()));
 
     const std::string command = Quoted(Lookup) + " --index " + Quoted(Sample / "index.img") +
                                 " --defs " + Quoted(folder.Path() / "German.dat") + " --json ";

@@ -1,13 +1,12 @@
 // Tests of the packed-text encoder: every encoding is read back with the
 // engine's own ReadEntry, so encoder and reader are checked against each
 // other rather than against a copy of the rules.
-#include "PackedTextEncoder.h"
-
 #include <gtest/gtest.h>
 
 #include "Format.h"
 #include "MemoryStream.h"
 #include "PackedText.h"
+#include "PackedTextEncoder.h"
 #include "Scramble.h"
 
 namespace lexivane::tools {

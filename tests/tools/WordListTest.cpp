@@ -1,12 +1,11 @@
 // Tests of the word-list reader: the format, joins, normalisations and the
 // errors that name file and line.
-#include "WordList.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "CompileError.h"
+#include "WordList.h"
 
 namespace lexivane::tools {
 namespace {
@@ -35,8 +34,8 @@ TEST(WordListTest, ReadsEntriesEscapesCommentsAndBlankLines) {
 }
 
 TEST(WordListTest, RepeatedHeadwordsJoinInOrderAndSkipEmptyTranslations) {
-    const WordList list = Read(
-        "run\t\nrun\tlaufen\nHouse\tHaus (Name)\nrun\t\nrun\tLauf\nhouse\tHaus\n");
+    const WordList list =
+        Read("run\t\nrun\tlaufen\nHouse\tHaus (Name)\nrun\t\nrun\tLauf\nhouse\tHaus\n");
     ASSERT_EQ(list.entries.size(), 3u);
     EXPECT_EQ(list.entries[0].headword, u"run");
     EXPECT_EQ(list.entries[0].translation, u"laufen; Lauf");
@@ -65,14 +64,17 @@ TEST(WordListTest, ShortensLongTranslationsAtASeparatorWhenThereIsOne) {
     const std::string part(100, 'x');
     const WordList list = Read("a\t" + part + "\na\t" + part + "\na\t" + part + "\nb\t" +
                                std::string(300, 'y') + "\n");
-    EXPECT_EQ(list.entries[0].translation, std::u16string(100, u'x') + u"; " + std::u16string(100, u'x'));
+    EXPECT_EQ(list.entries[0].translation,
+              std::u16string(100, u'x') + u"; " + std::u16string(100, u'x'));
     EXPECT_EQ(list.entries[1].translation, std::u16string(255, u'y'));
     EXPECT_EQ(list.notes.Tally(NoteKind::Shortened).count, 2u);
 }
 
 TEST(WordListTest, KeepsHeadwordsExactlyUpTo255Characters) {
     const std::string longest(255, 'h');
-    const WordList list = Read(" ab\tx\n" + longest + "\ty\n\xE2\x80\x99" "cause\tweil\n");
+    const WordList list = Read(" ab\tx\n" + longest +
+                               "\ty\n\xE2\x80\x99"
+                               "cause\tweil\n");
     EXPECT_EQ(list.entries[0].headword, u" ab");
     EXPECT_EQ(list.entries[1].headword.size(), 255u);
     EXPECT_EQ(list.entries[2].headword, u"\u2019cause");  // in Windows-1252
@@ -86,9 +88,11 @@ TEST(WordListTest, RejectsUnrepresentableLinesNamingFileAndLine) {
         {"no tab here", "list.txt:2: missing tab between headword and translation"},
         {"bad\xC3(utf8\tx", "list.txt:2: not valid UTF-8"},
         {"\tno headword", "list.txt:2: empty headword"},
-        {std::string(256, 'h') + "\tx", "list.txt:2: headword of 256 characters; at most 255 can be stored"},
+        {std::string(256, 'h') + "\tx",
+         "list.txt:2: headword of 256 characters; at most 255 can be stored"},
         {"\xCE\xB1lpha\tx", "list.txt:2: headword character U+03B1 is not in Windows-1252"},
-        {"alpha\t\xCE\xB1", "list.txt:2: translation character U+03B1 cannot be stored (only U+0000..U+00FF)"},
+        {"alpha\t\xCE\xB1",
+         "list.txt:2: translation character U+03B1 cannot be stored (only U+0000..U+00FF)"},
     };
     for (const auto& c : cases) {
         try {
@@ -101,7 +105,8 @@ TEST(WordListTest, RejectsUnrepresentableLinesNamingFileAndLine) {
 }
 
 TEST(WordListTest, DropBadLinesSkipsThemAndCountsThem) {
-    const WordList list = Read("fine\tgut\nno tab\n\xCE\xB1\tx\nlater\tspäter\n", {.dropBadLines = true});
+    const WordList list =
+        Read("fine\tgut\nno tab\n\xCE\xB1\tx\nlater\tspäter\n", {.dropBadLines = true});
     ASSERT_EQ(list.entries.size(), 2u);
     EXPECT_EQ(list.entries[1].translation, u"später");
     EXPECT_EQ(list.notes.Tally(NoteKind::DroppedLine).count, 2u);

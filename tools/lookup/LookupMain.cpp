@@ -100,14 +100,15 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     for (const std::string& word : options.words) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
-        const WordResult result = options.exact ? LookUpExactly(*translator, text)
-                                                : SearchWord(*translator, text);
-        const std::string shown = options.json ? FormatJson(result, options.exact)
-                                               : FormatText(result, options.exact);
+        const WordResult result =
+            options.exact ? LookUpExactly(*translator, text) : SearchWord(*translator, text);
+        const std::string shown =
+            options.json ? FormatJson(result, options.exact) : FormatText(result, options.exact);
         std::fputs(shown.c_str(), stdout);
         if (result.error) {
             if (!options.json) {
-                std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(), result.error->c_str());
+                std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(),
+                             result.error->c_str());
             }
             exitCode = ExitLookupRaised;
         }

@@ -39,7 +39,7 @@ ParsedLookupOptions ParseLookupOptions(const std::vector<std::string>& args) {
         } else if (arg == "--json") {
             options.json = true;
         } else if (arg == "--index" || arg == "--defs" || arg == "--lang") {
-            std::string& value = arg == "--index" ? options.indexPath
+            std::string& value = arg == "--index"  ? options.indexPath
                                  : arg == "--defs" ? options.defsPath
                                                    : options.language;
             if (!TakeValue(args, k, value) || value.empty()) {

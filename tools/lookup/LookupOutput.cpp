@@ -40,9 +40,12 @@ std::string JsonString(std::u16string_view text) {
         if (c >= 0x20 && c != u'"' && c != u'\\' && c != 0x7F) continue;
         flushPlain(i);
         plainStart = i + 1;
-        if (c == u'"') out += "\\\"";
-        else if (c == u'\\') out += "\\\\";
-        else out += Hex("\\u%04x", c);
+        if (c == u'"')
+            out += "\\\"";
+        else if (c == u'\\')
+            out += "\\\\";
+        else
+            out += Hex("\\u%04x", c);
     }
     flushPlain(text.size());
     return out + "\"";
@@ -52,12 +55,16 @@ std::string VisibleText(std::u16string_view text) {
     std::u16string shown;
     std::string out;
     for (char16_t c : text) {
-        if (c == u'\n') shown += u"\\n";
-        else if (c == u'\t') shown += u"\\t";
-        else if (c == u'\\') shown += u"\\\\";
+        if (c == u'\n')
+            shown += u"\\n";
+        else if (c == u'\t')
+            shown += u"\\t";
+        else if (c == u'\\')
+            shown += u"\\\\";
         else if (c < 0x20 || c == 0x7F) {
             for (char b : Hex("\\x%02x", c)) shown.push_back(static_cast<char16_t>(b));
-        } else shown.push_back(c);
+        } else
+            shown.push_back(c);
     }
     return EncodeUtf8(shown);
 }

@@ -42,7 +42,8 @@ WordResult SearchWord(TTranslator& translator, std::u16string_view word) {
             if (translator.Translate(padded) != TranslateResult::Found) continue;
             for (int32_t j = 1; j <= translator.ResultsCount(); ++j) {
                 std::u16string translation = translator.GetTranslation(j);
-                if (!translation.empty()) result.rows.emplace_back(translator.GetKword(j), std::move(translation));
+                if (!translation.empty())
+                    result.rows.emplace_back(translator.GetKword(j), std::move(translation));
             }
         } catch (const std::exception& error) {
             result.error = error.what();

@@ -64,7 +64,8 @@ std::string TemporarySuffix() {
 
 void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw FileError(path.string() + ": cannot write");
 }
@@ -145,7 +146,8 @@ CompileReport Compile(const CompileOptions& options) {
 
     std::unordered_map<std::u16string, PackedTextEncoding> cache;
     for (size_t k = 0; k < lists.size(); ++k) {
-        LanguageReport language{options.lists[k].language, options.lists[k].path, {}, lists[k].notes};
+        LanguageReport language{
+            options.lists[k].language, options.lists[k].path, {}, lists[k].notes};
         const PackedTexts texts = PackTranslations(lists[k], language.notes, cache);
         Definitions defs;
         try {
@@ -154,7 +156,8 @@ CompileReport Compile(const CompileOptions& options) {
             throw InputError(language.path + ": " + error.what());
         }
         language.stats = defs.stats;
-        files.push_back({fs::path(options.outDir) / (language.language + ".dat"), std::move(defs.bytes)});
+        files.push_back(
+            {fs::path(options.outDir) / (language.language + ".dat"), std::move(defs.bytes)});
         report.languages.push_back(std::move(language));
     }
     CommitFiles(options.outDir, files);

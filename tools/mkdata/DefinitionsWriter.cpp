@@ -118,7 +118,8 @@ Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts
     if (out.size() + OffsetBias > 0x7FFFFFFF) {
         throw InputError("definitions file would pass 2 GiB; the word list is too large");
     }
-    SetUInt32(out, DirectoryPosition + 4 * BucketCount, static_cast<uint32_t>(out.size() + OffsetBias));
+    SetUInt32(out, DirectoryPosition + 4 * BucketCount,
+              static_cast<uint32_t>(out.size() + OffsetBias));
 
     defs.stats.bytes = out.size();
     Scramble(out.data(), out.size(), 0);

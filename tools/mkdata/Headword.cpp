@@ -23,8 +23,8 @@ HeadwordCheck CheckHeadword(std::u32string_view text) {
         return check;
     }
     if (text.size() > MaxHeadwordLength) {
-        check.error = "headword of " + std::to_string(text.size()) +
-                      " characters; at most 255 can be stored";
+        check.error =
+            "headword of " + std::to_string(text.size()) + " characters; at most 255 can be stored";
         return check;
     }
     for (char32_t c : text) {

@@ -71,8 +71,8 @@ std::optional<EntryAddress> IndexLayout::Find(const std::u16string& headword) co
 }
 
 size_t IndexLayout::BucketsUsed() const {
-    return static_cast<size_t>(std::count_if(Buckets.begin(), Buckets.end(),
-                                              [](const auto& b) { return !b.empty(); }));
+    return static_cast<size_t>(
+        std::count_if(Buckets.begin(), Buckets.end(), [](const auto& b) { return !b.empty(); }));
 }
 
 }  // namespace lexivane::tools

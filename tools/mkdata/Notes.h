@@ -11,12 +11,12 @@
 namespace lexivane::tools {
 
 enum class NoteKind {
-    JoinedRepeats,        // a repeated headword: translations joined with "; "
-    TypographicToAscii,   // curly quotes, dashes, ellipsis in a translation
-    SpaceAfterComma,      // a space inserted after a "," or ";"
-    Shortened,            // a translation cut to 255 characters
-    ControlToSpace,       // a control character that cannot be packed
-    DroppedLine,          // a line that could not be represented (--drop-bad)
+    JoinedRepeats,       // a repeated headword: translations joined with "; "
+    TypographicToAscii,  // curly quotes, dashes, ellipsis in a translation
+    SpaceAfterComma,     // a space inserted after a "," or ";"
+    Shortened,           // a translation cut to 255 characters
+    ControlToSpace,      // a control character that cannot be packed
+    DroppedLine,         // a line that could not be represented (--drop-bad)
 };
 inline constexpr size_t NoteKindCount = 6;
 

@@ -24,10 +24,10 @@ constexpr uint8_t SpaceCode = 32;
 // text positions it covers.
 struct Item {
     uint16_t code = 0;
-    size_t end = 0;           // text position after the item (at most n)
-    uint8_t commas = 0;       // comma or semicolon codes in it
-    uint8_t replaced = 0;     // control characters it turns into spaces
-    bool pastEnd = false;     // decodes beyond the end of the text
+    size_t end = 0;        // text position after the item (at most n)
+    uint8_t commas = 0;    // comma or semicolon codes in it
+    uint8_t replaced = 0;  // control characters it turns into spaces
+    bool pastEnd = false;  // decodes beyond the end of the text
 };
 
 struct Cost {
@@ -51,7 +51,8 @@ bool IsControl(char16_t c) { return c < 32; }
 class FragmentsByFirstChar {
   public:
     FragmentsByFirstChar() {
-        for (uint16_t k = 0; k < FragmentTable.size(); ++k) ByChar[FragmentTable[k][0]].push_back(k);
+        for (uint16_t k = 0; k < FragmentTable.size(); ++k)
+            ByChar[FragmentTable[k][0]].push_back(k);
     }
     const std::vector<uint16_t>& StartingWith(char16_t c) const {
         static const std::vector<uint16_t> none;
@@ -87,8 +88,10 @@ void HalfItems(std::u16string_view text, size_t p, bool high, ItemList& items) {
     const uint16_t maxCode = high ? 127 : 255;
     if (c == u',' || c == u';') {
         const uint16_t code = c == u',' ? CommaCode : SemicolonCode;
-        if (p + 1 == n) items.push_back({code, n, 1, 0, true});
-        else if (text[p + 1] == u' ') items.push_back({code, p + 2, 1, 0, false});
+        if (p + 1 == n)
+            items.push_back({code, n, 1, 0, true});
+        else if (text[p + 1] == u' ')
+            items.push_back({code, p + 2, 1, 0, false});
     } else if (IsControl(c)) {
         items.push_back({SpaceCode, p + 1, 0, 1, false});
     } else if (c <= maxCode) {
@@ -128,9 +131,12 @@ bool TripleItem(std::u16string_view text, size_t p, Item& item) {
     for (; k < 3 && p + k < text.size(); ++k) {
         const char16_t c = text[p + k];
         uint16_t code = 0;
-        if (c == u'.') code = FullStopCode;
-        else if (c < FullStopCode) code = c;
-        else return false;
+        if (c == u'.')
+            code = FullStopCode;
+        else if (c < FullStopCode)
+            code = c;
+        else
+            return false;
         word |= static_cast<uint16_t>(code << (5 * k));
     }
     item = {word, p + k, 0, 0, k < 3};
@@ -156,8 +162,10 @@ class Search {
                 Consider(i, alone, low.end, low.commas, low.replaced);
                 if (low.pastEnd || low.end >= N) continue;
                 for (const Item& high : items.High[low.end]) {
-                    const uint16_t word = PackedWordFlag | static_cast<uint16_t>(high.code << 8) | low.code;
-                    Consider(i, word, high.end, low.commas + high.commas, low.replaced + high.replaced);
+                    const uint16_t word =
+                        PackedWordFlag | static_cast<uint16_t>(high.code << 8) | low.code;
+                    Consider(i, word, high.end, low.commas + high.commas,
+                             low.replaced + high.replaced);
                 }
             }
         }
@@ -200,7 +208,8 @@ class Search {
         if ((word & PackedWordFlag) == 0) return 0;
         const uint8_t low = word & 0xFF;
         const uint8_t high = (word >> 8) & 0x7F;
-        return (low == CommaCode || low == SemicolonCode) + (high == CommaCode || high == SemicolonCode);
+        return (low == CommaCode || low == SemicolonCode) +
+               (high == CommaCode || high == SemicolonCode);
     }
 
     // The decoded text shows a space wherever a bit-15 word took a control

@@ -33,10 +33,11 @@ std::string FormatReport(const CompileReport& report) {
                             report.headwords, report.buckets, report.indexBytes);
     for (const LanguageReport& language : report.languages) {
         const DefinitionsStats& s = language.stats;
-        text += Line("%s.dat: %zu headwords, %zu tables, %zu entries, %zu records, "
-                     "%zu shared, %zu redirects, %zu bytes\n",
-                     language.language.c_str(), s.headwords, s.buckets, s.entries, s.records,
-                     s.sharedRecords, s.redirects, s.bytes);
+        text += Line(
+            "%s.dat: %zu headwords, %zu tables, %zu entries, %zu records, "
+            "%zu shared, %zu redirects, %zu bytes\n",
+            language.language.c_str(), s.headwords, s.buckets, s.entries, s.records,
+            s.sharedRecords, s.redirects, s.bytes);
         text += Line("    last record at stored offset %u of %u (%.1f%%)\n", s.lastRecordOffset,
                      MaxRecordOffset, 100.0 * s.lastRecordOffset / MaxRecordOffset);
         text += NotesBlock(language.notes);

@@ -9,11 +9,24 @@ namespace {
 
 std::optional<std::u16string_view> AsciiForTypographic(char32_t c) {
     switch (c) {
-        case 0x2018: case 0x2019: case 0x201A: case 0x201B: case 0x2032:
+        case 0x2018:
+        case 0x2019:
+        case 0x201A:
+        case 0x201B:
+        case 0x2032:
             return u"'";
-        case 0x201C: case 0x201D: case 0x201E: case 0x201F: case 0x2033:
+        case 0x201C:
+        case 0x201D:
+        case 0x201E:
+        case 0x201F:
+        case 0x2033:
             return u"\"";
-        case 0x2010: case 0x2011: case 0x2012: case 0x2013: case 0x2014: case 0x2015:
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
+        case 0x2013:
+        case 0x2014:
+        case 0x2015:
         case 0x2212:
             return u"-";
         case 0x2026:
@@ -64,7 +77,7 @@ bool ShortenTranslation(std::u16string& text) {
     if (text.size() <= MaxTranslationLength) return false;
     const size_t separator = text.rfind(u"; ", MaxTranslationLength);
     text.resize(separator != std::u16string::npos && separator > 0 ? separator
-                                                                    : MaxTranslationLength);
+                                                                   : MaxTranslationLength);
     return true;
 }
 

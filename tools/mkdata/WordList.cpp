@@ -49,7 +49,8 @@ std::optional<ParsedLine> ParseLine(std::string_view line) {
     const std::optional<std::u32string> text = DecodeUtf8(line);
     if (!text) throw InputError("not valid UTF-8");
     const size_t tab = text->find(U'\t');
-    if (tab == std::u32string::npos) throw InputError("missing tab between headword and translation");
+    if (tab == std::u32string::npos)
+        throw InputError("missing tab between headword and translation");
     return ParsedLine{text->substr(0, tab), Unescape(std::u32string_view(*text).substr(tab + 1))};
 }
 
@@ -67,7 +68,8 @@ class ListBuilder {
 
         const auto [it, inserted] = Index.try_emplace(head.headword, List.entries.size());
         if (inserted) {
-            List.entries.push_back({std::move(head.headword), std::move(translation.text), location});
+            List.entries.push_back(
+                {std::move(head.headword), std::move(translation.text), location});
             return;
         }
         List.notes.Add(NoteKind::JoinedRepeats, location);
