@@ -3,6 +3,8 @@
 // other rather than against a copy of the rules.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Format.h"
 #include "MemoryStream.h"
 #include "PackedText.h"
@@ -97,6 +99,31 @@ TEST(PackedTextEncoderTest, UsesFewestWords) {
     // A trailing fragment may run past the end: "ou" as "ous", cut.
     EXPECT_EQ(Words(EncodePackedText(u"xou")), 1u);
     EXPECT_EQ(ReadBack(EncodePackedText(u"xou")), u"xou");
+}
+
+// Texts drawn from an alphabet dense in the hard cases: separators,
+// fragments, full stops, control characters and bytes above 127.
+TEST(PackedTextEncoderTest, RandomTextsReadBackAsEncoded) {
+    const std::u16string alphabet = u"aeinost,; .\n\t\u0001\u00e9\u00ff<0>";
+    std::mt19937 random(20261216);
+    for (int round = 0; round < 3000; ++round) {
+        std::u16string text;
+        const size_t length = random() % 256;
+        while (text.size() < length) {
+            const char16_t c = alphabet[random() % alphabet.size()];
+            text.push_back(c);
+            if ((c == u',' || c == u';') && text.size() < length) text.push_back(u' ');
+        }
+        if (text.size() > MaxTextLength || text == u"," || text == u";") continue;
+        const PackedTextEncoding encoding = EncodePackedText(text);
+        ASSERT_EQ(encoding.text.size(), text.size());
+        ASSERT_EQ(ReadBack(encoding), encoding.text);
+        for (size_t k = 0; k < text.size(); ++k) {
+            if (encoding.text[k] != text[k]) {
+                ASSERT_LT(text[k], 32) << "changed a non-control";
+            }
+        }
+    }
 }
 
 TEST(PackedTextEncoderTest, TargetDiscountsSeparatorCodes) {
