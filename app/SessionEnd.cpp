@@ -44,8 +44,10 @@ void QuitLoopOnSessionEnd(QCoreApplication& application) {
     CatchSessionEnd();
     if (wakeFds[1] < 0) return;
     auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, &application);
+    // exit() rather than quit(): quit() first asks every window to close,
+    // which would run the close handler and save the language.
     QObject::connect(notifier, &QSocketNotifier::activated, &application,
-                     [] { QCoreApplication::quit(); });
+                     [] { QCoreApplication::exit(0); });
 }
 
 #endif

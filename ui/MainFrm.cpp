@@ -1,5 +1,6 @@
 // TMainForm: construction of the window from its component builders, the
-// bindings of events to handlers, and the handlers themselves.
+// bindings of events to handlers, and the handlers of the window itself. The
+// language handlers are in LanguageHandlers.cpp, the search in WordSearch.cpp.
 #include "MainFrm.h"
 
 #include <QButtonGroup>
@@ -52,8 +53,12 @@ QString AccessibleNameOf(const ToolBarButton& button) {
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+TMainForm::TMainForm(QWidget* parent) : TMainForm(TMainFormOptions{}, parent) {}
+
+TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
+    : QMainWindow(parent),
+      Options(options),
+      openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setFont(DialogFont(FormFontHeight));
@@ -268,19 +273,7 @@ void TMainForm::applyMinimumOuterSize() {
 
 // --- Handlers --------------------------------------------------------------
 
-void TMainForm::FormCreate(QObject*) {}
-
-void TMainForm::FormShow(QObject*) {}
-
-void TMainForm::FormClose(QObject*) {}
-
-void TMainForm::FormDestroy(QObject*) {}
-
 void TMainForm::FormMouseWheel(QObject*, int, bool&) {}
-
-void TMainForm::EditWordChange(QObject*) {}
-
-void TMainForm::ToolButton3Click(QObject*) {}
 
 void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, QPainter& Canvas) {
     // Plain drawing until the grid's own look is in place.
@@ -292,8 +285,6 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
 void TMainForm::VListMouseWheelDown(QObject*, bool&) {}
 
 void TMainForm::VListMouseWheelUp(QObject*, bool&) {}
-
-void TMainForm::GrdColWidth(ResultGrid*) {}
 
 void TMainForm::TopPanelClick(QObject*) {
     if (openUrl) openUrl(HomePageUrl());

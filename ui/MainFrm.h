@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "LanguageButtons.h"
+#include "MainFormOptions.h"
 
 class BannerImage;
 class ClickPanel;
@@ -40,6 +41,7 @@ public:
     static constexpr int EditWordFontHeight = 19;
 
     explicit TMainForm(QWidget* parent = nullptr);
+    explicit TMainForm(const TMainFormOptions& options, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Opens a web address without waiting; QDesktopServices by default.
@@ -106,6 +108,17 @@ private:
 
     void centreOnScreen();
     void applyMinimumOuterSize();
+
+    // The saved language (LanguageHandlers.cpp) and the lookups of a search
+    // (WordSearch.cpp).
+    QString ReadSavedLanguage() const;
+    void SaveLanguage(const QString& Lang) const;
+#ifndef _WIN32
+    QString SettingsFile() const;
+#endif
+    void ListHeadwordsBeginningWith(const QString& word);
+
+    TMainFormOptions Options;
 
     UrlOpener openUrl;
     bool shownBefore = false;

@@ -5,19 +5,26 @@ ResultModel::ResultModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ResultModel::Count() const { return static_cast<int>(rows.size()); }
 
-void ResultModel::Add(const QString& keyValue) {
+ResultModel::Row ResultModel::Split(const QString& keyValue) {
     const qsizetype split = keyValue.indexOf(QLatin1Char('='));
-    Row row{keyValue.left(split < 0 ? keyValue.size() : split),
-            split < 0 ? QString() : keyValue.mid(split + 1)};
+    return Row{keyValue.left(split < 0 ? keyValue.size() : split),
+               split < 0 ? QString() : keyValue.mid(split + 1)};
+}
+
+void ResultModel::Add(const QString& keyValue) { AddAll(QStringList{keyValue}); }
+
+void ResultModel::AddAll(const QStringList& keyValues) {
+    if (keyValues.isEmpty()) return;
+    qsizetype next = 0;
     if (rows.isEmpty()) {
-        // The blank row becomes this row: same place, same height.
-        rows.append(std::move(row));
+        // The blank row becomes the first row: same place, same height.
+        rows.append(Split(keyValues[next++]));
         emit dataChanged(index(0, 0), index(0, 1));
-        return;
+        if (next == keyValues.size()) return;
     }
-    const int at = Count();
-    beginInsertRows(QModelIndex(), at, at);
-    rows.append(std::move(row));
+    const int first = Count();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(keyValues.size() - next) - 1);
+    for (; next < keyValues.size(); ++next) rows.append(Split(keyValues[next]));
     endInsertRows();
 }
 

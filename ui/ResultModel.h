@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class ResultModel : public QAbstractTableModel {
@@ -19,6 +20,8 @@ public:
     // one of them).
     int Count() const;
     void Add(const QString& keyValue);
+    // Adds the rows in order as one insertion, so a view updates once.
+    void AddAll(const QStringList& keyValues);
     void Clear();
     // Text of a cell; "" outside the rows held.
     QString Cell(int column, int row) const;
@@ -34,6 +37,8 @@ private:
         QString key;
         QString value;
     };
+
+    static Row Split(const QString& keyValue);
 
     QVector<Row> rows;
 };

@@ -35,6 +35,8 @@ TEST(LookupToolTest, ExitCodes) {
         {SampleCommand(""), 2},
         {SampleCommand("--bogus house"), 2},
         {SampleCommand("--lang German house"), 2},
+        {Quoted(Lookup) + " --lang German house", 0},
+        {Quoted(Lookup) + " --index " + Quoted(Sample) + " --lang German house", 2},
         {Quoted(Lookup) + " house", 2},
         {Quoted(Lookup) + " --index /nonexistent.img --defs " +
              Quoted(Sample / "Files" / "German.dat") + " house",

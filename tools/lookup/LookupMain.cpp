@@ -52,8 +52,11 @@ fs::path ExecutableFolder(const char* argv0) {
 }
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+    std::error_code error;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw Failure{"cannot open index image \"" + path + "\""};
+    if (!fs::is_regular_file(path, error) || !in) {
+        throw Failure{"cannot open index image \"" + path + "\""};
+    }
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 

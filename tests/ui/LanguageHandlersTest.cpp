@@ -1,0 +1,241 @@
+// Tests of the language buttons and the saved language: which buttons are
+// offered, the saved choice pressed at start-up and written at closing, a
+// language change repeating the search, a definitions file that cannot be
+// opened, and the end of the desktop session, which saves nothing.
+#include <QApplication>
+#include <QButtonGroup>
+#include <QTimer>
+#include <QToolButton>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "FormFixture.h"
+#include "SessionEnd.h"
+#include "SimpleStatusBar.h"
+#include "Translator.h"
+
+namespace {
+
+// Exhausting the process's file descriptors makes an open fail even for
+// root, who may open a file without read permission.
+class FileDescriptorLimit {
+public:
+    // By default no descriptor beyond those open now; a handler that closes
+    // a file before opening the next needs a limit of none at all.
+    explicit FileDescriptorLimit(bool noneAtAll = false) {
+        getrlimit(RLIMIT_NOFILE, &saved);
+        const int lowestFree = dup(0);
+        close(lowestFree);
+        rlimit lowered = saved;
+        lowered.rlim_cur = noneAtAll ? 0 : static_cast<rlim_t>(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
+
+private:
+    rlimit saved = {};
+};
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+QByteArray Saved(const char* name) {
+    return QByteArray("[Software]\nLexivane\\Language=") + name + '\n';
+}
+
+const QByteArray SettingsFolder = "<folder>";
+
+}  // namespace
+
+class LanguageHandlersTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+
+    QString Path(const FormFixture& fixture, const char* file) const {
+        return fixture.DataPath() + QLatin1String(file);
+    }
+
+private slots:
+    void cleanup() { form.reset(); }
+
+    void OnlyLanguagesWithADefinitionsFileAreOffered() {
+        FormFixture fixture({"German", "French"});
+        QDir().mkpath(fixture.DataPath() + QStringLiteral("Spanish.dat"));  // a folder
+        form = fixture.Show();
+        QVERIFY(form);
+        for (const LanguageButton& language : LanguageButtons) {
+            const QString name = QLatin1String(language.languageName);
+            QCOMPARE(form->ButtonOf(language)->isVisible(), name == "German" || name == "French");
+        }
+        // English, first in the toolbar, is hidden and leaves no gap.
+        QCOMPARE(form->ToolButton3->x(), 2 + 2 * 39);
+        QCOMPARE(form->ToolButton4->x(), 2 + 3 * 39);
+    }
+
+    void SavedLanguageIsPressedAtStartUp_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("down");
+        const QStringList all = FormFixture::AllLanguages();
+        QTest::newRow("first run") << all << QByteArray() << "";
+        QTest::newRow("saved French") << all << Saved("French") << "French";
+        QTest::newRow("saved Spanish, only German and French present")
+            << QStringList{"German", "French"} << Saved("Spanish") << "";
+        QTest::newRow("saved german in lower case") << all << Saved("german") << "";
+        QTest::newRow("saved nothing") << all << Saved("") << "";
+        QTest::newRow("corrupt settings file") << all << QByteArray("\x01\x02\xff[[[\n=") << "";
+        QTest::newRow("settings file is a folder") << all << SettingsFolder << "";
+        QTest::newRow("a list, not a name") << all << Saved("German, French") << "";
+    }
+    void SavedLanguageIsPressedAtStartUp() {
+        QFETCH(QStringList, present);
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, down);
+        FormFixture fixture(present);
+        if (settings == SettingsFolder) {
+            QDir().mkpath(fixture.SettingsFile());
+        } else if (!settings.isNull()) {
+            WriteFile(fixture.SettingsFile(), settings);
+        }
+        ErrorBoxes errors;
+        form = fixture.Show();
+        QVERIFY(form);
+        QVERIFY(errors.messages.isEmpty());
+        QAbstractButton* checked = form->LanguageGroup->checkedButton();
+        QCOMPARE(checked ? checked->toolTip() : QString(), down);
+        const QString definitions =
+            down.isEmpty() ? QString() : fixture.DataPath() + down + QStringLiteral(".dat");
+        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()), definitions);
+        QCOMPARE(form->focusWidget(), form->EditWord);
+        // Searching does something only with a language chosen.
+        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
+        QCOMPARE(form->StatusBar->SimpleText().isEmpty(), down.isEmpty());
+    }
+
+    void ClosingSavesThePressedLanguageForTheNextRun_data() {
+        QTest::addColumn<QString>("pressed");
+        QTest::newRow("none pressed") << "";
+        QTest::newRow("German") << "German";
+        QTest::newRow("Portuguese") << "Portuguese";
+    }
+    void ClosingSavesThePressedLanguageForTheNextRun() {
+        QFETCH(QString, pressed);
+        // Dutch was saved but its file is gone: nothing is down at first.
+        FormFixture fixture({"German", "French", "Italian", "Spanish", "Portuguese", "English"});
+        fixture.SaveLanguage(QStringLiteral("Dutch"));
+        form = fixture.Show();
+        QVERIFY(form);
+        QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
+        for (const LanguageButton& language : LanguageButtons) {
+            if (pressed == QLatin1String(language.languageName)) form->ButtonOf(language)->click();
+        }
+        form->close();
+        QCOMPARE(fixture.SavedLanguage(), pressed);
+        form = fixture.Show();
+        QVERIFY(form);
+        QAbstractButton* checked = form->LanguageGroup->checkedButton();
+        QCOMPARE(checked ? checked->toolTip() : QString(), pressed);
+    }
+
+    void SwitchingLanguageRefillsTheGrid() {
+        FormFixture fixture;
+        fixture.SaveLanguage(QStringLiteral("German"));
+        form = fixture.Show();
+        QVERIFY(form);
+        QTest::keyClicks(form->EditWord, QStringLiteral("go"));
+        QCOMPARE(GridRows(*form).value(0), QStringLiteral("go=gehen, fahren"));
+        form->ToolButton4->click();
+        QCOMPARE(form->EditWord->text(), QStringLiteral("go"));
+        QCOMPARE(GridRows(*form), (QStringList{"go=aller", "go on=continuer; se passer",
+                                               "go ahead=feu vert, autorisation"}));
+        QCOMPARE(form->StatusBar->SimpleText(), QStringLiteral(" Entries: 3"));
+    }
+
+    void PressingThePressedButtonReopensTheFileAndSearchesAgain() {
+        FormFixture fixture;
+        fixture.SaveLanguage(QStringLiteral("German"));
+        form = fixture.Show();
+        QVERIFY(form);
+        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
+        QCOMPARE(form->VList->Rows()->Count(), 5);
+        // The open file survives its removal; a reopened one does not.
+        QVERIFY(QFile::remove(Path(fixture, "German.dat")));
+        form->ToolButton3->click();
+        QVERIFY(form->ToolButton3->isChecked());
+        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()),
+                 Path(fixture, "German.dat"));
+        QCOMPARE(form->VList->Rows()->Count(), 0);
+        QVERIFY(form->StatusBar->SimpleText().isEmpty());
+    }
+
+    void UnopenableFileAtStartUpIsReportedAndTheWindowOpens() {
+        FormFixture fixture;
+        fixture.SaveLanguage(QStringLiteral("German"));
+        form = fixture.Create();
+        ErrorBoxes errors;
+        {
+            FileDescriptorLimit limit;
+            form->show();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString path = Path(fixture, "German.dat");
+        QCOMPARE(errors.messages, QStringList{QStringLiteral("Cannot open file \"%1\". %2")
+                                                  .arg(path, QString::fromLocal8Bit(
+                                                                 std::strerror(EMFILE)))});
+        QVERIFY(form->ToolButton3->isChecked());
+        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()), path);
+        QVERIFY(form->focusWidget() != form->EditWord);
+    }
+
+    void UnopenableFileOnAClickKeepsTheRows() {
+        FormFixture fixture;
+        fixture.SaveLanguage(QStringLiteral("French"));
+        form = fixture.Show();
+        QVERIFY(form);
+        QTest::keyClicks(form->EditWord, QStringLiteral("go"));
+        const QStringList french = GridRows(*form);
+        QCOMPARE(french.size(), 3);
+        ErrorBoxes errors;
+        {
+            FileDescriptorLimit limit(true);  // closing French frees a descriptor
+            form->ToolButton3->click();
+        }
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages[0].startsWith(QStringLiteral("Cannot open file \"")));
+        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()),
+                 Path(fixture, "German.dat"));
+        QCOMPARE(GridRows(*form), french);
+        // Searching with no file open lists nothing and fails nowhere.
+        QTest::keyClicks(form->EditWord, QStringLiteral("o"));
+        QCOMPARE(form->VList->Rows()->Count(), 0);
+        QCOMPARE(errors.messages.size(), 1);
+    }
+
+    void SessionEndSavesNothingAndLeavesTheWindowToBeDestroyed() {
+        FormFixture fixture;
+        fixture.SaveLanguage(QStringLiteral("French"));
+        form = fixture.Show();
+        QVERIFY(form);
+        form->ToolButton3->click();
+        QuitLoopOnSessionEnd(*qApp);
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        QTimer watchdog;
+        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(fixture.SavedLanguage(), QStringLiteral("French"));
+        QVERIFY(form->isVisible());
+        form.reset();  // the destroy handler frees the engine
+    }
+};
+
+QTEST_MAIN(LanguageHandlersTest)
+#include "LanguageHandlersTest.moc"

@@ -1,0 +1,96 @@
+// TMainForm's window handlers and the shared click handler of the language
+// buttons: the engine is created with the window, a language is offered only
+// when its definitions file is present, the pressed language's file is
+// opened and the current word searched again, and the choice is remembered
+// from one run to the next.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "MainFrm.h"
+#include "SettingsStore.h"
+#include "Translator.h"
+
+namespace {
+
+const QString LanguageKeyPath = QStringLiteral("Software\\Lexivane");
+const QString LanguageValueName = QStringLiteral("Language");
+
+QString ExecutableDataPath() {
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
+                                    QStringLiteral("/Files/"));
+}
+
+}  // namespace
+
+void TMainForm::FormCreate(QObject*) {
+    DataPath = Options.DataPath.isEmpty() ? ExecutableDataPath() : Options.DataPath;
+    Translator = Options.IndexImage.empty()
+                     ? std::make_unique<lexivane::TTranslator>()
+                     : std::make_unique<lexivane::TTranslator>(Options.IndexImage);
+    for (const LanguageButton& language : LanguageButtons) {
+        // A folder of that name is no definitions file.
+        const bool present = QFileInfo(DataPath + QLatin1String(language.fileName)).isFile();
+        ButtonOf(language)->setVisible(present);
+    }
+}
+
+void TMainForm::FormShow(QObject*) {
+    const QString Lang = ReadSavedLanguage();
+    for (const LanguageButton& language : LanguageButtons) {
+        QToolButton* button = ButtonOf(language);
+        // Checking a button raises no click, so no handler runs here.
+        if (Lang == QLatin1String(language.languageName) && !button->isHidden()) {
+            button->setChecked(true);
+        }
+    }
+    ToolButton3Click(this);
+    // Not reached when the definitions file failed to open: the focus then
+    // stays where the toolkit put it.
+    EditWord->setFocus();
+}
+
+void TMainForm::ToolButton3Click(QObject*) {
+    Translator->SetDefinitionFile(std::string());
+    for (const LanguageButton& language : LanguageButtons) {
+        if (!ButtonOf(language)->isChecked()) continue;
+        const QString path = DataPath + QLatin1String(language.fileName);
+        Translator->SetDefinitionFile(path.toStdString());
+    }
+    EditWordChange(this);
+}
+
+void TMainForm::FormClose(QObject*) {
+    QString Lang;
+    for (const LanguageButton& language : LanguageButtons) {
+        if (ButtonOf(language)->isChecked()) Lang = QLatin1String(language.languageName);
+    }
+    SaveLanguage(Lang);  // a failed write is not reported
+}
+
+void TMainForm::FormDestroy(QObject*) { Translator.reset(); }
+
+QString TMainForm::ReadSavedLanguage() const {
+#ifdef _WIN32
+    return RegReadString(QString(), HKEY_CURRENT_USER, 0, LanguageKeyPath, LanguageValueName,
+                         QString());
+#else
+    return RegReadString(SettingsFile(), LanguageKeyPath, LanguageValueName, QString());
+#endif
+}
+
+void TMainForm::SaveLanguage(const QString& Lang) const {
+#ifdef _WIN32
+    RegWriteString(QString(), HKEY_CURRENT_USER, 0, LanguageKeyPath, LanguageValueName, Lang);
+#else
+    RegWriteString(SettingsFile(), LanguageKeyPath, LanguageValueName, Lang);
+#endif
+}
+
+#ifndef _WIN32
+QString TMainForm::SettingsFile() const {
+    return Options.SettingsFile.isEmpty() ? CurrentUserSettingsFile() : Options.SettingsFile;
+}
+#endif

@@ -1,0 +1,174 @@
+// See SettingsStore.h. The Windows branch follows the registry calls step by
+// step; elsewhere QSettings keeps an INI file, saved through a temporary
+// file that replaces the old one, so a crash mid-write leaves the old file.
+#include "SettingsStore.h"
+
+#ifdef _WIN32
+
+#include <vector>
+
+namespace {
+
+const wchar_t* Wide(const QString& text) { return reinterpret_cast<const wchar_t*>(text.utf16()); }
+
+// Windows 2000 rejects some access flags that later versions accept.
+REGSAM AccessWith(REGSAM base, REGSAM extra) {
+    const DWORD version = GetVersion();
+    const bool windows2000 = LOBYTE(LOWORD(version)) == 5 && HIBYTE(LOWORD(version)) == 0;
+    return windows2000 ? base : base | extra;
+}
+
+// The root in use (a remote one when connected) and the opened key, closed
+// on every way out.
+struct OpenKeys {
+    HKEY root = nullptr;
+    bool remote = false;
+    HKEY key = nullptr;
+
+    ~OpenKeys() {
+        if (key) RegCloseKey(key);
+        if (remote) RegCloseKey(root);
+    }
+};
+
+LONG ConnectRoot(const QString& machine, HKEY root, OpenKeys& keys) {
+    keys.root = root;
+    if (machine.isEmpty()) return ERROR_SUCCESS;
+    const LONG result = RegConnectRegistryW(Wide(machine), root, &keys.root);
+    keys.remote = result == ERROR_SUCCESS;
+    return result;
+}
+
+// The registry calls return their error code rather than setting the
+// thread's last error, so that code is what a failure reports.
+LONG WriteValue(const QString& machine, HKEY root, REGSAM extraAccess, const QString& keyPath,
+                const QString& valueName, const QString& value) {
+    OpenKeys keys;
+    LONG result = ConnectRoot(machine, root, keys);
+    if (result != ERROR_SUCCESS) return result;
+    result = RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_WRITE, extraAccess),
+                           &keys.key);
+    if (result != ERROR_SUCCESS) {
+        keys.key = nullptr;
+        result = RegCreateKeyExW(keys.root, Wide(keyPath), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                 KEY_WRITE, nullptr, &keys.key, nullptr);
+        if (result != ERROR_SUCCESS) {
+            keys.key = nullptr;
+            return result;
+        }
+    }
+    // Two bytes a character, no terminating NUL: the reader stops at the
+    // stored size.
+    return RegSetValueExW(keys.key, Wide(valueName), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(value.utf16()),
+                          static_cast<DWORD>(2 * value.size()));
+}
+
+LONG ReadValue(const QString& machine, HKEY root, REGSAM extraAccess, const QString& keyPath,
+               const QString& valueName, QString& value) {
+    OpenKeys keys;
+    LONG result = ConnectRoot(machine, root, keys);
+    if (result != ERROR_SUCCESS) return result;
+    result = RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_READ, extraAccess),
+                           &keys.key);
+    if (result != ERROR_SUCCESS) {
+        keys.key = nullptr;
+        return result;
+    }
+    DWORD size = 0;
+    result = RegQueryValueExW(keys.key, Wide(valueName), nullptr, nullptr, nullptr, &size);
+    if (result != ERROR_SUCCESS) return result;
+    std::vector<BYTE> buffer(size + 2, 0);  // zero-filled, room for a closing NUL
+    result = RegQueryValueExW(keys.key, Wide(valueName), nullptr, nullptr, buffer.data(), &size);
+    if (result != ERROR_SUCCESS) return result;
+    const auto* text = reinterpret_cast<const char16_t*>(buffer.data());
+    qsizetype length = 0;
+    while (length < static_cast<qsizetype>(size / 2) && text[length] != 0) ++length;
+    value = QString::fromUtf16(text, length);
+    return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
+                    const QString& KeyPath, const QString& ValueName, const QString& Value) {
+    return WriteValue(Machine, Root, ExtraAccess, KeyPath, ValueName, Value);
+}
+
+QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
+                      const QString& KeyPath, const QString& ValueName, const QString& Default) {
+    QString value;
+    const LONG result = ReadValue(Machine, Root, ExtraAccess, KeyPath, ValueName, value);
+    if (result == ERROR_SUCCESS) return value;
+    SetLastError(static_cast<DWORD>(result));  // after the keys are closed
+    return Default;
+}
+
+#else
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace {
+
+// "Software\Lexivane" and "Language" become the key "Software/Lexivane/Language".
+QString SettingsKey(const QString& keyPath, const QString& valueName) {
+    QString key = keyPath;
+    key.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return key + QLatin1Char('/') + valueName;
+}
+
+// A stored text ends at its first NUL, as a registry string does.
+QString UpToFirstNul(QString text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0) text.truncate(nul);
+    return text;
+}
+
+// QSettings would rewrite a file it cannot parse from the parts it made sense
+// of. Its bytes are moved aside instead; false when that fails.
+bool SetAsideIfCorrupt(const QString& file) {
+    if (!QFileInfo(file).isFile()) return true;
+    {
+        const QSettings probe(file, QSettings::IniFormat);
+        if (probe.status() != QSettings::FormatError) return true;
+    }
+    const QString aside = file + QStringLiteral(".corrupt");
+    QFile::remove(aside);
+    return QFile::rename(file, aside);
+}
+
+}  // namespace
+
+QString CurrentUserSettingsFile() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) return QString();
+    return folder + QStringLiteral("/Lexivane/Lexivane.conf");
+}
+
+int RegWriteString(const QString& Root, const QString& KeyPath, const QString& ValueName,
+                   const QString& Value) {
+    if (Root.isEmpty()) return QSettings::AccessError;
+    if (!SetAsideIfCorrupt(Root)) return QSettings::FormatError;
+    QSettings store(Root, QSettings::IniFormat);
+    store.setAtomicSyncRequired(true);
+    if (store.status() != QSettings::NoError) return store.status();
+    store.setValue(SettingsKey(KeyPath, ValueName), Value);
+    store.sync();
+    return store.status();
+}
+
+QString RegReadString(const QString& Root, const QString& KeyPath, const QString& ValueName,
+                      const QString& Default) {
+    if (Root.isEmpty() || !QFileInfo::exists(Root)) return Default;
+    const QSettings store(Root, QSettings::IniFormat);
+    if (store.status() != QSettings::NoError) return Default;
+    const QVariant value = store.value(SettingsKey(KeyPath, ValueName));
+    if (value.typeId() != QMetaType::QString) return Default;
+    return UpToFirstNul(value.toString());
+}
+
+#endif

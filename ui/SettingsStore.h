@@ -1,0 +1,41 @@
+// The two helpers that keep the chosen language between runs. On Windows
+// they read and write a REG_SZ value in the registry. Elsewhere a settings
+// file in the user's configuration folder stands for the registry root: the
+// key path becomes a group in it, the value name a key. Reading gives the
+// default on any failure, so a missing, unreadable or corrupt store reads as
+// nothing saved. Writing returns an error code (0 on success) that callers
+// may ignore; a write replaces the stored file whole or not at all.
+#pragma once
+
+#include <QString>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+// Machine "" is the local registry. ExtraAccess is added to KEY_WRITE or
+// KEY_READ except on Windows 2000. A failed read sets the thread's last error.
+LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
+                    const QString& KeyPath, const QString& ValueName, const QString& Value);
+QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
+                      const QString& KeyPath, const QString& ValueName, const QString& Default);
+
+#else
+
+// The current user's settings file: <configuration folder>/Lexivane/Lexivane.conf.
+QString CurrentUserSettingsFile();
+
+// Root is the settings file. The result is 0 on success, else a
+// QSettings::Status. A file that does not parse is kept beside the new one
+// as <file>.corrupt rather than overwritten.
+int RegWriteString(const QString& Root, const QString& KeyPath, const QString& ValueName,
+                   const QString& Value);
+QString RegReadString(const QString& Root, const QString& KeyPath, const QString& ValueName,
+                      const QString& Default);
+
+#endif
