@@ -30,11 +30,15 @@ QByteArray CompileGerman(const QString& folder, const QStringList& lines) {
     if (!list.open(QIODevice::WriteOnly)) return {};
     list.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
     list.close();
-    const int exitCode = QProcess::execute(
-        QStringLiteral(LEXIVANE_MKDATA),
-        {QStringLiteral("--out"), folder + QStringLiteral("/Files"),
-         QStringLiteral("German=") + list.fileName()});
-    if (exitCode != 0) return {};
+    QProcess mkdata;
+    mkdata.setStandardOutputFile(QProcess::nullDevice());
+    mkdata.start(QStringLiteral(LEXIVANE_MKDATA),
+                 {QStringLiteral("--out"), folder + QStringLiteral("/Files"),
+                  QStringLiteral("German=") + list.fileName()});
+    if (!mkdata.waitForFinished(60000) || mkdata.exitStatus() != QProcess::NormalExit ||
+        mkdata.exitCode() != 0) {
+        return {};
+    }
     QFile index(folder + QStringLiteral("/Files/index.img"));
     return index.open(QIODevice::ReadOnly) ? index.readAll() : QByteArray();
 }
