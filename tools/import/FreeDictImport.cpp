@@ -32,6 +32,43 @@ struct EntryKeys {
     std::vector<std::string> keys;
 };
 
+// The forms of an entry's head line that its index keys name: the head
+// form, or else its comma-separated parts, then the variants. When no key
+// names any, the head form as written (the index may fold in ways the
+// comparison does not foresee).
+std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
+                                          const std::vector<std::string>& indexKeys,
+                                          ImportStats& stats) {
+    std::set<std::u32string> keys;
+    for (const std::string& key : indexKeys) {
+        if (auto decoded = DecodeUtf8(key)) keys.insert(FoldForKey(*decoded));
+    }
+    std::vector<std::u32string> forms;
+    std::set<std::u32string> matched;
+    const auto take = [&](const std::u32string& form) {
+        const std::u32string folded = FoldForKey(form);
+        if (!keys.count(folded)) return false;
+        if (std::find(forms.begin(), forms.end(), form) != forms.end()) return false;
+        forms.push_back(form);
+        matched.insert(folded);
+        return true;
+    };
+    if (!take(entry.head)) {
+        for (const auto& part : entry.headParts) take(part);
+    }
+    for (const auto& variant : entry.variants) {
+        if (take(variant)) stats.variantForms.Add(EncodeUtf8(variant));
+    }
+    if (forms.empty() && !entry.head.empty()) {
+        stats.headsNotInIndex.Add(EncodeUtf8(entry.head));
+        forms.push_back(entry.head);
+    }
+    for (const std::u32string& key : keys) {
+        if (!matched.count(key)) stats.keysWithoutForm.Add(EncodeUtf8(key));
+    }
+    return forms;
+}
+
 }  // namespace
 
 ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath) {
@@ -65,35 +102,7 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
         ++stats.sourceEntries;
         const FreeDictEntry entry = ParseFreeDictEntry(*text);
 
-        std::set<std::u32string> keys;
-        for (const std::string& key : named.keys) {
-            if (auto decoded = DecodeUtf8(key)) keys.insert(FoldForKey(*decoded));
-        }
-        std::vector<std::u32string> forms;
-        std::set<std::u32string> matched;
-        const auto take = [&](const std::u32string& form) {
-            const std::u32string folded = FoldForKey(form);
-            if (!keys.count(folded)) return false;
-            if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
-            matched.insert(folded);
-            return true;
-        };
-        if (!take(entry.head)) {
-            for (const auto& part : entry.headParts) take(part);
-        }
-        for (const auto& variant : entry.variants) {
-            const size_t before = forms.size();
-            if (take(variant) && forms.size() > before) {
-                stats.variantForms.Add(EncodeUtf8(variant));
-            }
-        }
-        if (forms.empty() && !entry.head.empty()) {
-            stats.headsNotInIndex.Add(EncodeUtf8(entry.head));
-            forms.push_back(entry.head);
-        }
-        for (const std::u32string& key : keys) {
-            if (!matched.count(key)) stats.keysWithoutForm.Add(EncodeUtf8(key));
-        }
+        const std::vector<std::u32string> forms = HeadwordForms(entry, named.keys, stats);
         for (const std::u32string& form : forms) {
             ++stats.forms;
             headwords.Add(form, entry.senses);
