@@ -19,6 +19,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "CoverageCheck.h"
@@ -59,42 +60,77 @@ std::string Row(const std::string& language, const LanguageCoverage& c, const Re
     return row;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
     std::string indexPath, filesDir;
     std::string freedictDir = "/usr/share/dictd", wordnetDir = "/usr/share/wordnet";
     double minimum = 99.9;
-    std::vector<std::string> wanted;
+    std::vector<std::string> languages;  // empty: all
+};
+
+// The options, or a usage problem.
+std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--index" || arg == "--files" || arg == "--freedict-dir" || arg == "--wordnet" ||
             arg == "--min") {
-            if (i + 1 >= argc) return Usage(arg + " needs a value");
+            if (i + 1 >= argc) return arg + " needs a value";
             const std::string value = argv[++i];
-            if (arg == "--index") indexPath = value;
-            if (arg == "--files") filesDir = value;
-            if (arg == "--freedict-dir") freedictDir = value;
-            if (arg == "--wordnet") wordnetDir = value;
+            if (arg == "--index") options.indexPath = value;
+            if (arg == "--files") options.filesDir = value;
+            if (arg == "--freedict-dir") options.freedictDir = value;
+            if (arg == "--wordnet") options.wordnetDir = value;
             if (arg == "--min") {
                 char* end = nullptr;
-                minimum = std::strtod(value.c_str(), &end);
-                if (end == value.c_str() || *end != '\0') return Usage("--min: not a number: " + value);
+                options.minimum = std::strtod(value.c_str(), &end);
+                if (end == value.c_str() || *end != '\0') return "--min: not a number: " + value;
             }
         } else if (arg.starts_with("--")) {
-            return Usage("unknown option " + arg);
+            return "unknown option " + arg;
         } else {
             bool known = false;
             for (const Language& language : Languages) known = known || arg == language.name;
-            if (!known) return Usage("unknown language " + arg);
-            wanted.push_back(arg);
+            if (!known) return "unknown language " + arg;
+            options.languages.push_back(arg);
         }
     }
-    if (indexPath.empty() || filesDir.empty()) return Usage("--index and --files are required");
+    if (options.indexPath.empty() || options.filesDir.empty()) {
+        return std::string("--index and --files are required");
+    }
+    return options;
+}
 
-    std::ifstream in(indexPath, std::ios::binary);
+// Checks one language and prints its row; true when it reaches the minimum.
+bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
+                   const Options& options) {
+    const std::string dat = options.filesDir + "/" + language.name + ".dat";
+    const std::string code = language.freedictCode ? language.freedictCode : "";
+    const ImportResult source =
+        language.freedictCode
+            ? ImportFreeDict(options.freedictDir + "/freedict-eng-" + code + ".index",
+                             options.freedictDir + "/freedict-eng-" + code + ".dict.dz")
+            : ImportWordNet(options.wordnetDir);
+    if (!std::filesystem::exists(dat)) throw ImportError(dat + ": no such file");
+    translator.SetDefinitionFile(dat);
+    const LanguageCoverage coverage = CheckCoverage(translator, source);
+    std::cout << Row(language.name, coverage, MeasureRecordUse(dat)) << '\n';
+    for (const std::string& missing : coverage.missing) {
+        std::cout << "    not listed: \"" << missing << "\"\n";
+    }
+    if (coverage.lookupErrors > 0) std::cout << "    lookups that raised: " << coverage.lookupErrors << '\n';
+    return coverage.Percent() >= options.minimum;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed = ParseOptions(argc, argv);
+    if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
+    const Options& options = std::get<Options>(parsed);
+
+    std::ifstream in(options.indexPath, std::ios::binary);
     if (!in) {
-        std::cerr << indexPath << ": cannot open the file\n";
+        std::cerr << options.indexPath << ": cannot open the file\n";
         return 1;
     }
     const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)),
@@ -106,27 +142,10 @@ int main(int argc, char** argv) {
     try {
         lexivane::TTranslator translator(image);
         for (const Language& language : Languages) {
-            if (!wanted.empty() && std::find(wanted.begin(), wanted.end(), language.name) == wanted.end()) {
-                continue;
+            const auto& wanted = options.languages;
+            if (wanted.empty() || std::find(wanted.begin(), wanted.end(), language.name) != wanted.end()) {
+                ok = CheckLanguage(translator, language, options) && ok;
             }
-            const std::string dat = filesDir + "/" + language.name + ".dat";
-            const std::string code = language.freedictCode ? language.freedictCode : "";
-            const ImportResult source =
-                language.freedictCode
-                    ? ImportFreeDict(freedictDir + "/freedict-eng-" + code + ".index",
-                                     freedictDir + "/freedict-eng-" + code + ".dict.dz")
-                    : ImportWordNet(wordnetDir);
-            if (!std::filesystem::exists(dat)) throw ImportError(dat + ": no such file");
-            translator.SetDefinitionFile(dat);
-            const LanguageCoverage coverage = CheckCoverage(translator, source);
-            std::cout << Row(language.name, coverage, MeasureRecordUse(dat)) << '\n';
-            for (const std::string& missing : coverage.missing) {
-                std::cout << "    not listed: \"" << missing << "\"\n";
-            }
-            if (coverage.lookupErrors > 0) {
-                std::cout << "    lookups that raised: " << coverage.lookupErrors << '\n';
-            }
-            ok = ok && coverage.Percent() >= minimum;
         }
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
