@@ -134,6 +134,9 @@ TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
     EXPECT_EQ(Directory(plain, BucketHash(u"3-D")), Directory(plain, BucketHash(u"3-D") + 1));
     const uint32_t hou = BucketHash(u"hou");
     ASSERT_EQ(Directory(plain, hou + 1) - Directory(plain, hou), 8u);
+    const uint32_t lacking = U32At(plain, Directory(plain, hou) - OffsetBias);
+    EXPECT_LE(lacking, MaxRecordOffset) << "the empty record is reached directly";
+    EXPECT_EQ(plain.at(lacking - OffsetBias + RecordHeadSize + 1), 0);  // Target 0
 }
 
 TEST(DataWritersTest, OutputIsDeterministic) {

@@ -37,8 +37,10 @@ class RecordWriter {
             ++Stats.sharedRecords;
         }
         // An entry that holds a record offset can be the target of later
-        // redirects when the redirect value can name it.
-        if (bucket >= MinRedirectBucket && entry <= 0xFFFF) {
+        // redirects when the redirect value can name it. The empty record,
+        // shared by every headword a language lacks, is always reached
+        // directly: a redirect would cost each of those lookups two reads.
+        if (bucket >= MinRedirectBucket && entry <= 0xFFFF && text != EmptyText) {
             written->second.redirect = (bucket << 16) | entry;
         }
         return written->second.offset;

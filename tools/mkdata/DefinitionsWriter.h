@@ -15,6 +15,7 @@
 //  - an entry whose record was already reached through an entry of a bucket
 //    of hash 256 or more (entry number up to 0xFFFF) is a redirect to that
 //    entry, which itself always holds a record offset, never a redirect;
+//    the record of the empty translation is always reached directly;
 //  - a bucket the language has no headword of is left out (equal directory
 //    values); in a bucket it has, headwords it lacks point at the shared
 //    record of the empty translation;
