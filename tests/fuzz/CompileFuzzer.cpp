@@ -48,11 +48,12 @@ struct CompiledList {
 
 CompiledList Compile(const WordList& list) {
     CompiledList compiled;
-    std::unordered_map<std::u16string, std::vector<uint8_t>> packed;
+    PackedTexts packed;
     for (const WordListEntry& entry : list.entries) {
         compiled.headwords.push_back(entry.headword);
         PackedTextEncoding encoding = EncodePackedText(entry.translation);
-        packed.emplace(entry.headword, std::move(encoding.bytes));
+        packed.emplace(entry.headword,
+                       std::string(encoding.bytes.begin(), encoding.bytes.end()));
         compiled.decoded.emplace(entry.headword, std::move(encoding.text));
     }
     const IndexLayout layout(compiled.headwords);

@@ -1,0 +1,114 @@
+// The definitions file changed by another process while the translator
+// has it open: replaced, deleted, emptied, rewritten in place or swapped
+// for a folder. What the user sees: every lookup ends (results, none, or a
+// range error) and never crashes; a new language choice (the file set to
+// "" and back) takes the file as it is now, or no file if none is there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Errors.h"
+#include "TempDir.h"
+#include "TestData.h"
+#include "Translator.h"
+
+namespace lexivane {
+namespace {
+
+namespace fs = std::filesystem;
+using testdata::Bytes;
+using testdata::TestDictionary;
+
+// Two languages over the same headwords, so they share one index image.
+TestDictionary Language(std::u16string_view dog, std::u16string_view cat) {
+    TestDictionary dictionary;
+    dictionary.Add(u"dog", dog);
+    dictionary.Add(u"dogma", u"-");
+    dictionary.Add(u"cat", cat);
+    return dictionary;
+}
+
+// Each lookup's code and rows, or "R"/"O" for an abandoned one.
+std::string Outcome(TTranslator& translator) {
+    std::string outcome;
+    for (std::u16string_view word : {u"dog", u"cat", u"dogma"}) {
+        try {
+            outcome += std::to_string(static_cast<int>(translator.Translate(word)));
+        } catch (const RangeError&) {
+            outcome += "R";
+        } catch (const OverflowError&) {
+            outcome += "O";
+        }
+        for (int32_t i = 1; i <= translator.ResultsCount() && i <= MaxResults; ++i) {
+            const std::u16string row = translator.GetKword(i) + u"=" + translator.GetTranslation(i);
+            outcome += " " + std::string(row.begin(), row.end());
+        }
+        outcome += ";";
+    }
+    return outcome;
+}
+
+void ChooseLanguageAgain(TTranslator& translator, const std::string& path) {
+    translator.SetDefinitionFile("");
+    translator.SetDefinitionFile(path);
+}
+
+TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
+    const TestDictionary german = Language(u"Hund", u"Katze");
+    const TestDictionary french = Language(u"chien", u"chat");
+    ASSERT_EQ(german.IndexImage(), french.IndexImage());
+    const std::string germanRows = "0 dog=Hund;0 cat=Katze;0 dogma=-;";
+    const std::string frenchRows = "0 dog=chien;0 cat=chat;0 dogma=-;";
+    const std::string noFile = "1;1;1;";
+
+    const struct {
+        const char* change;
+        std::function<void(const testdata::TempDir&, const std::string&)> apply;
+        std::string whileOpen;  // the open file is the old one, or is what is there now
+        std::string chosenAgain;
+    } cases[] = {
+        {"replaced by rename, as the data compiler does",
+         [&](const testdata::TempDir& dir, const std::string& path) {
+             testdata::WriteFile(dir.File("new.tmp"), french.Definitions());
+             fs::rename(dir.File("new.tmp"), path);
+         },
+         germanRows, frenchRows},
+        {"deleted",
+         [](const testdata::TempDir&, const std::string& path) { fs::remove(path); },
+         germanRows, noFile},
+        {"swapped for a folder of the same name",
+         [](const testdata::TempDir&, const std::string& path) {
+             fs::remove(path);
+             fs::create_directory(path);
+         },
+         germanRows, noFile},
+        {"emptied in place",
+         [](const testdata::TempDir&, const std::string& path) { fs::resize_file(path, 0); },
+         "1;1;1;", "1;1;1;"},
+        {"rewritten in place with another language",
+         [&](const testdata::TempDir&, const std::string& path) {
+             testdata::WriteFile(path, french.Definitions());
+         },
+         frenchRows, frenchRows},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        testdata::TempDir dir;
+        const std::string path = dir.File("German.dat");
+        testdata::WriteFile(path, german.Definitions());
+        TTranslator translator(german.IndexImage());
+        translator.SetDefinitionFile(path);
+        ASSERT_EQ(Outcome(translator), germanRows);
+
+        c.apply(dir, path);
+        EXPECT_EQ(Outcome(translator), c.whileOpen);
+        ChooseLanguageAgain(translator, path);
+        EXPECT_EQ(Outcome(translator), c.chosenAgain);
+    }
+}
+
+}  // namespace
+}  // namespace lexivane
