@@ -19,6 +19,14 @@ set(LEXIVANE_WORDLIST_DEPENDS lexivane-import)
 # For the tests that check the built data against the real dictionaries.
 set_property(GLOBAL PROPERTY LEXIVANE_FULL_DATA ON)
 
+# A source that is missing fails the configuration, not the build.
+function(lexivane_require_source path package)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "${path} is missing: install the Debian package ${package}, "
+            "or configure with -DLEXIVANE_SAMPLE_DATA=ON")
+    endif()
+endfunction()
+
 set(lexivane_freedict_codes German=deu French=fra Dutch=nld Italian=ita Spanish=spa Portuguese=por)
 foreach(pair ${lexivane_freedict_codes})
     string(REPLACE "=" ";" pair ${pair})
@@ -26,6 +34,8 @@ foreach(pair ${lexivane_freedict_codes})
     list(GET pair 1 code)
     set(index ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.index)
     set(dict ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.dict.dz)
+    lexivane_require_source(${index} dict-freedict-eng-${code})
+    lexivane_require_source(${dict} dict-freedict-eng-${code})
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(
         OUTPUT ${list}
@@ -41,6 +51,9 @@ endforeach()
 set(wordnet_files)
 foreach(pos noun verb adj adv)
     list(APPEND wordnet_files ${LEXIVANE_WORDNET_DIR}/data.${pos} ${LEXIVANE_WORDNET_DIR}/index.${pos})
+endforeach()
+foreach(file ${wordnet_files})
+    lexivane_require_source(${file} wordnet-base)
 endforeach()
 set(LEXIVANE_WORDLIST_English ${lexivane_wordlist_dir}/English.txt)
 add_custom_command(
