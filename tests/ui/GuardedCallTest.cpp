@@ -4,6 +4,7 @@
 // application's last guard around event delivery.
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
@@ -58,6 +59,8 @@ class GuardedCallTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Keep the window's saved language away from the user's real settings.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { SetErrorBoxHandler(nullptr); }
 
     void ExceptionIsShownInTheErrorBoxAndTheCallerGoesOn() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
@@ -45,6 +46,9 @@ private:
     }
 
 private slots:
+    // The window keeps the chosen language among the user's settings: keep
+    // the tests' windows away from the real ones.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { form = std::make_unique<TMainForm>(); }
     void cleanup() { form.reset(); }
 
