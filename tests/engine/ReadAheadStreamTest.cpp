@@ -14,6 +14,8 @@ namespace lexivane {
 namespace {
 
 constexpr int64_t Block = TReadAheadStream::BlockSize;
+// Blocks this far apart share a slot and push each other out.
+constexpr int64_t Slots = TReadAheadStream::BlockCount * Block;
 
 std::vector<uint8_t> Pattern(size_t size, uint8_t salt) {
     std::vector<uint8_t> bytes(size);
@@ -39,23 +41,37 @@ std::vector<uint8_t> ReadAt(TStream& stream, int64_t position, size_t count) {
 }
 
 TEST(ReadAheadStreamTest, DeliversWhatTheSourceHoldsAnywhere) {
-    const std::vector<uint8_t> bytes = Pattern(6 * Block + 123, 7);
+    const std::vector<uint8_t> bytes = Pattern(Slots + 6 * Block + 123, 7);
     TMemoryStream* source = nullptr;
     auto stream = ReadAheadOver(bytes, source);
     TMemoryStream plain;
     plain.Write(bytes);
 
     // Inside one block, across a boundary, longer than a block, across the
-    // end, past it; jumping over more places than there are blocks, and
-    // back, so that blocks are replaced and read again.
+    // end, past it; and back and forth between blocks that share a slot, so
+    // that they are replaced and read again.
     const struct {
         int64_t position;
         size_t count;
     } reads[] = {
-        {0, 1},          {20, 8},         {Block - 1, 2},     {Block - 3, 7},
-        {5 * Block, 4},  {2 * Block, 2},  {3 * Block + 9, 1}, {4 * Block, 2},
-        {1, 3 * Block},  {20, 8},         {6 * Block + 120, 2}, {6 * Block + 121, 10},
-        {6 * Block + 123, 1}, {7 * Block, 4}, {Block - 1, 2 * Block + 2}, {0, 7 * Block},
+        {0, 1},
+        {20, 8},
+        {Block - 1, 2},
+        {Block - 3, 7},
+        {5 * Block, 4},
+        {Slots + 20, 8},
+        {20, 8},
+        {Slots - 1, 3},
+        {Block - 1, 2},
+        {Slots + Block - 1, 2},
+        {1, 3 * Block},
+        {Slots + 6 * Block + 120, 2},
+        {Slots + 6 * Block + 121, 10},
+        {Slots + 6 * Block + 123, 1},
+        {Slots + 7 * Block, 4},
+        {6 * Block + 120, 2},
+        {Block - 1, 2 * Block + 2},
+        {0, static_cast<size_t>(Slots + 7 * Block)},
     };
     for (const auto& read : reads) {
         SCOPED_TRACE(testing::Message() << read.position << "+" << read.count);

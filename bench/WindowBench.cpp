@@ -1,0 +1,176 @@
+// lexivane-window-bench: the real main window on the offscreen platform,
+// with the data built for the program.
+//  - Keystroke to painted grid: the word box holds a prefix but its last
+//    letter; that letter is typed (QTest::keyClick), then the grid is
+//    rendered. Median and 99th percentile over repeated runs per prefix.
+//  - Start to first painted window: this program started again as a child
+//    that shows the window and reports its first paint; timed from the
+//    start of the child to the report.
+//  - Resident memory (VmRSS) of the window with German open after a search
+//    for "con", measured before anything else runs in this process.
+//
+//   lexivane-window-bench [--runs N]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "MainFormOptions.h"
+#include "MainFrm.h"
+#include "ResultGrid.h"
+
+namespace {
+
+const char* const Prefixes[] = {"a",   "s",   "co",  "pr",  "go",    "con",   "pro",   "sub",
+                                "tra", "ove", "house", "inter", "under"};
+const char* const FirstPaintFlag = "--first-paint";
+constexpr int StartRuns = 9;
+
+// One frame at 60 Hz; the start and memory limits of the window.
+constexpr double FrameMillis = 1000.0 / 60.0;
+constexpr double MaxStartMillis = 300.0;
+constexpr double MaxResidentMiB = 64.0;
+
+TMainFormOptions GermanOptions(const QTemporaryDir& settings) {
+    TMainFormOptions options;
+    options.DataPath = QStringLiteral(LEXIVANE_BENCH_FILES_DIR "/");
+    options.SettingsFile = settings.filePath(QStringLiteral("settings.ini"));
+    QSettings store(options.SettingsFile, QSettings::IniFormat);
+    store.setValue(QStringLiteral("Software/Lexivane/Language"), QStringLiteral("German"));
+    store.sync();
+    return options;
+}
+
+// Typing ends when the grid has been drawn with the rows.
+void PaintGrid(TMainForm& form) {
+    QCoreApplication::processEvents();
+    form.VList->grab();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const size_t rank = static_cast<size_t>(fraction * static_cast<double>(values.size()) + 0.999999);
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+double ResidentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    }
+    return 0;
+}
+
+// The child: shows the window and reports its first paint on stdout.
+int ReportFirstPaint(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    TMainForm form(GermanOptions(settings));
+    struct PaintWatch : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !reported) {
+                reported = true;
+                QTimer::singleShot(0, [] {
+                    std::printf("painted\n");
+                    std::fflush(stdout);
+                    QCoreApplication::exit(0);
+                });
+            }
+            return false;
+        }
+        bool reported = false;
+    } watch;
+    form.installEventFilter(&watch);
+    form.show();
+    return app.exec();
+}
+
+double StartToFirstPaintMillis(const QString& program) {
+    std::vector<double> times;
+    for (int i = 0; i < StartRuns; ++i) {
+        QProcess child;
+        QElapsedTimer clock;
+        clock.start();
+        child.start(program, {QString::fromLatin1(FirstPaintFlag)});
+        while (child.waitForReadyRead(10000)) {
+            if (child.readAllStandardOutput().contains("painted")) break;
+        }
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+        child.waitForFinished(10000);
+    }
+    return Percentile(times, 0.5);
+}
+
+struct KeystrokeTimes {
+    int rows = 0;
+    double median = 0, p99 = 0;
+};
+
+KeystrokeTimes TimeKeystroke(TMainForm& form, const QString& prefix, int runs) {
+    const QString before = prefix.left(prefix.size() - 1);
+    const char last = prefix.back().toLatin1();
+    std::vector<double> times;
+    QElapsedTimer clock;
+    for (int i = 0; i < runs; ++i) {
+        form.EditWord->setText(before);
+        PaintGrid(form);
+        clock.start();
+        QTest::keyClick(form.EditWord, last);
+        PaintGrid(form);
+        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    }
+    return {form.VList->model()->rowCount(), Percentile(times, 0.5), Percentile(times, 0.99)};
+}
+
+int RunsArgument(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0) return std::max(1, std::atoi(argv[i + 1]));
+    }
+    return 50;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], FirstPaintFlag) == 0) return ReportFirstPaint(argc, argv);
+    }
+    const int runs = RunsArgument(argc, argv);
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    TMainForm form(GermanOptions(settings));
+    form.show();
+    QTest::keyClicks(form.EditWord, QStringLiteral("con"));
+    PaintGrid(form);
+    const double resident = ResidentMiB();
+
+    std::printf("Window, German, offscreen: keystroke to painted grid over %d runs\n\n", runs);
+    std::printf("%-8s %7s %11s %11s\n", "prefix", "rows", "median ms", "p99 ms");
+    double worstP99 = 0;
+    for (const char* prefix : Prefixes) {
+        const KeystrokeTimes times = TimeKeystroke(form, QString::fromLatin1(prefix), runs);
+        std::printf("%-8s %7d %11.2f %11.2f\n", prefix, times.rows, times.median, times.p99);
+        worstP99 = std::max(worstP99, times.p99);
+    }
+    const double start = StartToFirstPaintMillis(QCoreApplication::applicationFilePath());
+    std::printf("\nStart to first painted window: %.1f ms (median of %d)\n", start, StartRuns);
+    std::printf("Resident memory after a search for \"con\": %.1f MiB\n", resident);
+    std::printf("\nTargets: keystroke p99 at most %.1f ms: %s; start at most %.0f ms: %s; "
+                "memory at most %.0f MiB: %s\n",
+                FrameMillis, worstP99 <= FrameMillis ? "met" : "MISSED", MaxStartMillis,
+                start <= MaxStartMillis ? "met" : "MISSED", MaxResidentMiB,
+                resident <= MaxResidentMiB ? "met" : "MISSED");
+    return 0;
+}
