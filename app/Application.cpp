@@ -16,3 +16,12 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     RunGuarded(activeWindow(), [&] { result = QApplication::notify(receiver, event); });
     return result;
 }
+
+bool Application::event(QEvent* event) {
+    // Qt would first close every window, running the close handler.
+    if (event->type() == QEvent::Quit) {
+        exit(0);
+        return true;
+    }
+    return QApplication::event(event);
+}

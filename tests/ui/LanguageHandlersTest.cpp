@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "Application.h"
 #include "FormFixture.h"
 #include "SessionEnd.h"
 #include "SimpleStatusBar.h"
@@ -219,14 +220,27 @@ private slots:
         QCOMPARE(errors.messages.size(), 1);
     }
 
+    void SessionEndSavesNothingAndLeavesTheWindowToBeDestroyed_data() {
+        QTest::addColumn<bool>("signal");
+        QTest::newRow("ended by a signal") << true;
+        QTest::newRow("asked to quit by the session manager") << false;
+    }
     void SessionEndSavesNothingAndLeavesTheWindowToBeDestroyed() {
+        QFETCH(bool, signal);
         FormFixture fixture;
         fixture.SaveLanguage(QStringLiteral("French"));
         form = fixture.Show();
         QVERIFY(form);
         form->ToolButton3->click();
-        QuitLoopOnSessionEnd(*qApp);
-        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        if (signal) {
+            QuitLoopOnSessionEnd(*qApp);
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        } else {
+            QTimer::singleShot(0, [] {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(qApp, &quit);
+            });
+        }
         QTimer watchdog;
         watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
         watchdog.start(10000);
@@ -237,5 +251,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(LanguageHandlersTest)
+int main(int argc, char* argv[]) {
+    Application application(argc, argv);
+    LanguageHandlersTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "LanguageHandlersTest.moc"
