@@ -74,10 +74,13 @@ std::u32string RenderSenses(const std::vector<Sense>& senses, LabelDetail detail
 
 ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLength) {
     ComposedText composed;
+    std::u32string previous;
     for (LabelDetail detail : {LabelDetail::All, LabelDetail::Grammar, LabelDetail::None}) {
-        composed.detail = detail;
         composed.text = Render(senses, detail, senses.size());
+        // A text without labels of a kind has lost nothing by leaving them out.
+        if (detail == LabelDetail::All || composed.text != previous) composed.detail = detail;
         if (composed.text.size() <= maxLength) return composed;
+        previous = composed.text;
     }
     // Whole senses from the end.
     for (size_t count = senses.size(); count-- > 1;) {
