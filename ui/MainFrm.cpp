@@ -1,6 +1,7 @@
 // TMainForm: construction of the window from its component builders, the
 // bindings of events to handlers, and the handlers of the window itself. The
-// language handlers are in LanguageHandlers.cpp, the search in WordSearch.cpp.
+// language handlers are in LanguageHandlers.cpp, the search in WordSearch.cpp,
+// the grid's drawing in GridDrawing.cpp and the wheel in WheelHandlers.cpp.
 #include "MainFrm.h"
 
 #include <QButtonGroup>
@@ -204,12 +205,7 @@ void TMainForm::connectHandlers() {
     VList->Delegate()->SetDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
         RunGuarded(this, [&] { VListDrawCell(VList, col, row, rect, canvas); });
     });
-    VList->OnMouseWheelDown = [this](bool& handled) {
-        RunGuarded(this, [&] { VListMouseWheelDown(VList, handled); });
-    };
-    VList->OnMouseWheelUp = [this](bool& handled) {
-        RunGuarded(this, [&] { VListMouseWheelUp(VList, handled); });
-    };
+    connectWheel();
 }
 
 // --- Window events ---------------------------------------------------------
@@ -234,15 +230,6 @@ void TMainForm::moveEvent(QMoveEvent* event) {
     // window, which it reports with a move.
     applyMinimumOuterSize();
     QMainWindow::moveEvent(event);
-}
-
-void TMainForm::wheelEvent(QWheelEvent* event) {
-    const int delta = event->angleDelta().y();
-    if (delta == 0 && event->angleDelta().x() != 0) return QMainWindow::wheelEvent(event);
-    bool handled = false;
-    RunGuarded(this, [&] { FormMouseWheel(this, delta, handled); });
-    if (handled) return event->accept();
-    QMainWindow::wheelEvent(event);
 }
 
 bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
@@ -272,19 +259,6 @@ void TMainForm::applyMinimumOuterSize() {
 }
 
 // --- Handlers --------------------------------------------------------------
-
-void TMainForm::FormMouseWheel(QObject*, int, bool&) {}
-
-void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, QPainter& Canvas) {
-    // Plain drawing until the grid's own look is in place.
-    Canvas.fillRect(Rect, Qt::white);
-    const QString text = VList->Rows()->Cell(ACol, ARow);
-    Canvas.drawText(Rect.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
-}
-
-void TMainForm::VListMouseWheelDown(QObject*, bool&) {}
-
-void TMainForm::VListMouseWheelUp(QObject*, bool&) {}
 
 void TMainForm::TopPanelClick(QObject*) {
     if (openUrl) openUrl(HomePageUrl());

@@ -91,7 +91,6 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -105,6 +104,7 @@ private:
     void layOutComponents();
     void setUpTabOrder();
     void connectHandlers();
+    void connectWheel();  // WheelHandlers.cpp
 
     void centreOnScreen();
     void applyMinimumOuterSize();

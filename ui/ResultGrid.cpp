@@ -55,10 +55,49 @@ void ResultGrid::showEvent(QShowEvent* event) {
 }
 
 void ResultGrid::wheelEvent(QWheelEvent* event) {
-    const int delta = event->angleDelta().y();
+    // A purely sideways wheel keeps the view's own handling.
+    if (event->angleDelta().y() == 0) return QTableView::wheelEvent(event);
+    HandleWheel(event->angleDelta().y());
+    event->accept();
+}
+
+bool ResultGrid::HandleWheel(int angleDelta) {
+    constexpr int Notch = 120;
+    wheelAccumulator += angleDelta;
+    while (qAbs(wheelAccumulator) >= Notch) {
+        const bool down = wheelAccumulator < 0;
+        wheelAccumulator += down ? Notch : -Notch;
+        wheelNotch(down);
+    }
+    return true;
+}
+
+void ResultGrid::wheelNotch(bool down) {
     bool handled = false;
-    if (delta < 0 && OnMouseWheelDown) OnMouseWheelDown(handled);
-    if (delta > 0 && OnMouseWheelUp) OnMouseWheelUp(handled);
-    if (handled) return event->accept();
-    QTableView::wheelEvent(event);
+    const WheelHandler& handler = down ? OnMouseWheelDown : OnMouseWheelUp;
+    if (handler) handler(handled);
+    if (!handled) moveCurrentRow(down ? 1 : -1);
+}
+
+void ResultGrid::moveCurrentRow(int by) {
+    // With no current cell the grid stands on its first one.
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    const int column = current.isValid() ? current.column() : 0;
+    const int next = qBound(0, row + by, model()->rowCount() - 1);
+    if (current.isValid() && next == row) return;
+    const QModelIndex target = model()->index(next, column);
+    setCurrentIndex(target);
+    scrollTo(target, EnsureVisible);
+}
+
+void ResultGrid::VScroll(ScrollCode code) {
+    if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::OtherFocusReason);
+    QScrollBar* bar = verticalScrollBar();
+    switch (code) {
+        case ScrollCode::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+        case ScrollCode::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+        case ScrollCode::Top: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
+        case ScrollCode::Bottom: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+    }
 }

@@ -2,8 +2,9 @@
 // by default, the value column kept at the client width less the key column
 // less 2 pixels, in-place editing by typing, F2 or a click on the selected
 // cell, and a vertical scroll bar that moves the rows only when its thumb is
-// released. The cells are painted by the delegate; the wheel first asks the
-// window's handlers before taking its own step.
+// released. The cells are painted by the delegate. The wheel moves the
+// current row a row at a time, after asking the window's handlers first; it
+// does not scroll by pixels.
 #pragma once
 
 #include <QTableView>
@@ -28,6 +29,18 @@ public:
     ResultModel* Rows() const { return rows; }
     ResultDelegate* Delegate() const { return delegate; }
 
+    // Scroll requests, as a scroll bar makes them. They move the view, not
+    // the current row, and take the keyboard focus when the grid can have it.
+    enum class ScrollCode { LineUp, LineDown, Top, Bottom };
+    void VScroll(ScrollCode code);
+
+    // The grid's wheel handling for a vertical angle delta (120 a notch,
+    // positive away from the user): for each whole notch gathered, the
+    // wheel-down or wheel-up handler, then, unless it set Handled, the
+    // current row moves one down or up and is scrolled into view. Always
+    // handles the wheel: part of a notch is kept for the next event.
+    bool HandleWheel(int angleDelta);
+
     WheelHandler OnMouseWheelDown;
     WheelHandler OnMouseWheelUp;
 
@@ -42,7 +55,10 @@ private:
     // Resets column 1 to client width - column 0 - 2 when the two do not
     // already add up to that; column 0 is left to the program.
     void keepValueColumnFitted();
+    void wheelNotch(bool down);
+    void moveCurrentRow(int by);
 
     ResultModel* rows;
     ResultDelegate* delegate;
+    int wheelAccumulator = 0;
 };

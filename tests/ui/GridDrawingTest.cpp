@@ -1,0 +1,185 @@
+// Tests of the window's drawing of the result grid: the row bands, row
+// heights that follow the wrapped translation or, when taller, the headword,
+// headwords kept on one line, line breaks and ampersands in translations,
+// empty cells, and a grid that goes idle once its rows are measured, however
+// many rows it holds.
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "DialogFont.h"
+#include "MainFrm.h"
+#include "ResultGrid.h"
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb PaleBlue = qRgb(242, 244, 255);
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+int LineHeight(bool bold = false) {
+    return QFontMetrics(DialogFont(TMainForm::FormFontHeight, bold)).height();
+}
+
+// A word of x's as wide as fits into width, so that two of them do not.
+QString WordFilling(int width) {
+    const QFontMetrics metrics(DialogFont(TMainForm::FormFontHeight));
+    QString word = "x";
+    while (metrics.horizontalAdvance(word + "x") <= width) word += "x";
+    return word;
+}
+
+}  // namespace
+
+class GridDrawingTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir settings;
+    std::unique_ptr<TMainForm> form;
+    ResultGrid* grid = nullptr;
+
+    void ShowRows(const QStringList& rows, int keyWidth = 80) {
+        grid->Rows()->AddAll(rows);
+        grid->setColumnWidth(0, keyWidth);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // Waits until the grid has painted and stopped painting.
+    void WaitUntilIdle(PaintCounter& counter) {
+        QTRY_VERIFY(counter.paints > 0);
+        int before = -1;
+        while (before != counter.paints) {
+            before = counter.paints;
+            QTest::qWait(100);
+        }
+    }
+
+    // The text area of column 1 less the indent.
+    int ValueTextWidth() const { return grid->columnWidth(1) - 3; }
+
+    QImage Screen() const { return grid->viewport()->grab().toImage(); }
+
+private slots:
+    void init() {
+        TMainFormOptions options;
+        options.SettingsFile = settings.filePath("settings.ini");
+        form = std::make_unique<TMainForm>(options);
+        grid = form->VList;
+    }
+    void cleanup() { form.reset(); }
+
+    void TranslationWrappedToThreeLinesMakesThreeLineHeightsPlusThree() {
+        grid->setColumnWidth(0, 80);  // column 1's width follows once shown
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString word = WordFilling(ValueTextWidth());
+        ShowRows({"go=" + word + " " + word + " " + word, "went=ging"});
+        QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight() + 3);
+        QTRY_COMPARE(grid->rowHeight(1), LineHeight() + 3);  // smaller than the default
+    }
+
+    void LineBreakAndAmpersandInATranslation() {
+        ShowRows({"salt=Salz &&\r\nPfeffer\n&Gew\u00FCrz", "pepper=&Pfeffer"});
+        QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight() + 3);
+        QTRY_COMPARE(grid->rowHeight(1), LineHeight() + 3);
+    }
+
+    void TallerHeadwordSettlesTheRowAndStaysOnOneLine() {
+        // The headword wraps to three lines when measured at its narrow
+        // column: the row settles at that height, and it is drawn on one line.
+        const QFontMetrics bold(DialogFont(TMainForm::FormFontHeight, true));
+        const int keyWidth = bold.horizontalAdvance("sundae") + 3 + 2;
+        PaintCounter counter(grid->viewport());
+        ShowRows({"ice cream sundae=Eisbecher", "tea=Tee"}, keyWidth);
+        QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight(true) + 3);
+        WaitUntilIdle(counter);
+        QCOMPARE(grid->rowHeight(0), 3 * LineHeight(true) + 3);
+
+        const QImage screen = Screen();
+        const QRect key = grid->visualRect(grid->model()->index(0, 0));
+        auto inkInKeyRows = [&](int top, int bottom) {
+            for (int y = key.top() + top; y < key.top() + bottom; ++y) {
+                for (int x = key.left(); x <= key.right(); ++x) {
+                    if (screen.pixel(x, y) != White) return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(inkInKeyRows(0, LineHeight(true)));
+        QVERIFY(!inkInKeyRows(LineHeight(true), key.height()));
+    }
+
+    void RowsAreBandedAndEmptyCellsLeaveTheHeightAlone() {
+        ShowRows({"a=one", "b=two", "c=three"});
+        const QFontMetrics metrics(DialogFont(TMainForm::FormFontHeight));
+        QTRY_COMPARE(grid->rowHeight(2), LineHeight() + 3);
+        // An empty translation: the band is painted, the height kept.
+        grid->setRowHeight(1, 45);
+        grid->Rows()->setData(grid->model()->index(1, 1), QString(), Qt::EditRole);
+        QTest::qWait(200);
+        QCOMPARE(grid->rowHeight(1), 45);
+        const QImage screen = Screen();
+        const int right = grid->viewport()->width() - 4;
+        QCOMPARE(screen.pixel(right, grid->rowViewportPosition(0) + 2), White);
+        QCOMPARE(screen.pixel(right, grid->rowViewportPosition(1) + 2), PaleBlue);
+        QCOMPARE(screen.pixel(right, grid->rowViewportPosition(1) + 40), PaleBlue);
+        QCOMPARE(screen.pixel(right, grid->rowViewportPosition(2) + 2), White);
+        QCOMPARE(screen.pixel(1, grid->rowViewportPosition(1) + 2), PaleBlue);  // left of text
+    }
+
+    void SelectedCellIsNotMarked() {
+        ShowRows({"a=one", "b=two"});
+        QTest::qWait(100);
+        const QImage before = Screen();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        QTest::qWait(100);
+        QCOMPARE(Screen(), before);
+    }
+
+    void IdleWindowDoesNotRepaint() {
+        PaintCounter counter(grid->viewport());
+        ShowRows({"ice cream sundae=Eisbecher", "go=gehen\r\nfahren", "a=ein"}, 20);
+        WaitUntilIdle(counter);
+        const int settled = counter.paints;
+        QTest::qWait(1000);
+        QCOMPARE(counter.paints, settled);
+    }
+
+    void LongListMeasuresOnlyTheRowsShown() {
+        QStringList rows;
+        for (int i = 0; i < 10000; ++i) rows.append(QStringLiteral("w%1=eins\nzwei").arg(i));
+        PaintCounter counter(grid->viewport());
+        ShowRows(rows);
+        const int measured = 2 * LineHeight() + 3;
+        QTRY_COMPARE(grid->rowHeight(0), measured);
+        grid->VScroll(ResultGrid::ScrollCode::Bottom);
+        QTRY_COMPARE(grid->rowHeight(9999), measured);
+        WaitUntilIdle(counter);
+        QCOMPARE(grid->rowHeight(5000), ResultGrid::DefaultRowHeight);  // never shown
+        const int settled = counter.paints;
+        QTest::qWait(500);
+        QCOMPARE(counter.paints, settled);
+    }
+};
+
+QTEST_MAIN(GridDrawingTest)
+#include "GridDrawingTest.moc"
