@@ -23,11 +23,12 @@ private:
     bool Running() const { return RunningMarker::IsRunning(QStringLiteral("LexivaneMtx"), runtime.path()); }
 
     // Starts the real program on the offscreen platform with the temporary
-    // folder as its runtime folder, and waits until it holds the marker.
+    // folder as its runtime and settings folder.
     void StartProgram(QProcess& process) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::ForwardedChannels);
         process.start(QStringLiteral(LEXIVANE_PROGRAM), QStringList());

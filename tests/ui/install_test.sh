@@ -24,7 +24,7 @@ ls "$prefix"/lib/lexivane/Files/*.dat >/dev/null || { echo "no definitions files
 grep -q '^Exec=lexivane$' "$prefix/share/applications/lexivane.desktop"
 
 ln -s "$prefix/bin/lexivane" "$runtime/launcher"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$runtime/launcher" &
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime "$runtime/launcher" &
 pid=$!
 tries=0
 until [ -e "$runtime/LexivaneMtx" ]; do

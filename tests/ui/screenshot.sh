@@ -8,7 +8,7 @@ grabber=$2
 out=$3
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
-XDG_RUNTIME_DIR=$runtime "$program" &
+XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime "$program" &
 pid=$!
 # The marker appears as the program starts; give it 30 s on a busy machine.
 tries=0
