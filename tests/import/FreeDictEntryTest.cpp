@@ -92,6 +92,26 @@ TEST(FreeDictEntry, FindsTheHeadFormsAndTheirVariants) {
     }
 }
 
+TEST(FreeDictEntry, ParsesEveryTruncationOfAnEntry) {
+    const std::u32string entry = U32(
+        "hear /hˈiə/ (heard /hˈɜːd/ <>, heard /hˈɜːd/ <>) <v>\n"
+        " [Am.]  [coll.] etw. hören <v, trans>, {Geschäftsführer} <masc, fem> [econ.] , x\n"
+        "2. Gebr.,  /dʒˈɛbə/ bei/von jdm. (etw.) <\n"
+        "         Note: Maßeinheit\n"
+        "      \"hear a case\"  - einen Fall verhandeln\n"
+        " see: {heard}\n");
+    // Every prefix parses, and nothing of a cut tag or transcription leaks
+    // into the text as markup.
+    for (size_t size = 0; size <= entry.size(); ++size) {
+        const FreeDictEntry parsed = ParseFreeDictEntry(entry.substr(0, size));
+        for (const Sense& sense : parsed.senses) {
+            for (const Item& item : sense.items) {
+                EXPECT_EQ(item.text.find_first_of(U"{}ˈ"), std::u32string::npos) << size;
+            }
+        }
+    }
+}
+
 TEST(FreeDictEntry, FoldsFormsLikeDictdKeys) {
     EXPECT_EQ(FoldForKey(U"Afro-Asian"), U"afroasian");
     EXPECT_EQ(FoldForKey(U"do sth. to take account of sth."), U"dosthtotakeaccountofsth");

@@ -63,6 +63,26 @@ TEST(WordNet, NamesTheLineOfABrokenOne) {
     }
 }
 
+TEST(WordNet, ParsesOrRefusesEveryTruncationOfALine) {
+    const std::string line =
+        "00002312 00 a 02 abaxial 0 dorsal(p) 4 002 ;c 06037666 n 0000 | facing away; \"x; y\"";
+    for (size_t size = 0; size <= line.size(); ++size) {
+        try {
+            ParseWordNetDataLine(line.substr(0, size), "data.adj:1");
+        } catch (const ImportError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("data.adj:1: ")) << size;
+        }
+    }
+    const std::string index = "house n 3 6 @ ~ #p %p + ; 3 2 03544360 08059870 08224580";
+    for (size_t size = 0; size <= index.size(); ++size) {
+        try {
+            ParseWordNetIndexLine(index.substr(0, size), "index.noun:1");
+        } catch (const ImportError& error) {
+            EXPECT_TRUE(std::string(error.what()).starts_with("index.noun:1: ")) << size;
+        }
+    }
+}
+
 class WordNetImportTest : public ::testing::Test {
 protected:
     void SetUp() override {

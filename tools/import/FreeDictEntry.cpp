@@ -57,7 +57,8 @@ std::optional<Span> FindPronunciation(View text, size_t from, bool requirePhonet
         for (; close < text.size() && text[close] != U'/'; ++close) {
             phonetic = phonetic || IsPhonetic(text[close]);
         }
-        if (close == text.size()) return std::nullopt;
+        // One left open runs to the end of the line, if it is phonetic.
+        if (close == text.size()) return phonetic ? std::optional(Span{i, close}) : std::nullopt;
         const char32_t after = close + 1 < text.size() ? text[close + 1] : U' ';
         const bool closes = IsSpace(after) || after == U')' || after == U',' || after == U'<';
         if (closes && (phonetic || !requirePhonetic)) return Span{i, close + 1};
