@@ -19,9 +19,9 @@ BUILD_DIR="$(cd "$BUILD_DIR" && pwd)"
 
 # The slowest lookup the format allows stores 10000 results (the 10001st
 # fails), each an entry record of two 255-character texts of one character
-# per word: about 5 million small positioned reads. Built by hand, it takes
-# about 10 s of CPU (17 s on a busy machine) under the sanitizers, one
-# lookup per input. Anything slower has escaped the counts in its data.
+# per word. Built by hand, it takes about 0.5 s of CPU under the sanitizers
+# (11 s of wall time on a machine loaded fourteen-fold). A lookup slower
+# than this bound has escaped the counts in its data.
 LOOKUP_TIMEOUT=30
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja \
@@ -71,7 +71,7 @@ for harness in $HARNESSES; do
         -artifact_prefix="$findings/" "$corpus" "$(seeds_of "$harness")" >/dev/null 2>&1) &&
         ! grep -qE 'ERROR: libFuzzer|SUMMARY: (Address|UndefinedBehavior)Sanitizer' "$log"; then
         grep -E '^#[0-9]+.*cov:' "$log" | tail -n 1
-        grep -E 'stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log"
+        grep -E 'stat::(number_of_executed_units|average_exec_per_sec|slowest_unit_time_sec|peak_rss_mb)' "$log"
     else
         status=1
         echo "finding in $harness; see $log and $findings" >&2

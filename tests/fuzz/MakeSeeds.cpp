@@ -1,7 +1,9 @@
 // Writes the seed corpora of the fuzzers from the compiled sample data:
 //   make-fuzz-seeds SAMPLE_DATA_DIR WORDLIST_DIR OUT_DIR
 // OUT_DIR/translate: real index image and definitions files with words
-//   that hit them (headwords, their prefixes padded as the window pads);
+//   that hit them (headwords, their prefixes padded as the window pads),
+//   and the slowest lookup the format allows, so every run measures it
+//   against the fuzzer's -timeout;
 // OUT_DIR/packedtext: the entry records of sample translations;
 // OUT_DIR/wordlist: the sample word lists and small slices of them.
 #include <cstdio>
@@ -11,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "BucketHash.h"
+#include "Format.h"
 #include "FuzzInput.h"
+#include "Scramble.h"
 #include "PackedTextEncoder.h"
 #include "WordList.h"
 
@@ -58,6 +63,46 @@ void TranslateSeeds(const fs::path& sample, const fs::path& lists, const fs::pat
             }
         }
     }
+}
+
+void PutUInt32(Bytes& bytes, size_t at, uint32_t value) {
+    if (bytes.size() < at + 4) bytes.resize(at + 4);
+    for (int k = 0; k < 4; ++k) bytes[at + k] = static_cast<uint8_t>(value >> (8 * k));
+}
+
+void AppendUInt16(Bytes& bytes, uint16_t value) {
+    bytes.push_back(static_cast<uint8_t>(value));
+    bytes.push_back(static_cast<uint8_t>(value >> 8));
+}
+
+// "abc" in a bucket of 65535 three-letter headwords, which all match; each
+// points at one record of two 255-character texts of one character per
+// word, the most words a text can take. The 10001st match ends the lookup.
+Bytes SlowestLookup() {
+    const std::u16string word = u"abc";
+    const uint32_t hash = BucketHash(word);
+    const size_t indexRecord = DirectoryPosition + 4 * BucketCount;
+    Bytes index(indexRecord);
+    PutUInt32(index, DirectoryPosition + 4 * hash, indexRecord + OffsetBias);
+    index.push_back(3);  // MinLen
+    index.push_back(3);  // MaxLen
+    AppendUInt16(index, MaxGroupCount);
+
+    const uint32_t entries = MaxResults + 1;
+    const size_t table = DirectoryPosition + 4 * (BucketCount + 1);
+    const size_t record = table + 4 * entries;
+    Bytes defs(table);
+    PutUInt32(defs, DirectoryPosition + 4 * hash, table + OffsetBias);
+    PutUInt32(defs, DirectoryPosition + 4 * (hash + 1), record + OffsetBias);
+    for (uint32_t k = 0; k < entries; ++k) PutUInt32(defs, table + 4 * k, record + OffsetBias);
+    defs.resize(record + RecordHeadSize);
+    for (int text = 0; text < 2; ++text) {
+        defs.push_back(static_cast<uint8_t>(MaxTextLength));
+        for (uint32_t k = 0; k < MaxTextLength; ++k) AppendUInt16(defs, 0x8000 | 'x');
+    }
+    Scramble(index.data(), index.size(), 0);
+    Scramble(defs.data(), defs.size(), 0);
+    return fuzz::JoinLookupInput(word, index, defs);
 }
 
 void PackedTextSeeds(const fs::path& lists, const fs::path& out) {
@@ -107,6 +152,7 @@ int main(int argc, char** argv) {
     const fs::path out = argv[3];
     try {
         TranslateSeeds(sample, lists, out / "translate");
+        WriteSeed(out / "translate", "slowest-lookup", SlowestLookup());
         PackedTextSeeds(lists, out / "packedtext");
         WordListSeeds(lists, out / "wordlist");
     } catch (const std::exception& error) {
