@@ -9,7 +9,10 @@
 //  - Resident memory (VmRSS) of the window with German open after a search
 //    for "con", measured before anything else runs in this process.
 //
-//   lexivane-window-bench [--runs N]
+//   lexivane-window-bench [--runs N] [PREFIX...]
+//
+// PREFIXes are timed after the built-in ones (scripts/bench.sh passes the
+// worst 3-letter prefix that the search benchmark found).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -133,11 +136,24 @@ KeystrokeTimes TimeKeystroke(TMainForm& form, const QString& prefix, int runs) {
     return {form.VList->model()->rowCount(), Percentile(times, 0.5), Percentile(times, 0.99)};
 }
 
-int RunsArgument(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--runs") == 0) return std::max(1, std::atoi(argv[i + 1]));
+struct Arguments {
+    int runs = 50;
+    std::vector<QString> prefixes;
+};
+
+Arguments ParseArguments(int argc, char** argv) {
+    Arguments arguments;
+    for (const char* prefix : Prefixes) arguments.prefixes.push_back(QString::fromLatin1(prefix));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
+            arguments.runs = std::max(1, std::atoi(argv[++i]));
+        } else if (argv[i][0] != '-') {
+            const QString prefix = QString::fromLocal8Bit(argv[i]);
+            auto& known = arguments.prefixes;
+            if (std::find(known.begin(), known.end(), prefix) == known.end()) known.push_back(prefix);
+        }
     }
-    return 50;
+    return arguments;
 }
 
 }  // namespace
@@ -147,7 +163,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], FirstPaintFlag) == 0) return ReportFirstPaint(argc, argv);
     }
-    const int runs = RunsArgument(argc, argv);
+    const Arguments arguments = ParseArguments(argc, argv);
     QApplication app(argc, argv);
     QTemporaryDir settings;
     TMainForm form(GermanOptions(settings));
@@ -156,12 +172,14 @@ int main(int argc, char** argv) {
     PaintGrid(form);
     const double resident = ResidentMiB();
 
-    std::printf("Window, German, offscreen: keystroke to painted grid over %d runs\n\n", runs);
+    std::printf("Window, German, offscreen: keystroke to painted grid over %d runs\n\n",
+                arguments.runs);
     std::printf("%-8s %7s %11s %11s\n", "prefix", "rows", "median ms", "p99 ms");
     double worstP99 = 0;
-    for (const char* prefix : Prefixes) {
-        const KeystrokeTimes times = TimeKeystroke(form, QString::fromLatin1(prefix), runs);
-        std::printf("%-8s %7d %11.2f %11.2f\n", prefix, times.rows, times.median, times.p99);
+    for (const QString& prefix : arguments.prefixes) {
+        const KeystrokeTimes times = TimeKeystroke(form, prefix, arguments.runs);
+        std::printf("%-8s %7d %11.2f %11.2f\n", qPrintable(prefix), times.rows, times.median,
+                    times.p99);
         worstP99 = std::max(worstP99, times.p99);
     }
     const double start = StartToFirstPaintMillis(QCoreApplication::applicationFilePath());

@@ -13,9 +13,12 @@ if command -v ninja >/dev/null 2>&1 && [ ! -f "$BUILD_DIR/Makefile" ]; then GEN=
 # shellcheck disable=SC2086
 cmake -S . -B "$BUILD_DIR" $GEN -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_BENCH=ON -DLEXIVANE_SAMPLE_DATA=OFF
 cmake --build "$BUILD_DIR" --parallel 2 --target lexivane-search-bench
-"$BUILD_DIR/bin/lexivane-search-bench" --benchmark_color=false "$@"
-if cmake --build "$BUILD_DIR" --parallel 2 --target lexivane-window-bench 2>/dev/null; then
-    QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/lexivane-window-bench"
+OUT="$BUILD_DIR/bench/search-bench.txt"
+"$BUILD_DIR/bin/lexivane-search-bench" --benchmark_color=false "$@" | tee "$OUT"
+WORST=$(sed -n 's/^Worst 3-letter prefix: "\([a-z]*\)".*/\1/p' "$OUT")
+if cmake --build "$BUILD_DIR" --parallel 2 --target lexivane-window-bench >/dev/null 2>&1; then
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/lexivane-window-bench" $WORST
 else
     echo "bench.sh: the window is not built (LEXIVANE_UI off or Qt missing); window figures skipped"
 fi
