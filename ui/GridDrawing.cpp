@@ -79,6 +79,10 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
     const int H = MeasureCell(Canvas, Text, Rect, R);
     if (ACol == 1) {
         SetRowHeight(*VList, ARow, qMax(H, KeyCellHeight(Canvas, *VList, EditWord->font(), ARow)));
+        // Wrapped again at a measured extent widened by one long word, the
+        // lines would run past the column and be cut off; wrapped at the
+        // column's own width they are the lines the row was measured for.
+        R.setRight(Rect.right());
         DrawText(Canvas, Text, R, DrawTextFormat::WordBreak);
     } else {
         if (VList->rowHeight(ARow) < H) SetRowHeight(*VList, ARow, H);

@@ -49,6 +49,12 @@ void ResultGrid::resizeEvent(QResizeEvent* event) {
     keepValueColumnFitted();
 }
 
+bool ResultGrid::viewportEvent(QEvent* event) {
+    const bool result = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize) keepValueColumnFitted();
+    return result;
+}
+
 void ResultGrid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
     keepValueColumnFitted();

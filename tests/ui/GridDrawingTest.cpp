@@ -96,6 +96,26 @@ private slots:
         QTRY_COMPARE(grid->rowHeight(1), LineHeight() + 3);  // smaller than the default
     }
 
+    void WordWiderThanTheColumnLeavesTheOtherLinesAsMeasured() {
+        grid->setColumnWidth(0, 80);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString word = WordFilling(ValueTextWidth());
+        const QString wide = WordFilling(2 * ValueTextWidth());
+        ShowRows({"go=" + wide + " " + word + " " + word});
+        QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight() + 3);
+        QTest::qWait(100);
+        // The third line is drawn: the short words are not joined on one
+        // line and cut off at the column's edge.
+        const QImage screen = Screen();
+        const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+        bool ink = false;
+        for (int y = cell.top() + 2 * LineHeight(); y < cell.top() + 3 * LineHeight(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) ink |= screen.pixel(x, y) != White;
+        }
+        QVERIFY(ink);
+    }
+
     void LineBreakAndAmpersandInATranslation() {
         ShowRows({"salt=Salz &&\r\nPfeffer\n&Gew\u00FCrz", "pepper=&Pfeffer"});
         QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight() + 3);

@@ -76,6 +76,21 @@ private slots:
         QCOMPARE(grid->columnWidth(0), 1000);
     }
 
+    void ValueColumnRefitsWhenTheScrollBarComesAndGoes() {
+        grid->setColumnWidth(0, 80);
+        grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        const int withoutBar = grid->viewport()->width();
+        QStringList rows;
+        for (int i = 0; i < 50; ++i) rows.append(QStringLiteral("w%1=v").arg(i));
+        grid->Rows()->AddAll(rows);
+        QTRY_VERIFY(grid->viewport()->width() < withoutBar);
+        QTRY_COMPARE(grid->columnWidth(1), grid->viewport()->width() - 80 - 2);
+        grid->Rows()->Clear();
+        QTRY_COMPARE(grid->viewport()->width(), withoutBar);
+        QTRY_COMPARE(grid->columnWidth(1), withoutBar - 80 - 2);
+    }
+
     void HiddenGridKeepsItsInitialWidths() {
         grid->resize(500, 200);
         QCOMPARE(grid->columnWidth(0), 0);
