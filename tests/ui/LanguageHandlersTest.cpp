@@ -220,6 +220,19 @@ private slots:
         QCOMPARE(errors.messages.size(), 1);
     }
 
+    void ClosingTheWindowEndsTheLoopAndSavesTheLanguage() {
+        FormFixture fixture;
+        form = fixture.Show();
+        QVERIFY(form);
+        form->ToolButton7->click();
+        QTimer::singleShot(0, [this] { form->close(); });
+        QTimer watchdog;
+        watchdog.callOnTimeout([] { QCoreApplication::exit(1); });
+        watchdog.start(10000);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(fixture.SavedLanguage(), QStringLiteral("Spanish"));
+    }
+
     void SessionEndSavesNothingAndLeavesTheWindowToBeDestroyed_data() {
         QTest::addColumn<bool>("signal");
         QTest::newRow("ended by a signal") << true;
