@@ -30,6 +30,9 @@ void ResultGrid::applyViewSettings() {
                     QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(false);  // Tab leaves the grid for the next control
     verticalScrollBar()->setTracking(false);
+    // Whole rows, as the wheel and the scroll requests count them; some
+    // styles would scroll by pixels.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
 void ResultGrid::applyInitialColumnWidths() {
