@@ -27,8 +27,8 @@ class TReadOnlyFileStream : public TStream {
     size_t Read(uint8_t* buffer, size_t count) override;
 
   private:
-    // The one place that asks the system for bytes. A read-ahead buffer
-    // that lives for a single lookup would sit in front of this call.
+    // The one place that asks the system for bytes. The translator puts a
+    // TReadAheadStream in front of this stream, kept for one lookup only.
     size_t ReadAt(int64_t position, uint8_t* buffer, size_t count);
 
 #ifdef _WIN32

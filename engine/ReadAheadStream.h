@@ -1,6 +1,6 @@
-// TReadAheadStream: serves the small reads of a lookup from a few blocks of
-// its source read ahead of them. A lookup reads a definitions file a few
-// bytes at a time (an entry record is some fifty two-byte words); asking the
+// TReadAheadStream: serves the small reads of a lookup from blocks of its
+// source read ahead of them. A lookup reads a definitions file a few bytes
+// at a time (an entry record is some twenty two-byte words); asking the
 // system for each of them made a search with thousands of results spend
 // almost all its time in system calls. Bytes are kept only until
 // DiscardBuffer(): the owner calls it whenever the source may have changed
@@ -12,7 +12,9 @@
 // redirect the directory entry and the table of another bucket and a record
 // shared with it, anywhere in the file. A block goes to the slot its
 // position picks (direct-mapped): no bookkeeping on a hit, and blocks of
-// one lookup seldom collide. A block the source delivered short (its end
+// one lookup seldom collide. Blocks of 8 KiB cost a system call hardly more
+// than 4 KiB and catch more neighbouring reads; 64 slots (512 KiB) keep the
+// scattered blocks of the largest searches. A block the source delivered short (its end
 // at the time of the read) is trusted only up to there: reads past it go
 // to the source.
 #pragma once
