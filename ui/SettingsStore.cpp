@@ -46,8 +46,8 @@ LONG WriteValue(const QString& machine, HKEY root, REGSAM extraAccess, const QSt
     OpenKeys keys;
     LONG result = ConnectRoot(machine, root, keys);
     if (result != ERROR_SUCCESS) return result;
-    result = RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_WRITE, extraAccess),
-                           &keys.key);
+    result =
+        RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_WRITE, extraAccess), &keys.key);
     if (result != ERROR_SUCCESS) {
         keys.key = nullptr;
         result = RegCreateKeyExW(keys.root, Wide(keyPath), 0, nullptr, REG_OPTION_NON_VOLATILE,
@@ -69,8 +69,8 @@ LONG ReadValue(const QString& machine, HKEY root, REGSAM extraAccess, const QStr
     OpenKeys keys;
     LONG result = ConnectRoot(machine, root, keys);
     if (result != ERROR_SUCCESS) return result;
-    result = RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_READ, extraAccess),
-                           &keys.key);
+    result =
+        RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_READ, extraAccess), &keys.key);
     if (result != ERROR_SUCCESS) {
         keys.key = nullptr;
         return result;
@@ -90,13 +90,13 @@ LONG ReadValue(const QString& machine, HKEY root, REGSAM extraAccess, const QStr
 
 }  // namespace
 
-LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
-                    const QString& KeyPath, const QString& ValueName, const QString& Value) {
+LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
+                    const QString& ValueName, const QString& Value) {
     return WriteValue(Machine, Root, ExtraAccess, KeyPath, ValueName, Value);
 }
 
-QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
-                      const QString& KeyPath, const QString& ValueName, const QString& Default) {
+QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
+                      const QString& ValueName, const QString& Default) {
     QString value;
     const LONG result = ReadValue(Machine, Root, ExtraAccess, KeyPath, ValueName, value);
     if (result == ERROR_SUCCESS) return value;

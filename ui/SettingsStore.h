@@ -20,10 +20,10 @@
 
 // Machine "" is the local registry. ExtraAccess is added to KEY_WRITE or
 // KEY_READ except on Windows 2000. A failed read sets the thread's last error.
-LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
-                    const QString& KeyPath, const QString& ValueName, const QString& Value);
-QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess,
-                      const QString& KeyPath, const QString& ValueName, const QString& Default);
+LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
+                    const QString& ValueName, const QString& Value);
+QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
+                      const QString& ValueName, const QString& Default);
 
 #else
 

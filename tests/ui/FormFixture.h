@@ -80,7 +80,8 @@ public:
 
 private:
     static QString SampleFile(const QString& name, bool inFiles = true) {
-        return QStringLiteral(LEXIVANE_SAMPLE_DIR) + (inFiles ? QStringLiteral("/Files/") : QStringLiteral("/")) + name;
+        return QStringLiteral(LEXIVANE_SAMPLE_DIR) +
+               (inFiles ? QStringLiteral("/Files/") : QStringLiteral("/")) + name;
     }
 
     QTemporaryDir root;

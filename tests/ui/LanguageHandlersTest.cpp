@@ -2,6 +2,9 @@
 // offered, the saved choice pressed at start-up and written at closing, a
 // language change repeating the search, a definitions file that cannot be
 // opened, and the end of the desktop session, which saves nothing.
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QTimer>
@@ -9,8 +12,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include "Application.h"
 #include "FormFixture.h"
@@ -188,9 +189,9 @@ private slots:
         }
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const QString path = Path(fixture, "German.dat");
-        QCOMPARE(errors.messages, QStringList{QStringLiteral("Cannot open file \"%1\". %2")
-                                                  .arg(path, QString::fromLocal8Bit(
-                                                                 std::strerror(EMFILE)))});
+        QCOMPARE(errors.messages,
+                 QStringList{QStringLiteral("Cannot open file \"%1\". %2")
+                                 .arg(path, QString::fromLocal8Bit(std::strerror(EMFILE)))});
         QVERIFY(form->ToolButton3->isChecked());
         QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()), path);
         QVERIFY(form->focusWidget() != form->EditWord);

@@ -78,13 +78,14 @@ private slots:
         // Headwords of one length come in the order the index stores them.
         const QStringList house{"house=Haus", "housed=untergebracht", "houses=Häuser",
                                 "household=Haushalt", "housekeeper=Haushälterin, Wirtschafterin"};
-        QTest::newRow("pasting a1b") << "a1b" << true << "ab" << 2
-                                     << QStringList{"ab initio=von Anfang an"};
+        QTest::newRow("pasting a1b")
+            << "a1b" << true << "ab" << 2 << QStringList{"ab initio=von Anfang an"};
         QTest::newRow("a digit typed after a")
             << "a1" << false << "a" << 1 << QStringList{"a=ein, eine"};
-        QTest::newRow("pasting ice-cream") << "ice-cream" << true << "icecream" << 8 << QStringList{};
-        QTest::newRow("accented letters go") << "caf\u00e9" << true << "caf" << 3
-                                             << QStringList{"caf\u00e9=Caf\u00e9"};
+        QTest::newRow("pasting ice-cream")
+            << "ice-cream" << true << "icecream" << 8 << QStringList{};
+        QTest::newRow("accented letters go")
+            << "caf\u00e9" << true << "caf" << 3 << QStringList{"caf\u00e9=Caf\u00e9"};
         QTest::newRow("house: longer headwords follow, shortest first")
             << "house" << false << "house" << 5 << house;
         QTest::newRow("capitals are looked up in lower case")
@@ -201,7 +202,8 @@ private slots:
         QTest::keyClicks(form->EditWord, QStringLiteral("go"));
         const int keyWidth = form->VList->columnWidth(0);
         QStringList many;
-        for (int i = form->VList->Rows()->Count(); i < rows; ++i) many.append(QStringLiteral("x=y"));
+        for (int i = form->VList->Rows()->Count(); i < rows; ++i)
+            many.append(QStringLiteral("x=y"));
         form->VList->Rows()->AddAll(many);
         bool rangeError = false;
         try {
