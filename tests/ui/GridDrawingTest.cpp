@@ -165,6 +165,27 @@ private slots:
         QCOMPARE(screen.pixel(1, grid->rowViewportPosition(1) + 2), PaleBlue);  // left of text
     }
 
+    void CellsKeepTheDialogFontAndReadableTextWhateverTheGridsSettings() {
+        // A dark colour scheme's light window text would vanish on the pale
+        // bands; the grid's own font is not the cells' font.
+        QPalette dark = grid->palette();
+        dark.setColor(QPalette::WindowText, Qt::white);
+        grid->setPalette(dark);
+        grid->setFont(DialogFont(30));
+        ShowRows({"mmm=mmm"});
+        QTRY_COMPARE(grid->rowHeight(0), LineHeight() + 3);
+        QTest::qWait(100);
+        const QImage screen = Screen();
+        const QRect cell = grid->visualRect(grid->model()->index(0, 1));
+        int darkest = 255;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                darkest = qMin(darkest, qGray(screen.pixel(x, y)));
+            }
+        }
+        QVERIFY(darkest < 100);
+    }
+
     void SelectedCellIsNotMarked() {
         ShowRows({"a=one", "b=two"});
         QTest::qWait(100);
