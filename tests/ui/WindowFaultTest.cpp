@@ -1,0 +1,198 @@
+// The window on a broken installation and a broken settings store: no
+// definitions files to offer, a settings folder that cannot be written,
+// and two copies of the program choosing and saving languages at once. In
+// each case the window opens, shows no error box, and closing does not
+// crash; the settings file always holds one whole language name.
+//
+// The two-copies case runs this program itself as the copies: with
+// LEXIVANE_TEST_COPY set it opens one window, chooses that language and
+// closes (see RunCopy).
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QToolButton>
+
+#include "FormFixture.h"
+#include "SimpleStatusBar.h"
+#include "Translator.h"
+
+namespace {
+
+const char* const CopyLanguageVariable = "LEXIVANE_TEST_COPY";
+const char* const CopyFolderVariable = "LEXIVANE_TEST_COPY_FOLDER";
+const char* const CopyGoVariable = "LEXIVANE_TEST_COPY_GO";
+
+QToolButton* ButtonNamed(const TMainForm& form, const QString& language) {
+    for (const LanguageButton& button : LanguageButtons) {
+        if (language == QLatin1String(button.languageName)) return form.ButtonOf(button);
+    }
+    return nullptr;
+}
+
+// One copy of the program: opens the window on the fixture folder, chooses
+// the language, says so on stdout, waits for the go file when one is named,
+// then closes the window, which saves the language.
+int RunCopy() {
+    const QString folder = qEnvironmentVariable(CopyFolderVariable);
+    const QString go = qEnvironmentVariable(CopyGoVariable);
+    QFile index(QStringLiteral(LEXIVANE_SAMPLE_DIR "/index.img"));
+    if (!index.open(QIODevice::ReadOnly)) return 3;
+    const QByteArray image = index.readAll();
+    TMainFormOptions options;
+    options.DataPath = folder + QStringLiteral("/Files/");
+    options.IndexImage = std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(image.constData()), image.size());
+    options.SettingsFile = folder + QStringLiteral("/config/Lexivane.conf");
+    TMainForm form(options);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) return 4;
+    QToolButton* button = ButtonNamed(form, qEnvironmentVariable(CopyLanguageVariable));
+    if (!button) return 5;
+    button->click();
+    std::fputs("chosen\n", stdout);
+    std::fflush(stdout);
+    while (!go.isEmpty() && !QFileInfo::exists(go)) QTest::qWait(20);
+    form.close();
+    return 0;
+}
+
+class WindowFaultTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QProcess> StartCopy(const FormFixture& fixture, const QString& language,
+                                        const QString& go = QString()) {
+        auto copy = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(CopyLanguageVariable, language);
+        environment.insert(CopyFolderVariable, fixture.Folder());
+        environment.insert(CopyGoVariable, go);
+        copy->setProcessEnvironment(environment);
+        copy->start(QCoreApplication::applicationFilePath(), {});
+        return copy;
+    }
+
+    static bool Finished(QProcess& copy) {
+        return copy.waitForFinished(120000) && copy.exitStatus() == QProcess::NormalExit &&
+               copy.exitCode() == 0;
+    }
+
+    static bool Chosen(QProcess& copy) {
+        while (!copy.canReadLine()) {
+            if (!copy.waitForReadyRead(120000)) return false;
+        }
+        return copy.readLine() == "chosen\n";
+    }
+
+    // Whatever the settings hold must be one whole language name.
+    static void CheckSettingsValid(const FormFixture& fixture, const QStringList& allowed) {
+        QVERIFY(allowed.contains(fixture.SavedLanguage()));
+        QVERIFY(!QFileInfo::exists(fixture.SettingsFile() + QStringLiteral(".corrupt")));
+    }
+
+private slots:
+    void NoLanguageWithoutDefinitionsFiles_data() {
+        QTest::addColumn<QString>("files");
+        QTest::newRow("Files missing") << "missing";
+        QTest::newRow("Files empty") << "empty";
+        QTest::newRow("folders named like definitions files") << "folders";
+    }
+    void NoLanguageWithoutDefinitionsFiles() {
+        QFETCH(QString, files);
+        FormFixture fixture(QStringList{});
+        if (files == "missing") QVERIFY(QDir(fixture.DataPath()).removeRecursively());
+        if (files == "folders") {
+            for (const LanguageButton& language : LanguageButtons) {
+                QVERIFY(QDir().mkpath(fixture.DataPath() + QLatin1String(language.fileName)));
+            }
+        }
+        fixture.SaveLanguage(QStringLiteral("German"));
+        ErrorBoxes errors;
+        auto form = fixture.Show();
+        QVERIFY(form);
+        for (const LanguageButton& language : LanguageButtons) {
+            QVERIFY(!form->ButtonOf(language)->isVisible());
+        }
+        QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
+        QCOMPARE(form->Translator->DefinitionFile(), std::string());
+        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
+        QCOMPARE(form->VList->Rows()->Count(), 0);
+        QVERIFY(form->StatusBar->SimpleText().isEmpty());
+        form->close();
+        QVERIFY(errors.messages.isEmpty());
+    }
+
+    // The settings file's folder lies under a plain file, so it can be
+    // neither read nor created (permissions would not stop root).
+    void SettingsFolderThatCannotBeWritten() {
+        FormFixture fixture;
+        const QString parent = QFileInfo(fixture.SettingsFile()).path();
+        QFile plain(parent);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        ErrorBoxes errors;
+        auto form = fixture.Show();
+        QVERIFY(form);
+        QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
+        form->ToolButton3->click();
+        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
+        QVERIFY(form->VList->Rows()->Count() > 0);
+        form->close();
+        form.reset();
+        QVERIFY(errors.messages.isEmpty());
+        QCOMPARE(fixture.SavedLanguage(), QStringLiteral("<none>"));
+        QVERIFY(QFileInfo(parent).isFile());
+    }
+
+    // Both copies run at once and have chosen; the one that closes last
+    // decides what is saved.
+    void TwoCopiesTheLastToCloseIsSaved_data() {
+        QTest::addColumn<QString>("closesLast");
+        QTest::addColumn<QString>("closesFirst");
+        QTest::newRow("German last") << "German" << "French";
+        QTest::newRow("French last") << "French" << "German";
+    }
+    void TwoCopiesTheLastToCloseIsSaved() {
+        QFETCH(QString, closesLast);
+        QFETCH(QString, closesFirst);
+        FormFixture fixture;
+        fixture.SaveLanguage(QStringLiteral("Dutch"));
+        const QString go = fixture.Folder() + QStringLiteral("/go");
+        auto last = StartCopy(fixture, closesLast, go);
+        QVERIFY(Chosen(*last));
+        auto first = StartCopy(fixture, closesFirst);
+        QVERIFY(Chosen(*first));
+        QVERIFY(Finished(*first));
+        QCOMPARE(fixture.SavedLanguage(), closesFirst);
+        QFile(go).open(QIODevice::WriteOnly);
+        QVERIFY(Finished(*last));
+        QCOMPARE(fixture.SavedLanguage(), closesLast);
+        CheckSettingsValid(fixture, {closesLast});
+    }
+
+    // Closing at the same moment: either language may win, but the file
+    // holds one of them whole.
+    void TwoCopiesClosingTogetherLeaveAValidFile() {
+        FormFixture fixture;
+        for (int round = 0; round < 3; ++round) {
+            auto german = StartCopy(fixture, QStringLiteral("German"));
+            auto french = StartCopy(fixture, QStringLiteral("French"));
+            QVERIFY(Finished(*german));
+            QVERIFY(Finished(*french));
+            CheckSettingsValid(fixture, {QStringLiteral("German"), QStringLiteral("French")});
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(CopyLanguageVariable)) return RunCopy();
+    WindowFaultTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "WindowFaultTest.moc"
