@@ -5,7 +5,6 @@
 // fits the grid's columns to the headwords. It runs on the user interface
 // thread and must keep up with typing, so the rows of a search reach the
 // grid in one batch.
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringList>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "ResultGrid.h"
 #include "SimpleStatusBar.h"
 #include "Translator.h"
+#include "WidestText.h"
 
 namespace {
 
@@ -113,17 +113,14 @@ void TMainForm::GrdColWidth(ResultGrid* Grid) {
     canvasFont.setItalic(wordFont.italic());
     canvasFont.setUnderline(wordFont.underline());
     canvasFont.setStrikeOut(wordFont.strikeOut());
-    const QFontMetrics canvas(canvasFont);
 
     // The row counter and the widest width are 16-bit unsigned values.
     const int rowCount = Grid->model()->rowCount();
     if (rowCount - 1 > UINT16_MAX) throw lexivane::RangeError();
-    uint16_t W = 0;
-    for (int row = 0; row < rowCount; ++row) {
-        const int width = canvas.horizontalAdvance(Grid->Rows()->Cell(0, row));
-        if (width > UINT16_MAX) throw lexivane::RangeError();
-        W = std::max(W, static_cast<uint16_t>(width));
-    }
+    const int widest = WidestTextWidth(canvasFont, rowCount,
+                                       [Grid](int row) { return Grid->Rows()->Cell(0, row); });
+    if (widest > UINT16_MAX) throw lexivane::RangeError();
+    const uint16_t W = static_cast<uint16_t>(widest);
     const int keyWidth = W + GridLineWidth + KeyColumnPadding;
     Grid->setColumnWidth(0, keyWidth);
     Grid->setColumnWidth(1, std::max(0, Grid->viewport()->width() - keyWidth));

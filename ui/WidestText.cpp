@@ -1,0 +1,64 @@
+// Estimates come from a table of Latin-1 character advances built once per
+// font. Without kerning, a text's width is the sum of its characters'
+// advances up to rounding and ligatures (which only narrow it); texts with
+// other characters are always measured exactly.
+#include "WidestText.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <array>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using AdvanceTable = std::array<qreal, 256>;
+
+// Room for rounding and a kerning pair or two: a text whose estimate is
+// this far below the widest exact width cannot be the widest.
+constexpr qreal EstimateSlack = 4.0;
+constexpr qreal Unknown = std::numeric_limits<qreal>::infinity();
+
+const AdvanceTable& AdvancesOf(const QFont& font) {
+    static QHash<QString, AdvanceTable> tables;
+    const QString key = font.key();
+    auto found = tables.constFind(key);
+    if (found != tables.constEnd()) return *found;
+    const QFontMetricsF metrics(font);
+    AdvanceTable table{};
+    for (int c = 0; c < 256; ++c) table[c] = metrics.horizontalAdvance(QChar(c));
+    return *tables.insert(key, table);
+}
+
+qreal Estimate(const AdvanceTable& advances, const QString& text) {
+    qreal width = 0;
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF) return Unknown;
+        width += advances[c.unicode()];
+    }
+    return width;
+}
+
+}  // namespace
+
+int WidestTextWidth(const QFont& font, int count, const std::function<QString(int)>& textAt) {
+    const AdvanceTable& advances = AdvancesOf(font);
+    const QFontMetrics exact(font);
+    std::vector<qreal> estimates(static_cast<size_t>(std::max(count, 0)));
+    qreal widestEstimate = -1;
+    int widestRow = -1;
+    for (int row = 0; row < count; ++row) {
+        estimates[row] = Estimate(advances, textAt(row));
+        if (estimates[row] > widestEstimate) {
+            widestEstimate = estimates[row];
+            widestRow = row;
+        }
+    }
+    if (widestRow < 0) return 0;
+    int widest = exact.horizontalAdvance(textAt(widestRow));
+    for (int row = 0; row < count; ++row) {
+        if (row == widestRow || estimates[row] + EstimateSlack < widest) continue;
+        widest = std::max(widest, exact.horizontalAdvance(textAt(row)));
+    }
+    return widest;
+}
