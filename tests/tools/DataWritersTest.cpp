@@ -2,6 +2,7 @@
 // a producer of the data must keep, checked on the unscrambled bytes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "BucketHash.h"
@@ -57,8 +58,12 @@ void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& plain
         for (uint32_t k = 0; k < layout.Bucket(h).size(); ++k) {
             uint32_t value = U32At(plain, start - OffsetBias + 4 * k);
             if (value > MaxRecordOffset) {
+                // Redirects stay in their bucket and point back at an earlier
+                // entry, so the reader never leaves the table it has read.
                 const uint32_t target = value >> 16;
                 EXPECT_GE(target, MinRedirectBucket);
+                EXPECT_EQ(target, h) << "redirect out of bucket " << h;
+                EXPECT_LT(value & 0xFFFF, k) << "bucket " << h << " entry " << k;
                 value = U32At(plain, Directory(plain, target) - OffsetBias + 4 * (value & 0xFFFF));
                 EXPECT_LE(value, MaxRecordOffset) << "redirect to a redirect";
             }
@@ -122,10 +127,11 @@ TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
     const Definitions defs = WriteDefinitions(layout, german);
     EXPECT_EQ(defs.stats.headwords, 7u);
     EXPECT_EQ(defs.stats.records, 4u);  // Auto, Haus, dreidimensional, empty
-    // Below bucket 256 a repeat shares the record directly; above it, it
-    // becomes a redirect (Auto once, Haus once).
-    EXPECT_EQ(defs.stats.sharedRecords, 1u);
-    EXPECT_EQ(defs.stats.redirects, 2u);
+    // A repeat in another bucket ("car", "aut") or below bucket 256 ("3-D")
+    // shares the record directly; "House" repeats "house" in its own
+    // bucket of hash 256 or more and becomes a redirect.
+    EXPECT_EQ(defs.stats.sharedRecords, 2u);
+    EXPECT_EQ(defs.stats.redirects, 1u);
 
     // French has none of the headwords of the "car" and "3-D" buckets; in
     // the "hou" bucket it lacks "House", which gets the empty record.
@@ -137,6 +143,76 @@ TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
     const uint32_t lacking = U32At(plain, Directory(plain, hou) - OffsetBias);
     EXPECT_LE(lacking, MaxRecordOffset) << "the empty record is reached directly";
     EXPECT_EQ(plain.at(lacking - OffsetBias + RecordHeadSize + 1), 0);  // Target 0
+}
+
+// The value of entry `entry` of bucket `h`, and the record offset it
+// leads to after following a redirect.
+struct EntryValue {
+    uint32_t value;
+    uint32_t record;
+};
+
+EntryValue ValueOf(const Bytes& plain, uint32_t h, uint32_t entry) {
+    const uint32_t value = U32At(plain, Directory(plain, h) - OffsetBias + 4 * entry);
+    if (value <= MaxRecordOffset) return {value, value};
+    return {value, U32At(plain, Directory(plain, value >> 16) - OffsetBias + 4 * (value & 0xFFFF))};
+}
+
+TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndShareAcrossBuckets) {
+    // "house", "House" and "housing" share the "hou" bucket; "home" and
+    // "casa" are in other buckets with the same text, "hound" has its own.
+    const Texts german = Pack({{u"house", u"Haus"},
+                               {u"House", u"Haus"},
+                               {u"housing", u"Haus"},
+                               {u"hound", u"Jagdhund"},
+                               {u"home", u"Haus"},
+                               {u"casa", u"Haus"}});
+    const IndexLayout layout(Headwords({german}));
+    const Definitions defs = WriteDefinitions(layout, german);
+    const Bytes plain = Unscrambled(defs.bytes);
+    ExpectDefinitionsKeepTheRules(layout, plain);
+
+    const uint32_t hou = BucketHash(u"hou");
+    ASSERT_GE(hou, MinRedirectBucket);
+    ASSERT_EQ(BucketHash(u"House"), hou);
+    const std::vector<std::u16string>& bucket = layout.Bucket(hou);
+    ASSERT_EQ(bucket.size(), 4u);
+
+    // Every "Haus" of the bucket reaches one record; the first holds its
+    // offset, the two after it redirect to that very entry.
+    std::optional<uint32_t> first;
+    uint32_t haus = 0;
+    size_t redirects = 0;
+    for (uint32_t k = 0; k < bucket.size(); ++k) {
+        const EntryValue entry = ValueOf(plain, hou, k);
+        if (bucket[k] == u"hound") {
+            EXPECT_LE(entry.value, MaxRecordOffset);
+            EXPECT_NE(entry.record, haus);
+            continue;
+        }
+        if (!first) {
+            first = k;
+            haus = entry.record;
+            EXPECT_LE(entry.value, MaxRecordOffset) << "the first holds the offset";
+            continue;
+        }
+        EXPECT_EQ(entry.value, (hou << 16) | *first) << "entry " << k;
+        EXPECT_EQ(entry.record, haus) << "entry " << k;
+        ++redirects;
+    }
+    EXPECT_EQ(redirects, 2u);
+
+    // The same text in other buckets is the same record, reached directly.
+    for (const char16_t* word : {u"home", u"casa"}) {
+        const std::optional<EntryAddress> address = layout.Find(word);
+        ASSERT_TRUE(address);
+        ASSERT_NE(address->bucket, hou);
+        const EntryValue entry = ValueOf(plain, address->bucket, address->entry);
+        EXPECT_EQ(entry.value, haus) << "a shared record, not a redirect";
+    }
+    EXPECT_EQ(defs.stats.records, 2u);  // Haus, Jagdhund
+    EXPECT_EQ(defs.stats.redirects, 2u);
+    EXPECT_EQ(defs.stats.sharedRecords, 2u);
 }
 
 TEST(DataWritersTest, OutputIsDeterministic) {

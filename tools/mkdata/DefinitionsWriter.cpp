@@ -24,36 +24,43 @@ class RecordWriter {
   public:
     RecordWriter(std::vector<uint8_t>& out, DefinitionsStats& stats) : Out(out), Stats(stats) {}
 
-    // The table value for entry `entry` of bucket `bucket` whose record
-    // holds `text`: a shared or new record offset, or a redirect.
-    uint32_t ValueFor(uint32_t bucket, uint32_t entry, const std::string& text) {
-        auto written = Records.find(text);
-        if (written == Records.end()) {
-            written = Records.emplace(text, Record{Append(text), NoRedirect}).first;
-        } else if (written->second.redirect != NoRedirect) {
-            ++Stats.redirects;
-            return written->second.redirect;
+    // Called before the first entry of each bucket, in hash order: the
+    // redirect targets of one bucket are of no use to any other.
+    void StartBucket(uint32_t bucket) {
+        Bucket = bucket;
+        BucketTargets.clear();
+    }
+
+    // The table value for entry `entry` of the current bucket whose record
+    // holds `text`: a shared or new record offset, or a redirect to an
+    // earlier entry of this same bucket.
+    uint32_t ValueFor(uint32_t entry, const std::string& text) {
+        // A redirect to another bucket would send the reader to that
+        // bucket's directory entry and table elsewhere in the file; within
+        // the bucket, the reader has just read the table it points into.
+        // The empty record, shared by every headword a language lacks, is
+        // always reached directly.
+        const bool canRedirect = Bucket >= MinRedirectBucket && text != EmptyText;
+        if (canRedirect) {
+            const auto target = BucketTargets.find(text);
+            if (target != BucketTargets.end()) {
+                ++Stats.redirects;
+                return (Bucket << 16) | target->second;
+            }
+        }
+        auto written = Offsets.find(text);
+        if (written == Offsets.end()) {
+            written = Offsets.emplace(text, Append(text)).first;
         } else {
             ++Stats.sharedRecords;
         }
-        // An entry that holds a record offset can be the target of later
-        // redirects when the redirect value can name it. The empty record,
-        // shared by every headword a language lacks, is always reached
-        // directly: a redirect would cost each of those lookups two reads.
-        if (bucket >= MinRedirectBucket && entry <= 0xFFFF && text != EmptyText) {
-            written->second.redirect = (bucket << 16) | entry;
-        }
-        return written->second.offset;
+        // This entry holds a record offset, so later entries of the bucket
+        // with the same text may redirect to it if the value can name it.
+        if (canRedirect && entry <= 0xFFFF) BucketTargets.emplace(text, entry);
+        return written->second;
     }
 
   private:
-    static constexpr uint32_t NoRedirect = 0;
-
-    struct Record {
-        uint32_t offset = 0;
-        uint32_t redirect = NoRedirect;
-    };
-
     uint32_t Append(const std::string& text) {
         // The 7 head bytes are the 7 bytes already before the first text.
         const size_t position = Out.size() - RecordHeadSize;
@@ -72,7 +79,12 @@ class RecordWriter {
 
     std::vector<uint8_t>& Out;
     DefinitionsStats& Stats;
-    std::unordered_map<std::string, Record> Records;
+    // Stored offset of every record written, by text.
+    std::unordered_map<std::string, uint32_t> Offsets;
+    uint32_t Bucket = 0;
+    // Entries of the current bucket that hold a record offset, by text: the
+    // first of each text, the one later repeats in the bucket redirect to.
+    std::unordered_map<std::string, uint32_t> BucketTargets;
 };
 
 // The language's texts by bucket and entry number; a bucket the language
@@ -104,9 +116,10 @@ Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts
     std::vector<std::vector<uint32_t>> tables(BucketCount);
     for (uint32_t h = 0; h < BucketCount; ++h) {
         tables[h].reserve(byEntry[h].size());
+        records.StartBucket(h);
         for (uint32_t entry = 0; entry < byEntry[h].size(); ++entry) {
             const std::string* text = byEntry[h][entry];
-            tables[h].push_back(records.ValueFor(h, entry, text ? *text : EmptyText));
+            tables[h].push_back(records.ValueFor(entry, text ? *text : EmptyText));
         }
     }
 

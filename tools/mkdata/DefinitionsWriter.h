@@ -12,10 +12,14 @@
 //    the previous record (or of the directory): records overlap by 7 bytes,
 //    which saves 7 bytes a record;
 //  - identical records are written once and shared by their entries;
-//  - an entry whose record was already reached through an entry of a bucket
-//    of hash 256 or more (entry number up to 0xFFFF) is a redirect to that
-//    entry, which itself always holds a record offset, never a redirect;
-//    the record of the empty translation is always reached directly;
+//  - in a bucket of hash 256 or more, an entry whose record an earlier
+//    entry of the same bucket (entry number up to 0xFFFF) already holds as
+//    a record offset is a redirect to that earlier entry, which never is a
+//    redirect itself; a redirect into another bucket would cost the reader
+//    a read of that bucket's directory entry and table elsewhere in the
+//    file, so a record repeated across buckets, or in a bucket below 256,
+//    is shared by its offset instead; the record of the empty translation
+//    is always reached directly;
 //  - a bucket the language has no headword of is left out (equal directory
 //    values); in a bucket it has, headwords it lacks point at the shared
 //    record of the empty translation;
