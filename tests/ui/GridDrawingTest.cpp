@@ -13,25 +13,13 @@
 
 #include "DialogFont.h"
 #include "MainFrm.h"
+#include "PaintCounter.h"
 #include "ResultGrid.h"
 
 namespace {
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb PaleBlue = qRgb(242, 244, 255);
-
-// Counts the paints of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
 
 int LineHeight(bool bold = false) {
     return QFontMetrics(DialogFont(TMainForm::FormFontHeight, bold)).height();

@@ -1,7 +1,6 @@
 // Merging, cleaning and de-duplicating the headwords of a source.
 #include "HeadwordSet.h"
 
-#include <cstdio>
 
 #include "Typography.h"
 #include "Utf8.h"
@@ -64,12 +63,6 @@ size_t FixSeparators(std::u32string& text) {
     return fixed;
 }
 
-std::string CodePoint(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
-}
-
 }  // namespace
 
 CleanHeadword CleanHeadwordText(std::u32string_view form) {
@@ -88,7 +81,7 @@ CleanHeadword CleanHeadwordText(std::u32string_view form) {
     } else {
         for (char32_t c : clean.text) {
             if (!IsHeadwordCharacter(c)) {
-                clean.error = "character " + CodePoint(c) + " outside Windows-1252";
+                clean.error = "character " + CodePointName(c) + " outside Windows-1252";
                 break;
             }
         }

@@ -2,7 +2,6 @@
 #include "ImportReport.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "Utf8.h"
@@ -16,12 +15,6 @@ void Line(std::ostream& out, const std::string& what, const Tally& tally) {
         out << (i == 0 ? "  e.g. " : ", ") << '"' << tally.examples[i] << '"';
     }
     out << '\n';
-}
-
-std::string CodePoint(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
         std::sort(chars.rbegin(), chars.rend());
         out << "    characters:";
         for (size_t i = 0; i < chars.size() && i < 12; ++i) {
-            out << ' ' << CodePoint(chars[i].second) << " x" << chars[i].first;
+            out << ' ' << CodePointName(chars[i].second) << " x" << chars[i].first;
         }
         out << '\n';
     }

@@ -7,6 +7,7 @@
 namespace lexivane::import {
 
 using tools::DecodeUtf8;
+using tools::CodePointName;
 using tools::EncodeUtf8;
 
 }  // namespace lexivane::import

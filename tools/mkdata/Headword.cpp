@@ -1,20 +1,10 @@
 // Validation of headwords against the index image's limits.
 #include "Headword.h"
 
-#include <cstdio>
-
 #include "Cp1252.h"
+#include "Utf8.h"
 
 namespace lexivane::tools {
-namespace {
-
-std::string CodePointName(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
-}
-
-}  // namespace
 
 HeadwordCheck CheckHeadword(std::u32string_view text) {
     HeadwordCheck check;

@@ -2,6 +2,7 @@
 #include "Utf8.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace lexivane::tools {
 namespace {
@@ -121,6 +122,12 @@ std::u16string ToUtf16(std::u32string_view text) {
         out.push_back(static_cast<char16_t>(c < 0x10000 ? c : ReplacementCharacter));
     }
     return out;
+}
+
+std::string CodePointName(char32_t c) {
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
+    return name;
 }
 
 }  // namespace lexivane::tools

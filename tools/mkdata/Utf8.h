@@ -25,4 +25,7 @@ std::string EncodeUtf8(std::u16string_view text);
 // Code points below U+10000 only; larger ones become U+FFFD.
 std::u16string ToUtf16(std::u32string_view text);
 
+// "U+00E9" and so on: how reports and errors name a character.
+std::string CodePointName(char32_t c);
+
 }  // namespace lexivane::tools
