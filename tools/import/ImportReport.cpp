@@ -58,13 +58,19 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     }
 
     size_t labelsDropped = 0, sensesCut = 0, cutInside = 0;
-    for (const auto& text : fitted.texts) {
+    Tally partsOfSpeechLost;
+    for (size_t i = 0; i < fitted.texts.size(); ++i) {
+        const ComposedText& text = fitted.texts[i];
         labelsDropped += text.detail != LabelDetail::All ? 1 : 0;
         sensesCut += text.sensesDropped > 0 ? 1 : 0;
         cutInside += text.cutInsideSense ? 1 : 0;
+        if (text.partsOfSpeechDropped > 0) {
+            partsOfSpeechLost.Add(EncodeUtf8(result.headwords[i].text));
+        }
     }
     out << "  texts shortened to fit: " << labelsDropped << " lost labels, " << sensesCut
-        << " lost senses at the end, " << cutInside << " were cut inside their first sense\n";
+        << " lost senses, " << cutInside << " were cut inside their first sense\n";
+    Line(out, "texts showing fewer parts of speech than their source", partsOfSpeechLost);
     out << "  longest text allowed: " << fitted.cap << " characters";
     if (fitted.shortenedForBudget > 0) {
         out << " (" << fitted.shortenedForBudget << " texts shortened to fit the record budget)";

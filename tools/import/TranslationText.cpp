@@ -1,6 +1,8 @@
 // Rendering senses and fitting them into a length.
 #include "TranslationText.h"
 
+#include <set>
+
 namespace lexivane::import {
 namespace {
 
@@ -33,12 +35,13 @@ std::u32string RenderSense(const Sense& sense, const std::u32string& partOfSpeec
     return text;
 }
 
-// Renders the first `senseCount` senses; a part of speech is shown where it
-// changes.
-std::u32string Render(const std::vector<Sense>& senses, LabelDetail detail, size_t senseCount) {
+// Renders the senses at `shown` (in ascending order); a part of speech is
+// shown where it changes.
+std::u32string Render(const std::vector<Sense>& senses, LabelDetail detail,
+                      const std::vector<size_t>& shown) {
     std::u32string text;
     std::u32string shownPartOfSpeech;
-    for (size_t i = 0; i < senseCount && i < senses.size(); ++i) {
+    for (size_t i : shown) {
         const Sense& sense = senses[i];
         std::u32string partOfSpeech;
         if (!sense.partOfSpeech.empty() && sense.partOfSpeech != shownPartOfSpeech) {
@@ -49,6 +52,34 @@ std::u32string Render(const std::vector<Sense>& senses, LabelDetail detail, size
         text += RenderSense(sense, partOfSpeech, detail, sense.items.size());
     }
     return text;
+}
+
+std::vector<size_t> FirstSenses(size_t count) {
+    std::vector<size_t> shown(count);
+    for (size_t i = 0; i < count; ++i) shown[i] = i;
+    return shown;
+}
+
+// The part of speech each sense belongs to, numbered from 0: a part runs
+// from a sense that names one to the next sense that names another.
+std::vector<size_t> PartsOfSpeech(const std::vector<Sense>& senses) {
+    std::vector<size_t> parts;
+    size_t part = 0;
+    std::u32string current;
+    for (const Sense& sense : senses) {
+        if (!parts.empty() && !sense.partOfSpeech.empty() && sense.partOfSpeech != current) ++part;
+        if (!sense.partOfSpeech.empty()) current = sense.partOfSpeech;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+// How many parts of speech have none of their senses at `shown`.
+size_t PartsOfSpeechLeftOut(const std::vector<Sense>& senses, const std::vector<size_t>& shown) {
+    const std::vector<size_t> parts = PartsOfSpeech(senses);
+    std::set<size_t> all(parts.begin(), parts.end()), kept;
+    for (size_t i : shown) kept.insert(parts[i]);
+    return all.size() - kept.size();
 }
 
 // Cuts one overlong text after its last whole word that leaves room for
@@ -69,14 +100,14 @@ std::u32string CutAtWord(const std::u32string& text, size_t maxLength) {
 }  // namespace
 
 std::u32string RenderSenses(const std::vector<Sense>& senses, LabelDetail detail) {
-    return Render(senses, detail, senses.size());
+    return Render(senses, detail, FirstSenses(senses.size()));
 }
 
 ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLength) {
     ComposedText composed;
     std::u32string previous;
     for (LabelDetail detail : {LabelDetail::All, LabelDetail::Grammar, LabelDetail::None}) {
-        composed.text = Render(senses, detail, senses.size());
+        composed.text = Render(senses, detail, FirstSenses(senses.size()));
         // A text without labels of a kind has lost nothing by leaving them out.
         if (detail == LabelDetail::All || composed.text != previous) composed.detail = detail;
         if (composed.text.size() <= maxLength) return composed;
@@ -84,15 +115,18 @@ ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLeng
     }
     // Whole senses from the end.
     for (size_t count = senses.size(); count-- > 1;) {
-        composed.text = Render(senses, LabelDetail::None, count);
+        const std::vector<size_t> shown = FirstSenses(count);
+        composed.text = Render(senses, LabelDetail::None, shown);
         if (composed.text.size() <= maxLength) {
             composed.sensesDropped = senses.size() - count;
+            composed.partsOfSpeechDropped = PartsOfSpeechLeftOut(senses, shown);
             return composed;
         }
     }
     // The first sense alone is too long: its alternatives from the end,
     // then its words.
     composed.sensesDropped = senses.size() - 1;
+    composed.partsOfSpeechDropped = PartsOfSpeechLeftOut(senses, {0});
     composed.cutInsideSense = true;
     const Sense& first = senses.front();
     for (size_t count = first.items.size(); count-- > 1;) {

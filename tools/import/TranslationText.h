@@ -32,6 +32,7 @@ struct ComposedText {
     std::u32string text;
     LabelDetail detail = LabelDetail::All;
     size_t sensesDropped = 0;
+    size_t partsOfSpeechDropped = 0;  // of which no sense is left
     bool cutInsideSense = false;
 
     bool Shortened() const { return detail != LabelDetail::All || sensesDropped > 0 || cutInsideSense; }
