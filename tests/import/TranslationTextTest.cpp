@@ -1,5 +1,5 @@
 // Composing a text within its length: labels go before senses, senses go
-// from the end, and a cut never splits a word.
+// in rounds over the parts of speech, and a cut never splits a word.
 #include <gtest/gtest.h>
 
 #include "TranslationText.h"
@@ -72,12 +72,29 @@ TEST(TranslationText, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) {
     }
 }
 
-TEST(TranslationText, ShowsAPartOfSpeechWhereItChanges) {
+TEST(TranslationText, KeepsTheFirstSensesOfEveryPartOfSpeechFirst) {
     const std::vector<Sense> senses = {
         MakeSense({{U"a dwelling", {}, {}, {}}}, U"n."), MakeSense({{U"a building", {}, {}, {}}}, U"n."),
-        MakeSense({{U"contain", {}, {}, {}}}, U"v."), MakeSense({{U"shelter", {}, {}, {}}}, U"v.")};
-    EXPECT_EQ(ComposeTranslation(senses, 255).text, U"n. a dwelling; a building; v. contain; shelter");
-    EXPECT_EQ(ComposeTranslation(senses, 30).text, U"n. a dwelling; a building");
+        MakeSense({{U"a family", {}, {}, {}}}, U"n."), MakeSense({{U"contain", {}, {}, {}}}, U"v."),
+        MakeSense({{U"shelter", {}, {}, {}}}, U"v.")};
+    const struct {
+        size_t maxLength;
+        const char32_t* text;
+        size_t sensesDropped;
+        size_t partsOfSpeechDropped;
+    } cases[] = {
+        {255, U"n. a dwelling; a building; a family; v. contain; shelter", 0, 0},
+        {55, U"n. a dwelling; a building; v. contain; shelter", 1, 0},
+        {45, U"n. a dwelling; a building; v. contain", 2, 0},
+        {36, U"n. a dwelling; v. contain", 3, 0},
+        {24, U"n. a dwelling", 4, 1},
+    };
+    for (const auto& c : cases) {
+        const ComposedText composed = ComposeTranslation(senses, c.maxLength);
+        EXPECT_EQ(composed.text, c.text) << c.maxLength;
+        EXPECT_EQ(composed.sensesDropped, c.sensesDropped) << c.maxLength;
+        EXPECT_EQ(composed.partsOfSpeechDropped, c.partsOfSpeechDropped) << c.maxLength;
+    }
 }
 
 }  // namespace

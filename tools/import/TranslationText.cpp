@@ -1,6 +1,7 @@
 // Rendering senses and fitting them into a length.
 #include "TranslationText.h"
 
+#include <algorithm>
 #include <set>
 
 namespace lexivane::import {
@@ -82,6 +83,21 @@ size_t PartsOfSpeechLeftOut(const std::vector<Sense>& senses, const std::vector<
     return all.size() - kept.size();
 }
 
+// The order in which senses keep their place when room runs short: the
+// first sense of every part of speech, then the second of each, and so on,
+// so that a long run of senses of one part does not crowd out the others.
+std::vector<size_t> KeepingOrder(const std::vector<Sense>& senses) {
+    const std::vector<size_t> parts = PartsOfSpeech(senses);
+    std::vector<size_t> round(senses.size());
+    for (size_t i = 1; i < senses.size(); ++i) {
+        round[i] = parts[i] == parts[i - 1] ? round[i - 1] + 1 : 0;
+    }
+    std::vector<size_t> order = FirstSenses(senses.size());
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return round[a] < round[b]; });
+    return order;
+}
+
 // Cuts one overlong text after its last whole word that leaves room for
 // "...". A first word longer than that is cut inside, as the only way to
 // keep any translation.
@@ -113,9 +129,12 @@ ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLeng
         if (composed.text.size() <= maxLength) return composed;
         previous = composed.text;
     }
-    // Whole senses from the end.
+    // Whole senses, the last to keep their place first; those left are shown
+    // in their own order.
+    const std::vector<size_t> order = KeepingOrder(senses);
     for (size_t count = senses.size(); count-- > 1;) {
-        const std::vector<size_t> shown = FirstSenses(count);
+        std::vector<size_t> shown(order.begin(), order.begin() + count);
+        std::sort(shown.begin(), shown.end());
         composed.text = Render(senses, LabelDetail::None, shown);
         if (composed.text.size() <= maxLength) {
             composed.sensesDropped = senses.size() - count;

@@ -3,9 +3,11 @@
 // allows. A text is at most a given number of characters (255 in the data;
 // less when the definitions file runs short of room). When it is too long,
 // it first loses its usage labels, then its grammar labels, then whole
-// senses from the end; only a first sense that alone is too long is cut,
-// after its last whole alternative or word, with "..." to show the cut
-// (inside its first word only when that word alone is too long).
+// senses: it keeps the first sense of each part of speech, then the second
+// of each, and so on, as many as fit; only a first sense that alone is too
+// long is cut, after its last whole alternative or word, with "..." to
+// show the cut (inside its first word only when that word alone is too
+// long).
 // The part of speech of the English headword stays: it is short, and it
 // says which senses follow.
 #pragma once
