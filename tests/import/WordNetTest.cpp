@@ -34,7 +34,6 @@ TEST(WordNet, ParsesAnIndexLine) {
     ASSERT_TRUE(index);
     EXPECT_EQ(index->lemma, "house");
     EXPECT_EQ(index->pos, 'n');
-    EXPECT_EQ(index->taggedSenses, 2u);
     EXPECT_EQ(index->offsets, (std::vector<uint32_t>{3544360, 8059870, 8224580}));
 }
 
@@ -91,13 +90,14 @@ protected:
         };
         write("data.noun",
               "00000001 06 n 01 house 0 000 | a dwelling; \"he has a house\"\n"
+              "00000005 14 n 01 house 0 000 | the members of a business organization\n"
               "00000002 14 n 02 Mercury 0 planet 0 000 | the smallest planet\n"
               "00000003 27 n 01 mercury 0 000 | a heavy metal\n"
               "00000004 04 n 02 go 0 go_game 0 000 | a board game\n");
         write("index.noun",
               "go n 1 0 1 0 00000004\n"
               "go_game n 1 0 1 0 00000004\n"
-              "house n 1 0 1 1 00000001\n"
+              "house n 2 0 2 1 00000001 00000005\n"
               "mercury n 2 0 2 1 00000003 00000002\n");
         write("data.verb",
               "00000010 38 v 01 go 0 000 00 | change location; move\n"
@@ -121,14 +121,26 @@ protected:
 
 TEST_F(WordNetImportTest, GivesPartOfSpeechAndGlossPerSense) {
     const ImportResult result = ImportWordNet(Dir.Path(""));
-    EXPECT_EQ(Text(result, U"house"), "n. a dwelling; v. contain or cover");
+    EXPECT_EQ(Text(result, U"house"),
+              "n. a dwelling; the members of a business organization; v. contain or cover");
     // The case of the synset's spelling keeps the planet and the metal apart.
     EXPECT_EQ(Text(result, U"mercury"), "n. a heavy metal");
     EXPECT_EQ(Text(result, U"Mercury"), "n. the smallest planet");
     EXPECT_EQ(Text(result, U"go game"), "n. a board game");
-    // The verb is tagged more often than the noun: it comes first.
-    EXPECT_EQ(Text(result, U"go"), "v. change location; move; n. a board game");
+    // Nouns come first, however often the verb is used.
+    EXPECT_EQ(Text(result, U"go"), "n. a board game; v. change location; move");
     EXPECT_EQ(result.stats.indexLines, 6u);
+}
+
+TEST_F(WordNetImportTest, KeepsAFirstSenseOfTheNounAndOfTheVerbWhenCut) {
+    const ImportResult result = ImportWordNet(Dir.Path(""));
+    for (const Headword& headword : result.headwords) {
+        if (headword.text != U"house") continue;
+        EXPECT_EQ(ComposeTranslation(headword.senses, 40).text,
+                  U"n. a dwelling; v. contain or cover");
+        return;
+    }
+    ADD_FAILURE() << "no headword house";
 }
 
 TEST_F(WordNetImportTest, ReportsASynsetTheIndexNamesButTheDataLacks) {

@@ -93,7 +93,6 @@ std::optional<WordNetIndexLine> ParseWordNetIndexLine(std::string_view line,
     const auto senses = Number<unsigned>(fields.Next(), 10);
     const auto tagged = Number<unsigned>(fields.Next(), 10);
     if (!senses || !tagged) throw ImportError(where + ": expected sense counts after the pointers");
-    index.taggedSenses = *tagged;
     for (unsigned i = 0; i < *synsets; ++i) {
         const auto offset = Number<uint32_t>(fields.Next(), 10);
         if (!offset) {

@@ -34,7 +34,6 @@ struct Synset {
 struct WordNetIndexLine {
     std::string lemma;
     char pos = 'n';
-    unsigned taggedSenses = 0;  // senses seen in the tagged corpus: how common
     std::vector<uint32_t> offsets;
 };
 

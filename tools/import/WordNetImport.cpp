@@ -50,7 +50,6 @@ std::u32string HeadwordOf(const std::string& word, const std::string& where) {
 struct LemmaSenses {
     WordNetIndexLine index;
     std::string where;
-    size_t order = 0;  // of the part of speech, for ties
     const std::unordered_map<uint32_t, Synset>* synsets = nullptr;
 };
 
@@ -82,17 +81,13 @@ ImportResult ImportWordNet(const std::string& directory) {
             }
             auto& list = senses[index->lemma];
             if (list.empty()) lemmas.push_back(index->lemma);
-            list.push_back({std::move(*index), where, p, &synsets[p]});
+            list.push_back({std::move(*index), where, &synsets[p]});
         });
     }
 
     HeadwordSet headwords(stats);
     for (const std::string& lemma : lemmas) {
-        auto& list = senses[lemma];
-        std::stable_sort(list.begin(), list.end(), [](const LemmaSenses& a, const LemmaSenses& b) {
-            return a.index.taggedSenses > b.index.taggedSenses;
-        });
-        for (const LemmaSenses& part : list) {
+        for (const LemmaSenses& part : senses[lemma]) {
             for (uint32_t offset : part.index.offsets) {
                 const Synset& synset = part.synsets->at(offset);
                 // The synset spells the lemma with its case.
