@@ -153,6 +153,33 @@ bool IsSenseLine(View line) {
            !StartsWithWord(text, U"Antonym") && !StartsWithWord(text, U"Note:");
 }
 
+// Cross-references and notes: a label and its colon ("see:", "Synonyms:").
+bool IsReferenceLine(View text) {
+    for (View label : {U"see:", U"See also:", U"Synonym:", U"Synonyms:", U"Antonym:", U"Antonyms:",
+                       U"Note:"}) {
+        if (StartsWithWord(text, label)) return true;
+    }
+    return false;
+}
+
+// Whether a line holds more than spaces and ASCII punctuation.
+bool HoldsText(View line) {
+    for (char32_t c : line) {
+        if (c > U'~' || (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') ||
+            (c >= U'a' && c <= U'z')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A translation in the source, judged by its place alone: a line in the
+// first or second column that is not a cross-reference, holding text.
+bool IsTranslationLine(View line) {
+    const bool deeper = line.size() > 1 && IsSpace(line[0]) && IsSpace(line[1]);
+    return !deeper && !IsReferenceLine(Trim(line)) && HoldsText(line);
+}
+
 Sense ParseSenseLine(View line) {
     Sense sense;
     const std::u32string clean = RemovePronunciations(StripSenseNumber(Trim(line)), true);
@@ -241,6 +268,7 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
     const std::u32string partOfSpeech = HeadTags(rest);
 
     for (size_t i = 1; i < lines.size(); ++i) {
+        entry.translated = entry.translated || IsTranslationLine(lines[i]);
         if (!IsSenseLine(lines[i])) continue;
         Sense sense = ParseSenseLine(lines[i]);
         if (!sense.items.empty()) entry.senses.push_back(std::move(sense));

@@ -31,6 +31,8 @@ struct FreeDictEntry {
     std::vector<Sense> senses;            // in the entry's order; the first
                                           // carries the head line's part of
                                           // speech unless its items have labels
+    bool translated = false;              // a translation line holds text,
+                                          // whether or not senses kept it
 };
 
 // Parses one entry's text (code points, lines separated by "\n").

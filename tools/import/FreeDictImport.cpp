@@ -105,7 +105,7 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
         const std::vector<std::u32string> forms = HeadwordForms(entry, named.keys, stats);
         for (const std::u32string& form : forms) {
             ++stats.forms;
-            headwords.Add(form, entry.senses);
+            headwords.Add(form, entry.senses, entry.translated);
         }
     }
     return headwords.Finish();

@@ -114,7 +114,7 @@ void Tally::Add(const std::string& example, size_t times) {
     if (examples.size() < 3) examples.push_back(example);
 }
 
-void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses) {
+void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, bool translated) {
     CleanHeadword clean = CleanHeadwordText(form);
     if (!clean.error.empty()) {
         if (Rejections.emplace(form, Result.rejected.size()).second) {
@@ -131,6 +131,8 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses) {
         ++Stats.mergedForms;
     }
     Headword& headword = Result.headwords[position->second];
+    for (const Sense& source : senses) translated = translated || !source.items.empty();
+    headword.translatedInSource = headword.translatedInSource || translated;
     for (const Sense& source : senses) {
         Sense sense;
         sense.partOfSpeech = source.partOfSpeech;
@@ -163,7 +165,9 @@ bool HeadwordSet::AddItem(Headword& headword, Item item) {
 
 ImportResult HeadwordSet::Finish() {
     for (const Headword& headword : Result.headwords) {
-        if (headword.senses.empty()) Stats.withoutTranslation.Add(EncodeUtf8(headword.text));
+        if (headword.senses.empty() && !headword.translatedInSource) {
+            Stats.withoutTranslation.Add(EncodeUtf8(headword.text));
+        }
     }
     ImportResult result = std::move(Result);
     result.stats = Stats;

@@ -18,8 +18,11 @@ public:
     // Counts what it changes in `stats`, which must outlive the set.
     explicit HeadwordSet(ImportStats& stats) : Stats(stats) {}
 
-    // Adds the senses of one source form of a headword.
-    void Add(std::u32string form, const std::vector<Sense>& senses);
+    // Adds the senses of one source form of a headword. Senses with items
+    // show that the source has a translation; `translated` says so where
+    // the entry has one that none of `senses` holds (a line the parser
+    // could not read), so that its loss is counted.
+    void Add(std::u32string form, const std::vector<Sense>& senses, bool translated = false);
 
     // Hands over the result, with a copy of the stats; the set is empty
     // afterwards.

@@ -40,6 +40,13 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
             << '\n';
     }
     Line(out, "headwords with nothing to translate (left out)", stats.withoutTranslation);
+    Tally translationLost;
+    for (size_t i = 0; i < fitted.texts.size(); ++i) {
+        if (result.headwords[i].translatedInSource && fitted.texts[i].text.empty()) {
+            translationLost.Add(EncodeUtf8(result.headwords[i].text));
+        }
+    }
+    Line(out, "headwords whose source has a translation but whose text is empty", translationLost);
     out << "  repeated alternatives left out: " << stats.duplicateItems << '\n';
     Line(out, "texts with typographic characters, ligatures, letters or mojibake mended",
          stats.textNormalized);

@@ -15,6 +15,7 @@ namespace lexivane::import {
 struct Headword {
     std::u32string text;  // exactly as it will be stored
     std::vector<Sense> senses;
+    bool translatedInSource = false;  // some entry of it has a translation, kept or not
 };
 
 // A source headword that cannot be stored, and why.
