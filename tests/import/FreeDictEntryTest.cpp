@@ -32,6 +32,13 @@ TEST(FreeDictEntry, KeepsTranslationsAndLeavesTheRestOut) {
          "\n"
          " see: {houses}, {open house}\n",
          "Haus n, Gebäude n"},
+        {"a translation may begin with a cross-reference's word, without its colon",
+         "synonym /sˈɪnənˌɪm/\n"
+         "Synonym <neut>, andere Bezeichnung <fem>\n"
+         "Antonymie <fem>\n"
+         "   Synonym: {synonyms}\n"
+         " see: {synonyms}\n",
+         "Synonym n, andere Bezeichnung f; Antonymie f"},
         {"numbered senses are separated by semicolons",
          "surmise /səːmaiz/\n1. conjecturer, se douter de, prévoir\n2. supposer\n",
          "conjecturer, se douter de, prévoir; supposer"},

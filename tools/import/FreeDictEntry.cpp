@@ -142,17 +142,6 @@ View StripSenseNumber(View line) {
 
 bool StartsWithWord(View text, View word) { return text.substr(0, word.size()) == word; }
 
-// Sense lines start in the first or second column; deeper lines are notes,
-// examples and synonym lists. Cross-references and examples are left out
-// wherever they stand.
-bool IsSenseLine(View line) {
-    if (line.empty() || (IsSpace(line[0]) && line.size() > 1 && IsSpace(line[1]))) return false;
-    const View text = Trim(line);
-    return !text.empty() && !StartsWithWord(text, U"see:") &&
-           !StartsWithWord(text, U"See also:") && !StartsWithWord(text, U"Synonym") &&
-           !StartsWithWord(text, U"Antonym") && !StartsWithWord(text, U"Note:");
-}
-
 // Cross-references and notes: a label and its colon ("see:", "Synonyms:").
 bool IsReferenceLine(View text) {
     for (View label : {U"see:", U"See also:", U"Synonym:", U"Synonyms:", U"Antonym:", U"Antonyms:",
@@ -160,6 +149,15 @@ bool IsReferenceLine(View text) {
         if (StartsWithWord(text, label)) return true;
     }
     return false;
+}
+
+// Sense lines start in the first or second column; deeper lines are notes,
+// examples and synonym lists. Cross-references are left out wherever they
+// stand; a translation may begin with the same word ("Synonym <neut>").
+bool IsSenseLine(View line) {
+    if (line.empty() || (IsSpace(line[0]) && line.size() > 1 && IsSpace(line[1]))) return false;
+    const View text = Trim(line);
+    return !text.empty() && !IsReferenceLine(text);
 }
 
 // Whether a line holds more than spaces and ASCII punctuation.
@@ -171,13 +169,6 @@ bool HoldsText(View line) {
         }
     }
     return false;
-}
-
-// A translation in the source, judged by its place alone: a line in the
-// first or second column that is not a cross-reference, holding text.
-bool IsTranslationLine(View line) {
-    const bool deeper = line.size() > 1 && IsSpace(line[0]) && IsSpace(line[1]);
-    return !deeper && !IsReferenceLine(Trim(line)) && HoldsText(line);
 }
 
 Sense ParseSenseLine(View line) {
@@ -268,8 +259,8 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
     const std::u32string partOfSpeech = HeadTags(rest);
 
     for (size_t i = 1; i < lines.size(); ++i) {
-        entry.translated = entry.translated || IsTranslationLine(lines[i]);
         if (!IsSenseLine(lines[i])) continue;
+        entry.translated = entry.translated || HoldsText(lines[i]);
         Sense sense = ParseSenseLine(lines[i]);
         if (!sense.items.empty()) entry.senses.push_back(std::move(sense));
     }
