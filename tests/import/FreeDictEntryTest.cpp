@@ -39,6 +39,7 @@ TEST(FreeDictEntry, KeepsTranslationsAndLeavesTheRestOut) {
          "   Synonym: {synonyms}\n"
          " see: {synonyms}\n",
          "Synonym n, andere Bezeichnung f; Antonymie f"},
+        {"a line of labels alone is its own translation", "[sic] /sˈɪk/\n[sic]\n", "[sic]"},
         {"numbered senses are separated by semicolons",
          "surmise /səːmaiz/\n1. conjecturer, se douter de, prévoir\n2. supposer\n",
          "conjecturer, se douter de, prévoir; supposer"},

@@ -173,18 +173,22 @@ bool HoldsText(View line) {
 
 Sense ParseSenseLine(View line) {
     Sense sense;
+    std::u32string unattached;  // labels with no item before them
     const std::u32string clean = RemovePronunciations(StripSenseNumber(Trim(line)), true);
     for (View part : SplitTopLevel(clean, U',')) {
         Item item = ParseItem(part);
         if (item.text.empty()) {
             // A label standing alone after a comma belongs to the item before.
-            if (!sense.items.empty() && !item.labelsBefore.empty()) {
-                AppendLabel(sense.items.back().labelsAfter, item.labelsBefore);
+            if (!item.labelsBefore.empty()) {
+                AppendLabel(sense.items.empty() ? unattached : sense.items.back().labelsAfter,
+                            item.labelsBefore);
             }
             continue;
         }
         sense.items.push_back(std::move(item));
     }
+    // A line of labels alone is its own translation: "[sic]" for "[sic]".
+    if (sense.items.empty() && !unattached.empty()) sense.items.push_back({unattached, {}, {}, {}});
     return sense;
 }
 
