@@ -61,6 +61,11 @@ TEST(FreeDictEntry, KeepsTranslationsAndLeavesTheRestOut) {
          "n./adj./vt. abstrato; resumo, sumário"},
         {"the head line's part of speech gives way to the translations' labels",
          "go /ɡˈəʊ/ <v>\ngehen <v, intr>\n", "gehen vi."},
+        {"slashes in a translation that are no transcription stay",
+         "percent / % / /pəsˈɛnt/\n"
+         "Prozent / % /, Hundertstel <neut>, vom Hundert [math.] v. H.,  /vˈiː ˈeɪtʃ/\n"
+         "Schrägstrich /\n",
+         "Prozent / % /, Hundertstel n, vom Hundert v. H. [math.]; Schrägstrich /"},
         {"braces of cross-reference markup vanish",
          "x /x/\nsiehe {Haus} <neut>\n", "siehe Haus n"},
         {"an entry with nothing but a head line has no senses", "above /əbouv/\n\n", ""},
@@ -88,6 +93,11 @@ TEST(FreeDictEntry, FindsTheHeadFormsAndTheirVariants) {
         {"backward(s) compatibility /bˈakwəd/\nx\n", "backward(s) compatibility", {}, {}},
         {"… and a half /and ɐ hˈɑːf/\n…einhalb <num>\n", "… and a half", {}, {}},
         {"occurrence <n>\nx\n", "occurrence", {}, {}},
+        // A sign after the form, between slashes or the slash itself.
+        {"percent / % / /pəsˈɛnt/\nProzent\n", "percent", {}, {}},
+        {"commercial at / @ / /kəmˈɜːʃəl/\nAt-Zeichen\n", "commercial at", {}, {}},
+        {"forward slash / /fˈɔːwəd slˈaʃ/\nSchrägstrich /\n", "forward slash", {}, {}},
+        {"either / or /ˈaɪðə/\nentweder / oder\n", "either / or", {}, {}},
     };
     for (const auto& c : cases) {
         const FreeDictEntry entry = ParseFreeDictEntry(U32(c.entry));

@@ -32,6 +32,10 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
         {"amoeba", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
         {"amoebae", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
         {"above", "above /əbouv/\n\n"},
+        {"percent ", "percent / % / /pəsˈɛnt/\nProzent / % /, Hundertstel <neut>\n\n"},
+        {"forward slash ",
+         "forward slash / /fˈɔːwəd slˈaʃ/\nSchrägstrich /\n   Synonym: {slash}\n\n"},
+        {"moscow", "Moscow /mˈɒskəʊ/\nМосква\n\n"},
     });
     const ImportResult result = ImportFreeDict(index, dict);
 
@@ -43,8 +47,15 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
     EXPECT_EQ(Text(result, "amoebae"), "n. Amöbe");
     EXPECT_EQ(Text(result, "above"), "");
     EXPECT_EQ(Text(result, "00databaseinfo"), "(none)");
-    EXPECT_EQ(result.stats.indexLines, 10u);
-    EXPECT_EQ(result.stats.sourceEntries, 7u);
+    EXPECT_EQ(Text(result, "percent"), "Prozent / % /, Hundertstel n");
+    EXPECT_EQ(Text(result, "forward slash"), "Schrägstrich /");
+    // A translation that cannot be stored is a loss, not a lack.
+    EXPECT_EQ(Text(result, "Moscow"), "");
+    for (const Headword& h : result.headwords) {
+        EXPECT_EQ(h.translatedInSource, h.text != U"above") << EncodeUtf8(h.text);
+    }
+    EXPECT_EQ(result.stats.indexLines, 13u);
+    EXPECT_EQ(result.stats.sourceEntries, 10u);
     EXPECT_EQ(result.stats.variantForms.count, 1u);
     EXPECT_EQ(result.stats.headwordsNormalized.count, 1u);
     EXPECT_EQ(result.stats.withoutTranslation.count, 1u);

@@ -236,6 +236,24 @@ size_t HeadFormEnd(View line) {
     return tag == View::npos ? line.size() : tag;
 }
 
+// A sign the head line writes after its form, between slashes standing
+// apart ("percent / % /", "commercial at / @ /"), or the slash itself
+// ("forward slash /"), is not part of the form the reader looks up.
+View WithoutSign(View form) {
+    form = Trim(form);
+    if (!form.ends_with(U" /")) return form;
+    View rest = Trim(form.substr(0, form.size() - 1));
+    const size_t space = rest.rfind(U' ');
+    if (space != View::npos) {
+        const View sign = rest.substr(space + 1);
+        const View before = Trim(rest.substr(0, space));
+        if (!HoldsText(sign) && before.ends_with(U" /")) {
+            rest = Trim(before.substr(0, before.size() - 1));
+        }
+    }
+    return rest;
+}
+
 }  // namespace
 
 FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
@@ -251,7 +269,7 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
 
     const View headLine = lines.empty() ? View() : lines[0];
     const size_t formEnd = HeadFormEnd(headLine);
-    entry.head = CollapseSpaces(headLine.substr(0, formEnd));
+    entry.head = CollapseSpaces(WithoutSign(headLine.substr(0, formEnd)));
     if (entry.head.find(U", ") != std::u32string::npos) {
         for (View part : SplitTopLevel(entry.head, U',')) {
             const std::u32string form = CollapseSpaces(part);

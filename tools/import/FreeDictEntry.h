@@ -10,7 +10,8 @@
 //      Synonyms: {home}                            cross-references:
 //    see: {houses}                                 all left out
 //
-// The head line may carry more forms: several separated by commas, and
+// A sign may follow the head form between slashes ("percent / % /"). The
+// head line may carry more forms: several separated by commas, and
 // inflected forms or abbreviations in parentheses after the pronunciation
 // ("hear /hˈiə/ (heard /hˈɜːd/ <>) <v>"), then part-of-speech tags.
 // Which of these are headwords the caller decides with the index keys.
