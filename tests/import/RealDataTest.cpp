@@ -45,7 +45,9 @@ TEST(RealData, ListsKnownTranslationsInEveryLanguage) {
     } cases[] = {
         {"German", u"house", "Haus n"},
         {"French", u"house", "maison"},
+        {"German", u"synonym", "Synonym n"},
         {"English", u"house", "n. a dwelling that serves as living quarters"},
+        {"English", u"run", "; v. move fast by using one's feet"},  // after its nouns
         {"Dutch", u"house", "huis"},
         {"Italian", u"water", "acqua"},
         {"Spanish", u"water", "agua"},
