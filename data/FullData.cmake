@@ -67,16 +67,24 @@ list(APPEND LEXIVANE_WORDLIST_DEPENDS ${wordnet_files})
 
 # The licence and attribution texts travel with the definitions files: the
 # data step depends on their copies, so whatever builds the data copies them.
+# The GPL 3 text is the program's own LICENSE, copied under the name the
+# attribution notes give it.
 set(lexivane_license_files
-    SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt GPL-3.txt
+    SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt
     FreeDict-eng-deu.txt FreeDict-eng-fra.txt FreeDict-eng-nld.txt
     FreeDict-eng-ita.txt FreeDict-eng-spa.txt FreeDict-eng-por.txt)
+set(lexivane_license_sources)
 foreach(file ${lexivane_license_files})
+    list(APPEND lexivane_license_sources ${CMAKE_CURRENT_LIST_DIR}/licenses/${file})
+endforeach()
+list(APPEND lexivane_license_files GPL-3.txt)
+list(APPEND lexivane_license_sources ${PROJECT_SOURCE_DIR}/LICENSE)
+foreach(file source IN ZIP_LISTS lexivane_license_files lexivane_license_sources)
     add_custom_command(
         OUTPUT ${LEXIVANE_FILES_DIR}/${file}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${LEXIVANE_FILES_DIR}
-        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/licenses/${file} ${LEXIVANE_FILES_DIR}
-        DEPENDS ${CMAKE_CURRENT_LIST_DIR}/licenses/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${LEXIVANE_FILES_DIR}/${file}
+        DEPENDS ${source}
         VERBATIM)
     list(APPEND LEXIVANE_WORDLIST_DEPENDS ${LEXIVANE_FILES_DIR}/${file})
 endforeach()
