@@ -6,7 +6,7 @@
 # benchmark (for example --lang French or --benchmark_filter=con).
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh bench
 BUILD_DIR="${LEXIVANE_BENCH_DIR:-build-bench}"
 GEN=""
 if command -v ninja >/dev/null 2>&1 && [ ! -f "$BUILD_DIR/Makefile" ]; then GEN="-G Ninja"; fi

@@ -1,21 +1,46 @@
 #!/bin/sh
-# Installs the Debian packages Lexivane needs to build, test and run, and the
-# dictionaries its full data is compiled from. Installs only what is missing.
+# Installs the Debian packages Lexivane needs, and only those that are
+# missing: when everything is present it never calls apt-get, so it needs
+# neither root nor the network nor the package lock.
+#
+# Usage: install-deps.sh [run|test|bench|all]   (default: all)
+#   run    building the program and running it, with the dictionaries its
+#          full data is compiled from
+#   test   run, plus what the tests use (GoogleTest, a virtual X server,
+#          the desktop-file, AppStream and Debian package checkers)
+#   bench  run, plus the benchmark libraries
+#   all    all of these
+#
+# Names are those of real packages: dpkg never reports a virtual package
+# as installed, so one here would make every run reinstall.
 set -eu
 
-PACKAGES="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
-libgtest-dev libbenchmark-dev zlib1g-dev libsqlite3-dev
-xvfb xauth fonts-dejavu-core
+RUN_PACKAGES="build-essential cmake ninja-build pkg-config
+qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev fonts-dejavu-core
 dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-nld
 dict-freedict-eng-ita dict-freedict-eng-spa dict-freedict-eng-por
 wordnet-base"
+TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
+lintian dpkg-dev file"
+BENCH_PACKAGES="libbenchmark-dev libsqlite3-dev"
 
+case "${1:-all}" in
+    run) PACKAGES="$RUN_PACKAGES" ;;
+    test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
+    bench) PACKAGES="$RUN_PACKAGES $BENCH_PACKAGES" ;;
+    all) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES" ;;
+    *)
+        echo "usage: $0 [run|test|bench|all]" >&2
+        exit 2
+        ;;
+esac
+
+# shellcheck disable=SC2086
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' $PACKAGES 2>/dev/null |
+    sed -n 's/^\([^ ]*\) install ok installed$/\1/p')
 missing=""
 for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
+    echo "$installed" | grep -qx "$p" || missing="$missing $p"
 done
 [ -z "$missing" ] && exit 0
 

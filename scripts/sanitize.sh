@@ -9,7 +9,7 @@
 # platform of the screenshot tests, leaks a buffer of its own.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 BUILD_DIR="${LEXIVANE_ASAN_DIR:-build-asan}"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLEXIVANE_SANITIZE=ON -DLEXIVANE_SAMPLE_DATA=ON "$@"
