@@ -25,12 +25,15 @@
 #include "CoverageCheck.h"
 #include "FreeDictImport.h"
 #include "ImportError.h"
+#include "ToolOptions.h"
 #include "Translator.h"
 #include "WordNetImport.h"
 
 namespace {
 
 using namespace lexivane::import;
+using lexivane::tools::AnswerHelpOrVersion;
+using lexivane::tools::LanguagesWithFiles;
 
 struct Language {
     const char* name;
@@ -42,10 +45,27 @@ constexpr Language Languages[] = {
     {"Italian", "ita"},   {"Spanish", "spa"}, {"Portuguese", "por"},
 };
 
+constexpr const char* UsageText =
+    "usage: lexivane-coverage --index FILE --files DIR [--freedict-dir DIR]\n"
+    "                         [--wordnet DIR] [--min PERCENT] [LANGUAGE ...]\n"
+    "       lexivane-coverage -h | --help | --version\n"
+    "\n"
+    "Checks that the built data lists every source headword the word search\n"
+    "can reach, per language (all seven without LANGUAGE), and how much of\n"
+    "each definitions file's room for entry records is used.\n"
+    "\n"
+    "  --index FILE         the index image (build/data/index.img)\n"
+    "  --files DIR          the folder of the definitions files (build/bin/Files)\n"
+    "  --freedict-dir DIR   the FreeDict sources (default /usr/share/dictd)\n"
+    "  --wordnet DIR        the WordNet source (default /usr/share/wordnet)\n"
+    "  --min PERCENT        coverage each language must reach (default 99.9)\n"
+    "\n"
+    "Exit codes: 0 every language reaches --min; 1 one does not, or a file\n"
+    "cannot be read; 2 usage error.\n";
+
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "lexivane-coverage: " << problem << '\n';
-    std::cerr << "usage: lexivane-coverage --index FILE --files DIR [--freedict-dir DIR]\n"
-                 "                         [--wordnet DIR] [--min PERCENT] [LANGUAGE ...]\n";
+    std::cerr << UsageText;
     return 2;
 }
 
@@ -70,6 +90,7 @@ struct Options {
 // The options, or a usage problem.
 std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
     Options options;
+    std::string unknown;  // a LANGUAGE that is none of the seven
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--index" || arg == "--files" || arg == "--freedict-dir" || arg == "--wordnet" ||
@@ -90,12 +111,16 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
         } else {
             bool known = false;
             for (const Language& language : Languages) known = known || arg == language.name;
-            if (!known) return "unknown language " + arg;
+            if (!known) unknown = arg;
             options.languages.push_back(arg);
         }
     }
     if (options.indexPath.empty() || options.filesDir.empty()) {
         return std::string("--index and --files are required");
+    }
+    if (!unknown.empty()) {
+        return "unknown language " + unknown + "; languages in " + options.filesDir + ": " +
+               LanguagesWithFiles(options.filesDir);
     }
     return options;
 }
@@ -124,6 +149,10 @@ bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered =
+            AnswerHelpOrVersion({argv + 1, argv + argc}, "lexivane-coverage", UsageText)) {
+        return *answered;
+    }
     const auto parsed = ParseOptions(argc, argv);
     if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
     const Options& options = std::get<Options>(parsed);

@@ -23,18 +23,36 @@
 #include "ImportError.h"
 #include "ImportReport.h"
 #include "RecordBudget.h"
+#include "ToolOptions.h"
 #include "WordListWriter.h"
 #include "WordNetImport.h"
 
 namespace {
 
 using namespace lexivane::import;
+using lexivane::tools::AnswerHelpOrVersion;
+
+constexpr const char* UsageText =
+    "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
+    "                       freedict INDEX DICT OUT\n"
+    "       lexivane-import [options] wordnet DIRECTORY OUT\n"
+    "       lexivane-import -h | --help | --version\n"
+    "\n"
+    "Turns a FreeDict dictionary (dictd INDEX and DICT, .dict or .dict.dz) or\n"
+    "WordNet's DIRECTORY into the word list OUT for lexivane-mkdata, and\n"
+    "reports on standard error what it changed or left out.\n"
+    "\n"
+    "  --name NAME           name of the source in the report (default: OUT)\n"
+    "  --max-length N        longest translation, 1..255 (default 255)\n"
+    "  --record-budget N     bytes the distinct entry records may take; the\n"
+    "                        longest texts are shortened until they fit\n"
+    "\n"
+    "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
+    "texts that do not fit the budget; 2 usage error.\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "lexivane-import: " << problem << '\n';
-    std::cerr << "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
-                 "                       freedict INDEX DICT OUT\n"
-                 "       lexivane-import [options] wordnet DIRECTORY OUT\n";
+    std::cerr << UsageText;
     return 2;
 }
 
@@ -47,6 +65,10 @@ std::optional<size_t> Count(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered =
+            AnswerHelpOrVersion({argv + 1, argv + argc}, "lexivane-import", UsageText)) {
+        return *answered;
+    }
     std::vector<std::string> positional;
     std::string name;
     size_t maxLength = MaxTranslationLength;

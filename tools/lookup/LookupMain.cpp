@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "DataFolder.h"
 #include "Errors.h"
 #include "LookupOptions.h"
 #include "LookupOutput.h"
+#include "ToolOptions.h"
 #include "Translator.h"
 #include "Utf8.h"
 #include "WordLookup.h"
@@ -28,10 +30,12 @@ constexpr int ExitUsage = 2;
 constexpr const char* Usage =
     "usage: lexivane-lookup [--index FILE] (--defs FILE | --lang LANGUAGE)\n"
     "                       [--exact] [--json] WORD...\n"
+    "       lexivane-lookup -h | --help | --version\n"
     "\n"
     "  --index FILE   index image to use instead of the one built in\n"
     "  --defs FILE    definitions file to look words up in\n"
-    "  --lang NAME    use Files/NAME.dat beside this program\n"
+    "  --lang NAME    use NAME.dat in Files/ beside this program or, for an\n"
+    "                 installed copy, in the installed window's Files/\n"
     "  --exact        one lookup of WORD as given, with its result code and\n"
     "                 every result (empty translations included); without it,\n"
     "                 the window's word search on WORD's letters\n"
@@ -43,13 +47,6 @@ constexpr const char* Usage =
 struct Failure {
     std::string message;
 };
-
-fs::path ExecutableFolder(const char* argv0) {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) return self.parent_path();
-    return fs::absolute(argv0, error).parent_path();
-}
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
     std::error_code error;
@@ -64,12 +61,16 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
     auto translator = options.indexPath.empty()
                           ? std::make_unique<TTranslator>()
                           : std::make_unique<TTranslator>(ReadWholeFile(options.indexPath));
-    const std::string defs =
-        options.defsPath.empty()
-            ? (ExecutableFolder(argv0) / "Files" / (options.language + ".dat")).string()
-            : options.defsPath;
+    const fs::path folder = DataFolder(ProgramFolder(argv0));
+    const std::string defs = options.defsPath.empty()
+                                 ? (folder / (options.language + ".dat")).string()
+                                 : options.defsPath;
     std::error_code error;
-    if (!fs::is_regular_file(defs, error)) throw Failure{"no definitions file \"" + defs + "\""};
+    if (!fs::is_regular_file(defs, error)) {
+        std::string problem = "no definitions file \"" + defs + "\"";
+        if (options.defsPath.empty()) problem += "; languages there: " + LanguagesWithFiles(folder);
+        throw Failure{problem};
+    }
     try {
         translator->SetDefinitionFile(defs);
     } catch (const OpenError& open) {
@@ -81,12 +82,9 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParsedLookupOptions parsed =
-        ParseLookupOptions(std::vector<std::string>(argv + 1, argv + argc));
-    if (parsed.help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto answered = AnswerHelpOrVersion(args, "lexivane-lookup", Usage)) return *answered;
+    const ParsedLookupOptions parsed = ParseLookupOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "lexivane-lookup: %s\n%s", parsed.error.c_str(), Usage);
         return ExitUsage;

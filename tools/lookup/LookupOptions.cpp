@@ -31,9 +31,6 @@ ParsedLookupOptions ParseLookupOptions(const std::vector<std::string>& args) {
             options.words.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--help") {
-            parsed.help = true;
-            return parsed;
         } else if (arg == "--exact") {
             options.exact = true;
         } else if (arg == "--json") {

@@ -22,7 +22,6 @@ struct LookupOptions {
 struct ParsedLookupOptions {
     LookupOptions options;
     std::string error;  // a usage error when not empty
-    bool help = false;
 };
 
 ParsedLookupOptions ParseLookupOptions(const std::vector<std::string>& args);

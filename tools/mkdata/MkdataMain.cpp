@@ -7,6 +7,7 @@
 #include "CompileError.h"
 #include "Compiler.h"
 #include "Report.h"
+#include "ToolOptions.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int ExitFile = 3;
 
 constexpr const char* Usage =
     "usage: lexivane-mkdata [--drop-bad] --out DIR LANGUAGE=WORDLIST [LANGUAGE=WORDLIST ...]\n"
+    "       lexivane-mkdata -h | --help | --version\n"
     "\n"
     "Compiles word lists into DIR/index.img (all headwords of all lists) and\n"
     "DIR/<LANGUAGE>.dat per list. LANGUAGE is one of English, German, French,\n"
@@ -40,13 +42,14 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto answered =
+            AnswerHelpOrVersion({argv + 1, argv + argc}, "lexivane-mkdata", Usage)) {
+        return *answered;
+    }
     CompileOptions options;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
-        } else if (arg == "--out") {
+        if (arg == "--out") {
             if (++k == argc) return UsageError("--out needs a folder");
             options.outDir = argv[k];
         } else if (arg == "--drop-bad") {
