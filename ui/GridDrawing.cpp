@@ -7,6 +7,7 @@
 // to change and the grid goes idle.
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 
 #include "DialogFont.h"
 #include "DrawText.h"
@@ -88,4 +89,21 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
         if (VList->rowHeight(ARow) < H) SetRowHeight(*VList, ARow, H);
         DrawText(Canvas, Text, R, DrawTextFormat::SingleLine);
     }
+}
+
+QString TMainForm::VListCutOffText(int ACol, int ARow) const {
+    const QString Text = VList->Rows()->Cell(ACol, ARow);
+    if (Text.isEmpty()) return QString();
+    // Measured as drawn: the headword on one line, the translation wrapped
+    // at its column and cut off by the row's height.
+    QPixmap scratch(1, 1);
+    QPainter Canvas(&scratch);
+    Canvas.setFont(CellFont(ACol, EditWord->font()));
+    const QRect Rect(0, 0, VList->columnWidth(ACol), VList->rowHeight(ARow));
+    QRect R = Rect.adjusted(TextIndent, 0, 0, 0);
+    const unsigned format = DrawTextFormat::CalcRect |
+                            (ACol == 0 ? DrawTextFormat::SingleLine : DrawTextFormat::WordBreak);
+    DrawText(Canvas, Text, R, format);
+    const bool fits = R.right() <= Rect.right() && R.bottom() <= Rect.bottom();
+    return fits ? QString() : Text;
 }

@@ -7,6 +7,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
@@ -71,9 +73,12 @@ TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     layOutComponents();
     setUpTabOrder();
     connectHandlers();
+    createLanguageKeys();
+    createHints();
     resize(InitialClientSize);
     setMinimumSize(MinimumOuterSize);
     RunGuarded(this, [this] { FormCreate(this); });
+    UpdateEmptyHint();
 }
 
 TMainForm::~TMainForm() {
@@ -206,6 +211,12 @@ void TMainForm::connectHandlers() {
         RunGuarded(this, [&] { VListDrawCell(VList, col, row, rect, canvas); });
     });
     connectWheel();
+    EditWord->installEventFilter(this);
+    VList->installEventFilter(this);
+    VList->viewport()->installEventFilter(this);
+    VList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(VList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { VListContextMenu(position); });
 }
 
 // --- Window events ---------------------------------------------------------
@@ -240,6 +251,14 @@ bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr*
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == TopPanel && event->type() == QEvent::Resize) {
         Image->setGeometry(BannerImage::PlaceInside(TopPanel->size()));
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (watched == EditWord && EditWordKeyPress(key)) return true;
+        if (watched == VList && VListKeyPress(key)) return true;
+    }
+    if (watched == VList->viewport() && event->type() == QEvent::ToolTip) {
+        return VListToolTip(static_cast<const QHelpEvent&>(*event));
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -18,6 +18,9 @@
 class BannerImage;
 class ClickPanel;
 class QButtonGroup;
+class QHelpEvent;
+class QKeyEvent;
+class QMenu;
 class QLineEdit;
 class QToolButton;
 class ResultGrid;
@@ -87,6 +90,22 @@ public:
     void GrdColWidth(ResultGrid* Grid);
     void TopPanelClick(QObject* Sender);
 
+    // Everyday use beside the handlers above (KeyboardHandlers.cpp,
+    // RowCopy.cpp, ListHints.cpp): each key handler returns true when it
+    // took the key.
+    bool EditWordKeyPress(const QKeyEvent& key);
+    bool VListKeyPress(const QKeyEvent& key);
+    // The copy menu of the row at a point of the list's viewport, not yet
+    // shown and owned by the list; nullptr where there is no row.
+    QMenu* VListMenuAt(const QPoint& position);
+    void VListContextMenu(const QPoint& position);
+    // The text of the list's empty area: why nothing can be listed, or "".
+    QString EmptyListHint() const;
+    void UpdateEmptyHint();
+    // A cell's whole text when it does not fit its cell as drawn, else "".
+    QString VListCutOffText(int ACol, int ARow) const;
+    bool VListToolTip(const QHelpEvent& help);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +124,8 @@ private:
     void setUpTabOrder();
     void connectHandlers();
     void connectWheel();  // WheelHandlers.cpp
+    void createLanguageKeys();  // KeyboardHandlers.cpp
+    void createHints();         // ListHints.cpp
 
     void centreOnScreen();
     void applyMinimumOuterSize();

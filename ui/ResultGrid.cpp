@@ -2,6 +2,7 @@
 #include "ResultGrid.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -109,4 +110,20 @@ void ResultGrid::VScroll(ScrollCode code) {
         case ScrollCode::Top: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
         case ScrollCode::Bottom: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
     }
+}
+
+void ResultGrid::SetEmptyText(const QString& text) {
+    if (text == emptyText) return;
+    emptyText = text;
+    viewport()->update();
+}
+
+void ResultGrid::paintEvent(QPaintEvent* event) {
+    QTableView::paintEvent(event);
+    if (emptyText.isEmpty() || rows->Count() > 0) return;
+    constexpr int Margin = 8;
+    QRect area = viewport()->rect().adjusted(Margin, rowHeight(0) + Margin, -Margin, -Margin);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText);
 }

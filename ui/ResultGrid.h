@@ -44,7 +44,16 @@ public:
     WheelHandler OnMouseWheelDown;
     WheelHandler OnMouseWheelUp;
 
+    // Whether a cell's in-place editor is open.
+    bool IsEditing() const { return state() == EditingState; }
+
+    // A text drawn on the list's empty area while it holds no rows (below
+    // the blank row, which stays as it is); "" for none.
+    void SetEmptyText(const QString& text);
+    QString EmptyText() const { return emptyText; }
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // The client width also changes when the vertical scroll bar comes or
@@ -64,4 +73,5 @@ private:
     ResultModel* rows;
     ResultDelegate* delegate;
     int wheelAccumulator = 0;
+    QString emptyText;
 };

@@ -112,7 +112,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(errors.messages.isEmpty());
         QAbstractButton* checked = form->LanguageGroup->checkedButton();
-        QCOMPARE(checked ? checked->toolTip() : QString(), down);
+        QCOMPARE(checked ? checked->accessibleName() : QString(), down);
         const QString definitions =
             down.isEmpty() ? QString() : fixture.DataPath() + down + QStringLiteral(".dat");
         QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()), definitions);
@@ -144,7 +144,7 @@ private slots:
         form = fixture.Show();
         QVERIFY(form);
         QAbstractButton* checked = form->LanguageGroup->checkedButton();
-        QCOMPARE(checked ? checked->toolTip() : QString(), pressed);
+        QCOMPARE(checked ? checked->accessibleName() : QString(), pressed);
     }
 
     void SwitchingLanguageRefillsTheGrid() {

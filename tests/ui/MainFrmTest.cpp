@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(button->objectName(), QString::fromLatin1(entry.name));
             QCOMPARE(button->size(), QSize(39, 38));
             QCOMPARE(button->iconSize(), QSize(32, 32));
-            QCOMPARE(button->toolTip(), QString::fromLatin1(entry.hint));
+            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(entry.hint)));
             QCOMPARE(button->isEnabled(), entry.languageButton);
             QCOMPARE(button->isCheckable(), entry.languageButton);
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
@@ -225,7 +225,7 @@ private slots:
             QToolButton* button = form->ButtonOf(language);
             QVERIFY(button);
             QCOMPARE(button->objectName(), QString::fromLatin1(language.buttonName));
-            QCOMPARE(button->toolTip(), QString::fromLatin1(language.languageName));
+            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(language.languageName)));
             QVERIFY(form->LanguageGroup->buttons().contains(button));
         }
     }

@@ -1,0 +1,54 @@
+// TMainForm's hints in and around the result list: the word box's
+// placeholder, the text on the list's empty area that says why nothing is
+// listed (no language chosen yet, or no definitions file in the data folder
+// at all), and the whole text of a cell that is cut off, as its tooltip.
+#include <QButtonGroup>
+#include <QDir>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QToolTip>
+#include <algorithm>
+
+#include "MainFrm.h"
+#include "ResultGrid.h"
+
+void TMainForm::createHints() {
+    EditWord->setPlaceholderText(tr("Type an English word"));
+    EditWord->setAccessibleDescription(
+        tr("Lists the headwords that begin with the letters typed. Down: to the results"));
+    connect(LanguageGroup, &QButtonGroup::buttonToggled, this, [this] { UpdateEmptyHint(); });
+}
+
+QString TMainForm::EmptyListHint() const {
+    const bool anyOffered = std::any_of(
+        LanguageButtons.begin(), LanguageButtons.end(),
+        [this](const LanguageButton& language) { return !ButtonOf(language)->isHidden(); });
+    if (!anyOffered) {
+        return tr("No definitions files (German.dat and so on) were found in %1")
+            .arg(QDir::toNativeSeparators(DataPath));
+    }
+    if (!LanguageGroup->checkedButton()) {
+        return tr("Choose a target language with the flags above");
+    }
+    return QString();
+}
+
+void TMainForm::UpdateEmptyHint() {
+    const QString hint = EmptyListHint();
+    VList->SetEmptyText(hint);
+    const QString keys =
+        tr("Escape: back to the word. Ctrl+C: copy the row. The context menu copies a part.");
+    VList->setAccessibleDescription(hint.isEmpty() ? keys : hint + QStringLiteral(". ") + keys);
+}
+
+bool TMainForm::VListToolTip(const QHelpEvent& help) {
+    const QModelIndex cell = VList->indexAt(help.pos());
+    const QString text = cell.isValid() ? VListCutOffText(cell.column(), cell.row()) : QString();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+    } else {
+        QToolTip::showText(help.globalPos(), text, VList->viewport(), VList->visualRect(cell));
+    }
+    return true;
+}
