@@ -1,7 +1,9 @@
 #!/bin/sh
-# Installs the build into a temporary prefix, checks the installed layout and
-# starts the program through its launcher (via a symbolic link, as a desktop
-# might) to see that it runs and holds its running-program marker.
+# Installs the build into a temporary prefix, checks the installed layout,
+# validates the menu entry and the AppStream description, looks a word up
+# with the installed lexivane-lookup, and starts the program through its
+# launcher (via a symbolic link, as a desktop might) to see that it runs and
+# holds its running-program marker.
 # Usage: install_test.sh <build-dir>
 set -eu
 build=$1
@@ -17,11 +19,20 @@ for f in lib/lexivane/lexivane bin/lexivane share/applications/lexivane.desktop 
          share/icons/hicolor/24x24/apps/lexivane.png \
          share/icons/hicolor/32x32/apps/lexivane.png \
          share/icons/hicolor/48x48/apps/lexivane.png \
-         share/icons/hicolor/128x128/apps/lexivane.png; do
+         share/icons/hicolor/128x128/apps/lexivane.png \
+         bin/lexivane-lookup bin/lexivane-mkdata \
+         share/man/man1/lexivane.1.gz share/man/man1/lexivane-lookup.1.gz \
+         share/man/man1/lexivane-mkdata.1.gz \
+         share/doc/lexivane/LICENSE share/doc/lexivane/README.md \
+         share/metainfo/org.example.lexivane.metainfo.xml; do
     [ -e "$prefix/$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
 ls "$prefix"/lib/lexivane/Files/*.dat >/dev/null || { echo "no definitions files" >&2; exit 1; }
 grep -q '^Exec=lexivane$' "$prefix/share/applications/lexivane.desktop"
+desktop-file-validate "$prefix/share/applications/lexivane.desktop"
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.lexivane.metainfo.xml"
+"$prefix/bin/lexivane-lookup" --lang German house | grep -q '^house=' ||
+    { echo "the installed lexivane-lookup found no house" >&2; exit 1; }
 
 ln -s "$prefix/bin/lexivane" "$runtime/launcher"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime "$runtime/launcher" &
