@@ -27,7 +27,7 @@
 #include "MemoryBaseline.h"
 #include "SqliteBaseline.h"
 #include "Translator.h"
-#include "WordLookup.h"
+#include "WordSearch.h"
 #include "WorstPrefix.h"
 
 namespace {
@@ -51,7 +51,12 @@ struct Searchers {
     TMemoryBaseline& Memory;
     TSqliteBaseline& Sqlite;
 
-    Rows EngineRows(std::u16string_view word) { return tools::SearchWord(Engine, word).rows; }
+    // The search the window runs, on the same engine.
+    Rows EngineRows(std::u16string_view word) {
+        Rows rows;
+        SearchWord(Engine, word, rows);
+        return rows;
+    }
 };
 
 // Per prefix: the row counts and whether the engine lists the same

@@ -62,7 +62,8 @@ inline constexpr uint32_t MaxGroupCount = 0xFFFF;
 // The result store of a lookup.
 inline constexpr int32_t MaxResults = 10000;
 
-// Longest word the window looks up; also the padding limit.
+// Longest word the word search looks up, and the length it pads every
+// word to (WordSearch.h).
 inline constexpr int MaxWordLength = 30;
 
 // Scrambling keys, XORed with the low byte of the stream position.

@@ -5,26 +5,33 @@ ResultModel::ResultModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int ResultModel::Count() const { return static_cast<int>(rows.size()); }
 
-ResultModel::Row ResultModel::Split(const QString& keyValue) {
+ResultRow ResultModel::Split(const QString& keyValue) {
     const qsizetype split = keyValue.indexOf(QLatin1Char('='));
-    return Row{keyValue.left(split < 0 ? keyValue.size() : split),
-               split < 0 ? QString() : keyValue.mid(split + 1)};
+    return ResultRow{keyValue.left(split < 0 ? keyValue.size() : split),
+                     split < 0 ? QString() : keyValue.mid(split + 1)};
 }
 
-void ResultModel::Add(const QString& keyValue) { AddAll(QStringList{keyValue}); }
+void ResultModel::Add(const QString& keyValue) { AddRows({Split(keyValue)}); }
 
 void ResultModel::AddAll(const QStringList& keyValues) {
-    if (keyValues.isEmpty()) return;
+    QVector<ResultRow> added;
+    added.reserve(keyValues.size());
+    for (const QString& keyValue : keyValues) added.append(Split(keyValue));
+    AddRows(added);
+}
+
+void ResultModel::AddRows(const QVector<ResultRow>& added) {
+    if (added.isEmpty()) return;
     qsizetype next = 0;
     if (rows.isEmpty()) {
         // The blank row becomes the first row: same place, same height.
-        rows.append(Split(keyValues[next++]));
+        rows.append(added[next++]);
         emit dataChanged(index(0, 0), index(0, 1));
-        if (next == keyValues.size()) return;
+        if (next == added.size()) return;
     }
     const int first = Count();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(keyValues.size() - next) - 1);
-    for (; next < keyValues.size(); ++next) rows.append(Split(keyValues[next]));
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size() - next) - 1);
+    rows.append(added.mid(next));
     endInsertRows();
 }
 
@@ -41,7 +48,7 @@ void ResultModel::Clear() {
 
 QString ResultModel::Cell(int column, int row) const {
     if (row < 0 || row >= Count()) return QString();
-    return column == 0 ? rows[row].key : column == 1 ? rows[row].value : QString();
+    return column == 0 ? rows[row].headword : column == 1 ? rows[row].translation : QString();
 }
 
 int ResultModel::rowCount(const QModelIndex& parent) const {
@@ -57,9 +64,9 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
 
 bool ResultModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole) return false;
-    if (rows.isEmpty()) rows.append(Row{});  // typing into the blank row fills it
-    Row& row = rows[index.row()];
-    (index.column() == 0 ? row.key : row.value) = value.toString();
+    if (rows.isEmpty()) rows.append(ResultRow{});  // typing into the blank row fills it
+    ResultRow& row = rows[index.row()];
+    (index.column() == 0 ? row.headword : row.translation) = value.toString();
     emit dataChanged(index, index);
     return true;
 }

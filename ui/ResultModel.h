@@ -1,9 +1,8 @@
-// The rows of the result grid: key=value strings split at their first "=",
-// key in column 0 (the headword) and value in column 1 (the translation).
-// Rows are kept in the order added, never sorted. Like the grid it stands
-// for, an emptied list still shows one blank row, which keeps its place (and
-// so its height) and becomes the first row added next. Cells can be edited
-// in place; an edit changes only the shown row.
+// The rows of the result grid: a headword in column 0 and its translation
+// in column 1. Rows are kept in the order added, never sorted. Like the grid
+// it stands for, an emptied list still shows one blank row, which keeps its
+// place (and so its height) and becomes the first row added next. Cells can
+// be edited in place; an edit changes only the shown row.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -11,16 +10,24 @@
 #include <QStringList>
 #include <QVector>
 
+struct ResultRow {
+    QString headword;
+    QString translation;
+};
+
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ResultModel(QObject* parent = nullptr);
 
-    // Number of key=value rows held (the blank row of an empty list is not
-    // one of them).
+    // Number of rows held (the blank row of an empty list is not one of
+    // them).
     int Count() const;
-    void Add(const QString& keyValue);
     // Adds the rows in order as one insertion, so a view updates once.
+    void AddRows(const QVector<ResultRow>& added);
+    // Rows given as "key=value" text, split at the first "=": for rows
+    // whose headword holds no "=".
+    void Add(const QString& keyValue);
     void AddAll(const QStringList& keyValues);
     void Clear();
     // Text of a cell; "" outside the rows held.
@@ -33,12 +40,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    struct Row {
-        QString key;
-        QString value;
-    };
+    static ResultRow Split(const QString& keyValue);
 
-    static Row Split(const QString& keyValue);
-
-    QVector<Row> rows;
+    QVector<ResultRow> rows;
 };

@@ -1,12 +1,11 @@
 // The search as you type: every change of the word box cuts the text down to
-// plain letters, looks it up at its own length and at each greater length up
-// to MaxWordLength by padding it with spaces, lists the headwords found with
-// their translations, shortest first, counts the rows in the status bar and
+// plain letters, lists the headwords that the word search (WordSearch.h)
+// finds for it with their translations, counts the rows in the status bar and
 // fits the grid's columns to the headwords. It runs on the user interface
 // thread and must keep up with typing, so the rows of a search reach the
 // grid in one batch.
 #include <QLineEdit>
-#include <QStringList>
+#include <QVector>
 #include <algorithm>
 #include <cstdint>
 
@@ -16,49 +15,29 @@
 #include "SimpleStatusBar.h"
 #include "Translator.h"
 #include "WidestText.h"
+#include "WordSearch.h"
 
 namespace {
 
-constexpr int MaxWordLength = 30;
 constexpr int GridLineWidth = 0;  // the grid draws no lines
 constexpr int KeyColumnPadding = 10;
 
-bool IsPlainLetter(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
-}
-
-// Digits, spaces, punctuation and accented letters all go.
 QString PlainLettersOf(const QString& text) {
-    QString letters;
-    letters.reserve(text.size());
-    for (QChar c : text) {
-        if (IsPlainLetter(c)) letters.append(c);
-    }
-    return letters;
-}
-
-// Only "A" to "Z" are lowered; the text holds nothing else by now.
-std::u16string LowerCaseOf(const QString& word) {
-    std::u16string lower = word.toStdU16String();
-    for (char16_t& c : lower) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    }
-    return lower;
+    return QString::fromStdU16String(lexivane::PlainLetters(text.toStdU16String()));
 }
 
 QString EntriesText(int rows) {
     return rows > 0 ? QStringLiteral(" Entries: %1").arg(rows) : QString();
 }
 
-// The rows of one lookup whose translation is not empty.
-void AppendResults(const lexivane::TTranslator& translator, QStringList& rows) {
-    for (int32_t j = 1; j <= translator.ResultsCount(); ++j) {
-        const std::u16string translation = translator.GetTranslation(j);
-        if (translation.empty()) continue;
-        rows.append(QString::fromStdU16String(translator.GetKword(j)) + QLatin1Char('=') +
-                    QString::fromStdU16String(translation));
+QVector<ResultRow> GridRowsOf(const std::vector<lexivane::SearchRow>& found) {
+    QVector<ResultRow> rows;
+    rows.reserve(static_cast<qsizetype>(found.size()));
+    for (const auto& [headword, translation] : found) {
+        rows.append(ResultRow{QString::fromStdU16String(headword),
+                              QString::fromStdU16String(translation)});
     }
+    return rows;
 }
 
 }  // namespace
@@ -83,21 +62,15 @@ void TMainForm::EditWordChange(QObject*) {
 }
 
 void TMainForm::ListHeadwordsBeginningWith(const QString& word) {
-    QStringList rows;
+    std::vector<lexivane::SearchRow> found;
     // A failed lookup ends the search, but the rows found before it are shown
     // and counted, as they would be had each been added on its own.
     const auto show = [&] {
-        VList->Rows()->AddAll(rows);
+        VList->Rows()->AddRows(GridRowsOf(found));
         StatusBar->SetSimpleText(EntriesText(VList->Rows()->Count()));
     };
     try {
-        std::u16string padded = LowerCaseOf(word);
-        for (int n = static_cast<int>(word.size()); n <= MaxWordLength; ++n) {
-            if (Translator->Translate(padded) == lexivane::TranslateResult::Found) {
-                AppendResults(*Translator, rows);
-            }
-            padded += u' ';
-        }
+        lexivane::SearchWord(*Translator, word.toStdU16String(), found);
     } catch (...) {
         show();
         throw;

@@ -18,6 +18,7 @@
 #include "TempDir.h"
 #include "TestData.h"
 #include "Translator.h"
+#include "WordSearch.h"
 
 namespace lexivane {
 namespace {
@@ -60,15 +61,10 @@ class TranslatorTest : public ::testing::Test {
         return Results();
     }
 
-    // The window's search: the word padded with spaces to each length up to
-    // 30, rows of all lookups in order.
-    Rows Search(std::u16string word) {
+    // The window's search: the word padded with spaces to each length.
+    Rows Search(std::u16string_view word) {
         Rows rows;
-        for (; word.size() <= MaxWordLength; word.push_back(u' ')) {
-            Translator->Translate(word);
-            const Rows found = Results();
-            rows.insert(rows.end(), found.begin(), found.end());
-        }
+        SearchWord(*Translator, word, rows);
         return rows;
     }
 
@@ -123,7 +119,7 @@ TEST_F(TranslatorTest, PaddedLookupsStayInTheShortWordsBucket) {
     // The first three characters come from the word, whatever was stored.
     EXPECT_EQ(Search(u"ad"), (Rows{{u"ad", u"Anzeige"}, {u"ad lib", u"improvisieren"}}));
     EXPECT_EQ(Search(u"ada"), (Rows{{u"adapt", u"anpassen"}}));
-    EXPECT_EQ(Search(u"ad\\"), (Rows{{u"ad\\x", u"backslash"}}));
+    EXPECT_EQ(Lookup(u"ad\\ "), (Rows{{u"ad\\x", u"backslash"}}));
 }
 
 TEST_F(TranslatorTest, ShorterGroupsAddEntryNumbersButNoSuffixBytes) {

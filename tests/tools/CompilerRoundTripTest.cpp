@@ -11,6 +11,7 @@
 #include "Translator.h"
 #include "WordList.h"
 #include "WordLookup.h"
+#include "WordSearch.h"
 
 namespace lexivane::tools {
 namespace {
@@ -36,20 +37,6 @@ bool HasRow(const std::vector<std::pair<std::u16string, std::u16string>>& rows,
     return std::find(rows.begin(), rows.end(), std::make_pair(key, value)) != rows.end();
 }
 
-// The window's search reaches a headword from its leading letters when
-// the places after them up to the third hold no letter, and the typed
-// letters past the third match the headword's own case.
-bool ReachableBySearch(const std::u16string& headword, const std::u16string& letters) {
-    if (letters.empty() || headword.size() > static_cast<size_t>(MaxWordLength)) return false;
-    for (size_t k = letters.size(); k < 3 && k < headword.size(); ++k) {
-        if (headword[k] == u'\\' || CleanWord(headword.substr(k, 1)).size() == 1) return false;
-    }
-    for (size_t k = 3; k < letters.size(); ++k) {
-        if (headword[k] != (letters[k] | 0x20)) return false;
-    }
-    return true;
-}
-
 class CompilerRoundTripTest : public ::testing::Test {
   protected:
     TempFolder Folder;
@@ -71,17 +58,16 @@ TEST_F(CompilerRoundTripTest, EverySampleHeadwordIsFoundWithItsTranslation) {
             EXPECT_EQ(exact.code, 0);
             EXPECT_TRUE(HasRow(exact.rows, entry.headword, entry.translation));
 
-            const std::u16string letters = entry.headword.substr(
+            // Typing every leading letter also checks the letters past the
+            // third against the stored suffixes.
+            const std::u16string typed = SearchedLetters(entry.headword.substr(
                 0, entry.headword.find_first_not_of(
-                       u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-            if (!ReachableBySearch(entry.headword, letters)) continue;
+                       u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")));
+            if (!SearchLists(typed, entry.headword)) continue;
             ++searched;
-            const WordResult search = SearchWord(translator, letters);
-            std::u16string shown = search.word;
-            for (char16_t& c : shown) c |= 0x20;
-            shown.resize(std::min<size_t>(3, entry.headword.size()), u' ');
-            if (entry.headword.size() > 3) shown += entry.headword.substr(3);
-            EXPECT_EQ(HasRow(search.rows, shown, entry.translation), !entry.translation.empty());
+            const WordResult search = SearchWord(translator, typed);
+            EXPECT_EQ(HasRow(search.rows, ShownHeadword(entry.headword, typed), entry.translation),
+                      !entry.translation.empty());
         }
     }
     EXPECT_GT(searched, 300u);

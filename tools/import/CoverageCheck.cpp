@@ -9,9 +9,9 @@
 
 #include "Format.h"
 #include "ImportError.h"
-#include "Reachability.h"
 #include "Scramble.h"
 #include "Utf8.h"
+#include "WordSearch.h"
 
 namespace lexivane::import {
 namespace {
@@ -22,24 +22,19 @@ std::u16string ToUtf16(std::u32string_view text) {
     return out;
 }
 
-// The rows that typing `typed` lists at one length, as the search pads it:
-// shown headwords with a non-empty translation.
-std::set<std::u16string> ListedRows(TTranslator& translator, const std::u16string& typed,
-                                    size_t length, bool& failed) {
-    std::u16string word = typed;
-    word.resize(length, u' ');
+// The headwords that typing `typed` lists, as their rows show them.
+std::set<std::u16string> ListedHeadwords(TTranslator& translator, const std::u16string& typed,
+                                         bool& failed) {
+    std::vector<SearchRow> rows;
     failed = false;
     try {
-        translator.Translate(word);
+        SearchWord(translator, typed, rows);
     } catch (const std::exception&) {
-        failed = true;  // the rows stored before the failure still count
+        failed = true;  // the rows listed before the failure still count
     }
-    std::set<std::u16string> rows;
-    const int32_t count = std::min(translator.ResultsCount(), MaxResults);
-    for (int32_t j = 1; j <= count; ++j) {
-        if (!translator.GetTranslation(j).empty()) rows.insert(translator.GetKword(j));
-    }
-    return rows;
+    std::set<std::u16string> listed;
+    for (const SearchRow& row : rows) listed.insert(row.first);
+    return listed;
 }
 
 uint32_t ReadUInt32(const std::vector<uint8_t>& bytes, size_t position) {
@@ -51,14 +46,14 @@ uint32_t ReadUInt32(const std::vector<uint8_t>& bytes, size_t position) {
 
 LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& source) {
     LanguageCoverage coverage;
-    // Headwords by what is typed and the length looked up, so that one
-    // lookup serves all the headwords it lists.
-    std::map<std::pair<std::u16string, size_t>, std::vector<std::u16string>> lookups;
+    // Headwords by what is typed, so that one search serves all the
+    // headwords it lists.
+    std::map<std::u16string, std::vector<std::u16string>> searches;
     const auto classify = [&](std::u32string_view text, bool storable, bool translated) {
         ++coverage.headwords;
         const std::u16string headword = ToUtf16(text);
         const Reachability reach = FindReachability(headword);
-        if (reach.reach == Reach::LongerThan30) {
+        if (reach.reach == Reach::TooLong) {
             ++coverage.longerThan30;
         } else if (reach.reach == Reach::NonLetterInFirstThree) {
             ++coverage.nonLetterInFirstThree;
@@ -68,7 +63,7 @@ LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& sour
             ++coverage.noTranslationInSource;
         } else {
             ++coverage.reachable;
-            lookups[{reach.typed, headword.size()}].push_back(ShownHeadword(headword, reach.typed));
+            searches[reach.typed].push_back(ShownHeadword(headword, reach.typed));
         }
     };
     for (const Headword& headword : source.headwords) {
@@ -76,9 +71,9 @@ LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& sour
     }
     for (const RejectedHeadword& rejected : source.rejected) classify(rejected.text, false, false);
 
-    for (const auto& [lookup, shown] : lookups) {
+    for (const auto& [typed, shown] : searches) {
         bool failed = false;
-        const std::set<std::u16string> rows = ListedRows(translator, lookup.first, lookup.second, failed);
+        const std::set<std::u16string> rows = ListedHeadwords(translator, typed, failed);
         if (failed) ++coverage.lookupErrors;
         for (const std::u16string& headword : shown) {
             if (rows.count(headword)) {

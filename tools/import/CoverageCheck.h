@@ -1,6 +1,6 @@
 // The coverage check of the built data: every headword of a source that
 // the word search can reach must be listed, with a non-empty translation,
-// when its letters are typed. The check types them (Reachability.h) into
+// when its letters are typed. The check types them (WordSearch.h) into
 // the real engine, over the real index image and definitions file.
 #pragma once
 
@@ -24,7 +24,7 @@ struct LanguageCoverage {
     // The rest:
     size_t reachable = 0;
     size_t listed = 0;
-    size_t lookupErrors = 0;           // lookups that raised
+    size_t lookupErrors = 0;           // searches that raised
     std::vector<std::string> missing;  // the first few not listed (UTF-8)
 
     double Percent() const { return reachable == 0 ? 100.0 : 100.0 * listed / reachable; }

@@ -1,0 +1,100 @@
+// See WordSearch.h.
+#include "WordSearch.h"
+
+#include <algorithm>
+
+#include "BucketHash.h"
+#include "Format.h"
+
+namespace lexivane {
+namespace {
+
+// The characters of a word that pick its bucket.
+constexpr size_t HashedLength = 3;
+
+constexpr size_t LongestWord = static_cast<size_t>(MaxWordLength);
+
+bool IsPlainLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// Only "A" to "Z" are lowered.
+char16_t LowerCase(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+std::u16string LowerCaseOf(std::u16string_view letters) {
+    std::u16string lower(letters);
+    std::transform(lower.begin(), lower.end(), lower.begin(), LowerCase);
+    return lower;
+}
+
+// The results of the last lookup whose translation is not empty.
+void AppendListed(const TTranslator& translator, std::vector<SearchRow>& rows) {
+    for (int32_t j = 1; j <= translator.ResultsCount(); ++j) {
+        std::u16string translation = translator.GetTranslation(j);
+        if (!translation.empty()) rows.emplace_back(translator.GetKword(j), std::move(translation));
+    }
+}
+
+}  // namespace
+
+std::u16string PlainLetters(std::u16string_view typed) {
+    std::u16string letters;
+    letters.reserve(typed.size());
+    std::copy_if(typed.begin(), typed.end(), std::back_inserter(letters), IsPlainLetter);
+    return letters;
+}
+
+std::u16string SearchedLetters(std::u16string_view typed) {
+    return LowerCaseOf(PlainLetters(typed));
+}
+
+void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows) {
+    std::u16string word = SearchedLetters(typed);
+    if (word.empty()) return;
+    // Pass n lists the headwords of exactly n characters.
+    for (size_t n = word.size(); n <= LongestWord; ++n, word.push_back(u' ')) {
+        if (translator.Translate(word) == TranslateResult::Found) AppendListed(translator, rows);
+    }
+}
+
+bool SearchLists(std::u16string_view typed, std::u16string_view headword) {
+    if (typed.empty() || typed.size() > headword.size() || headword.size() > LongestWord) {
+        return false;
+    }
+    for (size_t i = 0; i < std::min(HashedLength, headword.size()); ++i) {
+        const char16_t looked = i < typed.size() ? typed[i] : u' ';
+        if (LetterCode(headword[i]) != LetterCode(looked)) return false;
+    }
+    for (size_t i = HashedLength; i < typed.size(); ++i) {
+        if (headword[i] != typed[i]) return false;
+    }
+    return true;
+}
+
+Reachability FindReachability(std::u16string_view headword) {
+    Reachability found;
+    if (headword.size() > LongestWord) {
+        found.reach = Reach::TooLong;
+        return found;
+    }
+    const size_t head = std::min(HashedLength, headword.size());
+    for (size_t k = 1; k <= head && IsPlainLetter(headword[k - 1]); ++k) {
+        const std::u16string typed = LowerCaseOf(headword.substr(0, k));
+        if (SearchLists(typed, headword)) {
+            found.reach = Reach::Reachable;
+            found.typed = typed;
+            return found;
+        }
+    }
+    return found;
+}
+
+std::u16string ShownHeadword(std::u16string_view headword, std::u16string_view typed) {
+    const size_t head = std::min(HashedLength, headword.size());
+    std::u16string shown(typed.substr(0, head));
+    shown.resize(head, u' ');
+    shown += headword.substr(head);
+    return shown;
+}
+
+}  // namespace lexivane
