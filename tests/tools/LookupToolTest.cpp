@@ -81,6 +81,16 @@ TEST(LookupToolTest, TextModePrintsRowsAndCount) {
     EXPECT_EQ(RunProgram(SampleCommand("--exact ab")).out, " Code: 2\n Entries: 0\n");
 }
 
+TEST(LookupToolTest, RowsSplitAtTheFirstEqualsSignOfEachLine) {
+    EXPECT_EQ(RunProgram(SampleCommand("little")).out,
+              "little (\\x3d javanese) cormorant=Mohrenscharbe\n Entries: 1\n");
+    EXPECT_EQ(RunProgram(SampleCommand("--json little")).out,
+              "{\"word\": \"little\", \"rows\": [[\"little (= javanese) cormorant\", "
+              "\"Mohrenscharbe\"]]}\n");
+    EXPECT_EQ(VisibleHeadword(u"a=b\\c"), "a\\x3db\\\\c");
+    EXPECT_EQ(VisibleText(u"a=b"), "a=b");
+}
+
 TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
     // Every entry of the "hou" bucket points at a record whose Target is
     // 255 and whose first word is a comma: decoding it overflows.

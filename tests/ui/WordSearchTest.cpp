@@ -114,6 +114,14 @@ private slots:
         QCOMPARE(form->StatusBar->SimpleText(), StatusFor(rows));
     }
 
+    void HeadwordWithAnEqualsSignStaysWhole() {
+        ShowWithGerman();
+        QTest::keyClicks(form->EditWord, QStringLiteral("little"));
+        QCOMPARE(form->VList->Rows()->Count(), 1);
+        QCOMPARE(form->VList->Rows()->Cell(0, 0), QStringLiteral("little (= javanese) cormorant"));
+        QCOMPARE(form->VList->Rows()->Cell(1, 0), QStringLiteral("Mohrenscharbe"));
+    }
+
     void CleanedTextIsSearchedOnce() {
         ShowWithGerman();
         QSignalSpy texts(form->EditWord, &QLineEdit::textChanged);

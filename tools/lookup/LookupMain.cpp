@@ -39,7 +39,9 @@ constexpr const char* Usage =
     "  --exact        one lookup of WORD as given, with its result code and\n"
     "                 every result (empty translations included); without it,\n"
     "                 the window's word search on WORD's letters\n"
-    "  --json         one JSON object a line per WORD\n"
+    "  --json         one JSON object a line per WORD; without it, rows\n"
+    "                 \"headword=translation\" with control characters and an\n"
+    "                 \"=\" of the headword escaped as the word lists do\n"
     "\n"
     "Exit codes: 0 done (also with no rows); 1 a lookup raised an error;\n"
     "2 usage error or a file that cannot be opened.\n";

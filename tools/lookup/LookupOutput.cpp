@@ -14,6 +14,24 @@ std::string Hex(const char* format, unsigned value) {
     return buffer;
 }
 
+// The escapes of VisibleText; "=" too when `equalsSign` is set.
+std::string Visible(std::u16string_view text, bool equalsSign) {
+    std::u16string shown;
+    for (char16_t c : text) {
+        if (c == u'\n')
+            shown += u"\\n";
+        else if (c == u'\t')
+            shown += u"\\t";
+        else if (c == u'\\')
+            shown += u"\\\\";
+        else if (c < 0x20 || c == 0x7F || (equalsSign && c == u'=')) {
+            for (char b : Hex("\\x%02x", c)) shown.push_back(static_cast<char16_t>(b));
+        } else
+            shown.push_back(c);
+    }
+    return EncodeUtf8(shown);
+}
+
 std::string JsonRows(const WordResult& result) {
     std::string text = "[";
     for (size_t k = 0; k < result.rows.size(); ++k) {
@@ -51,23 +69,9 @@ std::string JsonString(std::u16string_view text) {
     return out + "\"";
 }
 
-std::string VisibleText(std::u16string_view text) {
-    std::u16string shown;
-    std::string out;
-    for (char16_t c : text) {
-        if (c == u'\n')
-            shown += u"\\n";
-        else if (c == u'\t')
-            shown += u"\\t";
-        else if (c == u'\\')
-            shown += u"\\\\";
-        else if (c < 0x20 || c == 0x7F) {
-            for (char b : Hex("\\x%02x", c)) shown.push_back(static_cast<char16_t>(b));
-        } else
-            shown.push_back(c);
-    }
-    return EncodeUtf8(shown);
-}
+std::string VisibleText(std::u16string_view text) { return Visible(text, false); }
+
+std::string VisibleHeadword(std::u16string_view headword) { return Visible(headword, true); }
 
 std::string FormatJson(const WordResult& result, bool exact) {
     std::string text = "{\"word\": " + JsonString(result.word);
@@ -87,7 +91,7 @@ std::string FormatText(const WordResult& result, bool exact) {
     std::string text;
     if (exact && result.code) text += " Code: " + std::to_string(*result.code) + "\n";
     for (const auto& [key, value] : result.rows) {
-        text += VisibleText(key) + "=" + VisibleText(value) + "\n";
+        text += VisibleHeadword(key) + "=" + VisibleText(value) + "\n";
     }
     return text + " Entries: " + std::to_string(result.rows.size()) + "\n";
 }
