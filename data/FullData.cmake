@@ -27,11 +27,14 @@ function(lexivane_require_source path package)
     endif()
 endfunction()
 
-set(lexivane_freedict_codes German=deu French=fra Dutch=nld Italian=ita Spanish=spa Portuguese=por)
-foreach(pair ${lexivane_freedict_codes})
-    string(REPLACE "=" ";" pair ${pair})
-    list(GET pair 0 language)
-    list(GET pair 1 code)
+set(lexivane_freedict_codes)
+foreach(language ${LEXIVANE_LANGUAGES})
+    set(code ${LEXIVANE_LANGUAGE_${language}_FREEDICT})
+    if(NOT code)
+        set(lexivane_wordnet_language ${language})  # the one without a FreeDict code
+        continue()
+    endif()
+    list(APPEND lexivane_freedict_codes ${code})
     set(index ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.index)
     set(dict ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.dict.dz)
     lexivane_require_source(${index} dict-freedict-eng-${code})
@@ -55,24 +58,25 @@ endforeach()
 foreach(file ${wordnet_files})
     lexivane_require_source(${file} wordnet-base)
 endforeach()
-set(LEXIVANE_WORDLIST_English ${lexivane_wordlist_dir}/English.txt)
+set(list ${lexivane_wordlist_dir}/${lexivane_wordnet_language}.txt)
 add_custom_command(
-    OUTPUT ${LEXIVANE_WORDLIST_English}
-    COMMAND lexivane-import --name English --record-budget ${lexivane_record_budget}
-            wordnet ${LEXIVANE_WORDNET_DIR} ${LEXIVANE_WORDLIST_English}
+    OUTPUT ${list}
+    COMMAND lexivane-import --name ${lexivane_wordnet_language}
+            --record-budget ${lexivane_record_budget} wordnet ${LEXIVANE_WORDNET_DIR} ${list}
     DEPENDS lexivane-import ${wordnet_files}
-    COMMENT "Importing WordNet for English"
+    COMMENT "Importing WordNet for ${lexivane_wordnet_language}"
     VERBATIM)
+set(LEXIVANE_WORDLIST_${lexivane_wordnet_language} ${list})
 list(APPEND LEXIVANE_WORDLIST_DEPENDS ${wordnet_files})
 
 # The licence and attribution texts travel with the definitions files: the
 # data step depends on their copies, so whatever builds the data copies them.
 # The GPL 3 text is the program's own LICENSE, copied under the name the
 # attribution notes give it.
-set(lexivane_license_files
-    SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt
-    FreeDict-eng-deu.txt FreeDict-eng-fra.txt FreeDict-eng-nld.txt
-    FreeDict-eng-ita.txt FreeDict-eng-spa.txt FreeDict-eng-por.txt)
+set(lexivane_license_files SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt)
+foreach(code ${lexivane_freedict_codes})
+    list(APPEND lexivane_license_files FreeDict-eng-${code}.txt)
+endforeach()
 set(lexivane_license_sources)
 foreach(file ${lexivane_license_files})
     list(APPEND lexivane_license_sources ${CMAKE_CURRENT_LIST_DIR}/licenses/${file})

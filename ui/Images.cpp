@@ -6,13 +6,21 @@
 #include <QSvgRenderer>
 #include <array>
 
+#include "ToolBarButtons.h"
+
 namespace {
 
-constexpr std::array<const char*, ImageListCount> ImageListFiles = {
-    ":/images/flag-uk.svg", ":/images/arrow-right.svg", ":/images/flag-de.svg",
-    ":/images/flag-fr.svg", ":/images/flag-nl.svg",     ":/images/flag-it.svg",
-    ":/images/flag-es.svg", ":/images/flag-pt.svg",
-};
+// Image i is the flag of the language whose toolbar button shows it; the one
+// image no language button shows is the arrow.
+QString ImageListFile(int index) {
+    for (const ToolBarButton& button : ToolBarButtons) {
+        const lexivane::Language* language = LanguageOf(button);
+        if (language && button.imageIndex == index) {
+            return QStringLiteral(":/images/") + QString::fromLatin1(language->flagImage);
+        }
+    }
+    return QStringLiteral(":/images/arrow-right.svg");
+}
 
 constexpr std::array<int, 5> ApplicationIconSizes = {16, 24, 32, 48, 128};
 
@@ -33,7 +41,7 @@ QPixmap RenderSvg(const QString& path, QSize logicalSize, qreal devicePixelRatio
 
 QPixmap ImageListPixmap(int index, qreal devicePixelRatio) {
     Q_ASSERT(index >= 0 && index < ImageListCount);
-    return RenderSvg(QString::fromLatin1(ImageListFiles[index]), ImageListSize, devicePixelRatio);
+    return RenderSvg(ImageListFile(index), ImageListSize, devicePixelRatio);
 }
 
 QIcon ImageListIcon(int index) {

@@ -7,8 +7,8 @@
 #include <QPixmap>
 #include <QSize>
 
-// Image list order: 0 United Kingdom, 1 right arrow, 2 Germany, 3 France,
-// 4 the Netherlands, 5 Italy, 6 Spain, 7 Portugal.
+// The image list: the flags of the languages at the indexes their toolbar
+// buttons give (ToolBarButtons.h), and the right arrow.
 inline constexpr int ImageListCount = 8;
 inline constexpr QSize ImageListSize(32, 32);
 inline constexpr QSize BannerSize(366, 50);

@@ -15,12 +15,12 @@
 #include "RowCopy.h"
 
 void TMainForm::createLanguageKeys() {
-    for (size_t k = 0; k < LanguageButtons.size(); ++k) {
-        const LanguageButton& language = LanguageButtons[k];
+    for (size_t k = 0; k < lexivane::Languages.size(); ++k) {
+        const lexivane::Language& language = lexivane::Languages[k];
         QToolButton* button = ButtonOf(language);
         const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + k));
         const QString keyName = key.toString(QKeySequence::NativeText);
-        button->setToolTip(tr("%1 (%2)").arg(QLatin1String(language.languageName), keyName));
+        button->setToolTip(tr("%1 (%2)").arg(QLatin1String(language.name), keyName));
         button->setAccessibleDescription(tr("Target language; key %1").arg(keyName));
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this, [button] {

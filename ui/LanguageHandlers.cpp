@@ -30,7 +30,7 @@ void TMainForm::FormCreate(QObject*) {
     Translator = Options.IndexImage.empty()
                      ? std::make_unique<lexivane::TTranslator>()
                      : std::make_unique<lexivane::TTranslator>(Options.IndexImage);
-    for (const LanguageButton& language : LanguageButtons) {
+    for (const lexivane::Language& language : lexivane::Languages) {
         // A folder of that name is no definitions file.
         const bool present = QFileInfo(DataPath + QLatin1String(language.fileName)).isFile();
         ButtonOf(language)->setVisible(present);
@@ -39,10 +39,10 @@ void TMainForm::FormCreate(QObject*) {
 
 void TMainForm::FormShow(QObject*) {
     const QString Lang = ReadSavedLanguage();
-    for (const LanguageButton& language : LanguageButtons) {
+    for (const lexivane::Language& language : lexivane::Languages) {
         QToolButton* button = ButtonOf(language);
         // Checking a button raises no click, so no handler runs here.
-        if (Lang == QLatin1String(language.languageName) && !button->isHidden()) {
+        if (Lang == QLatin1String(language.name) && !button->isHidden()) {
             button->setChecked(true);
         }
     }
@@ -54,7 +54,7 @@ void TMainForm::FormShow(QObject*) {
 
 void TMainForm::ToolButton3Click(QObject*) {
     Translator->SetDefinitionFile(std::string());
-    for (const LanguageButton& language : LanguageButtons) {
+    for (const lexivane::Language& language : lexivane::Languages) {
         if (!ButtonOf(language)->isChecked()) continue;
         const QString path = DataPath + QLatin1String(language.fileName);
         Translator->SetDefinitionFile(path.toStdString());
@@ -64,8 +64,8 @@ void TMainForm::ToolButton3Click(QObject*) {
 
 void TMainForm::FormClose(QObject*) {
     QString Lang;
-    for (const LanguageButton& language : LanguageButtons) {
-        if (ButtonOf(language)->isChecked()) Lang = QLatin1String(language.languageName);
+    for (const lexivane::Language& language : lexivane::Languages) {
+        if (ButtonOf(language)->isChecked()) Lang = QLatin1String(language.name);
     }
     SaveLanguage(Lang);  // a failed write is not reported
 }

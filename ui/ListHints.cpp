@@ -22,8 +22,8 @@ void TMainForm::createHints() {
 
 QString TMainForm::EmptyListHint() const {
     const bool anyOffered = std::any_of(
-        LanguageButtons.begin(), LanguageButtons.end(),
-        [this](const LanguageButton& language) { return !ButtonOf(language)->isHidden(); });
+        lexivane::Languages.begin(), lexivane::Languages.end(),
+        [this](const lexivane::Language& language) { return !ButtonOf(language)->isHidden(); });
     if (!anyOffered) {
         return tr("No definitions files (German.dat and so on) were found in %1")
             .arg(QDir::toNativeSeparators(DataPath));

@@ -48,9 +48,16 @@ QToolButton* TMainForm::*FieldOf(const char* buttonName) {
     return nullptr;
 }
 
-// The two decorative buttons have no hint; they still need a spoken name.
+// A language button's hint is its language; the two decorative buttons
+// have none.
+QString HintOf(const ToolBarButton& button) {
+    const lexivane::Language* language = LanguageOf(button);
+    return language ? QString::fromLatin1(language->name) : QString();
+}
+
+// The decorative buttons still need a spoken name.
 QString AccessibleNameOf(const ToolBarButton& button) {
-    if (*button.hint) return QString::fromLatin1(button.hint);
+    if (LanguageOf(button)) return HintOf(button);
     return button.imageIndex == 0 ? TMainForm::tr("From English") : TMainForm::tr("to");
 }
 
@@ -87,7 +94,7 @@ TMainForm::~TMainForm() {
 
 void TMainForm::SetUrlOpener(UrlOpener opener) { openUrl = std::move(opener); }
 
-QToolButton* TMainForm::ButtonOf(const LanguageButton& language) const {
+QToolButton* TMainForm::ButtonOf(const lexivane::Language& language) const {
     QToolButton* TMainForm::*field = FieldOf(language.buttonName);
     return field ? this->*field : nullptr;
 }
@@ -123,10 +130,10 @@ void TMainForm::createToolBar() {
     LanguageGroup = new QButtonGroup(this);
     LanguageGroup->setExclusive(true);
     for (const ToolBarButton& entry : ToolBarButtons) {
-        QToolButton* button = createToolButton(entry.imageIndex, entry.hint);
+        QToolButton* button = createToolButton(entry.imageIndex, HintOf(entry));
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setAccessibleName(AccessibleNameOf(entry));
-        if (entry.languageButton) {
+        if (LanguageOf(entry)) {
             button->setCheckable(true);
             LanguageGroup->addButton(button);
         } else {
@@ -137,7 +144,7 @@ void TMainForm::createToolBar() {
     }
 }
 
-QToolButton* TMainForm::createToolButton(int imageIndex, const char* hint) {
+QToolButton* TMainForm::createToolButton(int imageIndex, const QString& hint) {
     auto* button = new QToolButton(ToolBar);
     button->setFixedSize(ToolButtonSize);
     button->setIconSize(ImageListSize);
@@ -145,7 +152,7 @@ QToolButton* TMainForm::createToolButton(int imageIndex, const char* hint) {
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QString::fromLatin1(hint));
+    button->setToolTip(hint);
     return button;
 }
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-#include "LanguageButtons.h"
+#include "Languages.h"
 #include "MainFormOptions.h"
 
 class BannerImage;
@@ -52,7 +52,7 @@ public:
     void SetUrlOpener(UrlOpener opener);
 
     // The toolbar button of a language.
-    QToolButton* ButtonOf(const LanguageButton& language) const;
+    QToolButton* ButtonOf(const lexivane::Language& language) const;
 
     // Components, named as in the form description.
     ClickPanel* TopPanel = nullptr;
@@ -116,7 +116,7 @@ protected:
 private:
     void createTopPanel();
     void createToolBar();
-    QToolButton* createToolButton(int imageIndex, const char* hint);
+    QToolButton* createToolButton(int imageIndex, const QString& hint);
     void createWordBox();
     void createGrid();
     void createStatusBar();

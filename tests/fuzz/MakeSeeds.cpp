@@ -16,6 +16,7 @@
 #include "BucketHash.h"
 #include "Format.h"
 #include "FuzzInput.h"
+#include "Languages.h"
 #include "Scramble.h"
 #include "PackedTextEncoder.h"
 #include "WordList.h"
@@ -25,9 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lexivane;
 using Bytes = std::vector<uint8_t>;
-
-const char* const Languages[] = {"English", "German", "French", "Dutch",
-                                 "Italian", "Spanish", "Portuguese"};
 
 Bytes ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -50,8 +48,9 @@ std::vector<std::u16string> WordsFor(const std::u16string& headword) {
 
 void TranslateSeeds(const fs::path& sample, const fs::path& lists, const fs::path& out) {
     const Bytes index = ReadFile(sample / "index.img");
-    for (const char* language : Languages) {
-        const Bytes defs = ReadFile(sample / (std::string(language) + ".dat"));
+    for (const Language& target : Languages) {
+        const char* language = target.name;
+        const Bytes defs = ReadFile(sample / target.fileName);
         const tools::WordList list =
             tools::ReadWordListFile((lists / (std::string(language) + ".txt")).string());
         for (size_t k = 0; k < list.entries.size(); k += 17) {
@@ -106,7 +105,8 @@ Bytes SlowestLookup() {
 }
 
 void PackedTextSeeds(const fs::path& lists, const fs::path& out) {
-    for (const char* language : Languages) {
+    for (const Language& target : Languages) {
+        const char* language = target.name;
         const tools::WordList list =
             tools::ReadWordListFile((lists / (std::string(language) + ".txt")).string());
         for (size_t k = 0; k < list.entries.size(); k += 5) {
@@ -122,7 +122,8 @@ void PackedTextSeeds(const fs::path& lists, const fs::path& out) {
 // The first byte of a word-list input picks dropping of bad lines.
 void WordListSeeds(const fs::path& lists, const fs::path& out) {
     constexpr size_t SliceLines = 12;
-    for (const char* language : Languages) {
+    for (const Language& target : Languages) {
+        const char* language = target.name;
         std::ifstream in(lists / (std::string(language) + ".txt"), std::ios::binary);
         Bytes whole = {0};
         Bytes slice = {1};

@@ -7,6 +7,7 @@
 
 #include "CompileError.h"
 #include "Compiler.h"
+#include "Languages.h"
 #include "ToolsTestSupport.h"
 #include "Translator.h"
 #include "WordList.h"
@@ -25,9 +26,9 @@ const fs::path SampleLists = LEXIVANE_SAMPLE_LISTS;
 CompileOptions SampleOptions(const fs::path& out) {
     CompileOptions options;
     options.outDir = out.string();
-    for (std::string_view language : Languages) {
+    for (const Language& language : Languages) {
         options.lists.push_back(
-            {std::string(language), (SampleLists / (std::string(language) + ".txt")).string()});
+            {language.name, (SampleLists / (std::string(language.name) + ".txt")).string()});
     }
     return options;
 }
@@ -50,7 +51,8 @@ TEST_F(CompilerRoundTripTest, EverySampleHeadwordIsFoundWithItsTranslation) {
 
     size_t searched = 0;
     for (const LanguageList& list : SampleOptions(Folder.Path()).lists) {
-        translator.SetDefinitionFile((Folder.Path() / (list.language + ".dat")).string());
+        translator.SetDefinitionFile(
+            (Folder.Path() / FindLanguage(list.language)->fileName).string());
         const WordList words = ReadWordListFile(list.path);
         for (const WordListEntry& entry : words.entries) {
             SCOPED_TRACE(list.language + " " + entry.location);

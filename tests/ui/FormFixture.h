@@ -40,7 +40,11 @@ public:
     }
 
     static QStringList AllLanguages() {
-        return {"German", "French", "Dutch", "Italian", "Spanish", "Portuguese", "English"};
+        QStringList names;
+        for (const lexivane::Language& language : lexivane::Languages) {
+            names.append(QString::fromLatin1(language.name));
+        }
+        return names;
     }
 
     bool IsValid() const { return root.isValid() && !indexImage.isEmpty(); }

@@ -80,11 +80,11 @@ private slots:
 
     void LanguageButtonsNameTheirKeys() {
         ShowActive();
-        for (size_t k = 0; k < LanguageButtons.size(); ++k) {
-            QToolButton* button = form->ButtonOf(LanguageButtons[k]);
+        for (size_t k = 0; k < lexivane::Languages.size(); ++k) {
+            QToolButton* button = form->ButtonOf(lexivane::Languages[k]);
             const QString key = QStringLiteral("Alt+%1").arg(k + 1);
             QCOMPARE(button->toolTip(), QStringLiteral("%1 (%2)").arg(
-                                            QLatin1String(LanguageButtons[k].languageName), key));
+                                            QLatin1String(lexivane::Languages[k].name), key));
             QVERIFY2(button->accessibleDescription().contains(key),
                      qPrintable(button->accessibleDescription()));
         }

@@ -73,8 +73,8 @@ private slots:
         QDir().mkpath(fixture.DataPath() + QStringLiteral("Spanish.dat"));  // a folder
         form = fixture.Show();
         QVERIFY(form);
-        for (const LanguageButton& language : LanguageButtons) {
-            const QString name = QLatin1String(language.languageName);
+        for (const lexivane::Language& language : lexivane::Languages) {
+            const QString name = QLatin1String(language.name);
             QCOMPARE(form->ButtonOf(language)->isVisible(), name == "German" || name == "French");
         }
         // English, first in the toolbar, is hidden and leaves no gap.
@@ -136,8 +136,8 @@ private slots:
         form = fixture.Show();
         QVERIFY(form);
         QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
-        for (const LanguageButton& language : LanguageButtons) {
-            if (pressed == QLatin1String(language.languageName)) form->ButtonOf(language)->click();
+        for (const lexivane::Language& language : lexivane::Languages) {
+            if (pressed == QLatin1String(language.name)) form->ButtonOf(language)->click();
         }
         form->close();
         QCOMPARE(fixture.SavedLanguage(), pressed);

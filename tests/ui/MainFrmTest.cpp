@@ -18,7 +18,7 @@
 #include "ClickPanel.h"
 #include "HomePage.h"
 #include "Images.h"
-#include "LanguageButtons.h"
+#include "Languages.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "SimpleStatusBar.h"
@@ -175,9 +175,10 @@ private slots:
             QCOMPARE(button->objectName(), QString::fromLatin1(entry.name));
             QCOMPARE(button->size(), QSize(39, 38));
             QCOMPARE(button->iconSize(), QSize(32, 32));
-            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(entry.hint)));
-            QCOMPARE(button->isEnabled(), entry.languageButton);
-            QCOMPARE(button->isCheckable(), entry.languageButton);
+            const lexivane::Language* language = LanguageOf(entry);
+            QVERIFY(button->toolTip().startsWith(language ? QLatin1String(language->name) : ""));
+            QCOMPARE(button->isEnabled(), language != nullptr);
+            QCOMPARE(button->isCheckable(), language != nullptr);
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
             const QImage shown = button->icon().pixmap(32, 32).toImage();
             QCOMPARE(shown, ImageListPixmap(entry.imageIndex).toImage());
@@ -221,11 +222,11 @@ private slots:
     }
 
     void ButtonOfFollowsTheLanguageTable() {
-        for (const LanguageButton& language : LanguageButtons) {
+        for (const lexivane::Language& language : lexivane::Languages) {
             QToolButton* button = form->ButtonOf(language);
             QVERIFY(button);
             QCOMPARE(button->objectName(), QString::fromLatin1(language.buttonName));
-            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(language.languageName)));
+            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(language.name)));
             QVERIFY(form->LanguageGroup->buttons().contains(button));
         }
     }
@@ -288,9 +289,9 @@ private slots:
         QCOMPARE(form->VList->accessibleName(), QStringLiteral("Results"));
         QCOMPARE(form->findChild<QWidget*>("StatusText")->accessibleName(),
                  QStringLiteral("Status"));
-        for (const LanguageButton& language : LanguageButtons) {
+        for (const lexivane::Language& language : lexivane::Languages) {
             QCOMPARE(form->ButtonOf(language)->accessibleName(),
-                     QString::fromLatin1(language.languageName));
+                     QString::fromLatin1(language.name));
         }
         QVERIFY(!form->ToolButton1->accessibleName().isEmpty());
         QVERIFY(!form->Image->accessibleName().isEmpty());

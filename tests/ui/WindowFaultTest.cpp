@@ -25,8 +25,8 @@ const char* const CopyFolderVariable = "LEXIVANE_TEST_COPY_FOLDER";
 const char* const CopyGoVariable = "LEXIVANE_TEST_COPY_GO";
 
 QToolButton* ButtonNamed(const TMainForm& form, const QString& language) {
-    for (const LanguageButton& button : LanguageButtons) {
-        if (language == QLatin1String(button.languageName)) return form.ButtonOf(button);
+    for (const lexivane::Language& button : lexivane::Languages) {
+        if (language == QLatin1String(button.name)) return form.ButtonOf(button);
     }
     return nullptr;
 }
@@ -104,7 +104,7 @@ private slots:
         FormFixture fixture(QStringList{});
         if (files == "missing") QVERIFY(QDir(fixture.DataPath()).removeRecursively());
         if (files == "folders") {
-            for (const LanguageButton& language : LanguageButtons) {
+            for (const lexivane::Language& language : lexivane::Languages) {
                 QVERIFY(QDir().mkpath(fixture.DataPath() + QLatin1String(language.fileName)));
             }
         }
@@ -112,7 +112,7 @@ private slots:
         ErrorBoxes errors;
         auto form = fixture.Show();
         QVERIFY(form);
-        for (const LanguageButton& language : LanguageButtons) {
+        for (const lexivane::Language& language : lexivane::Languages) {
             QVERIFY(!form->ButtonOf(language)->isVisible());
         }
         QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);

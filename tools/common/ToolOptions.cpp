@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Compiler.h"
+#include "Languages.h"
 
 namespace lexivane::tools {
 
@@ -25,12 +25,11 @@ std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
 
 std::string LanguagesWithFiles(const std::filesystem::path& folder) {
     std::string found;
-    for (const std::string_view language : Languages) {
+    for (const Language& language : Languages) {
         std::error_code error;
-        const auto file = folder / (std::string(language) + ".dat");
-        if (!std::filesystem::is_regular_file(file, error)) continue;
+        if (!std::filesystem::is_regular_file(folder / language.fileName, error)) continue;
         if (!found.empty()) found += ", ";
-        found += language;
+        found += language.name;
     }
     return found.empty() ? "none" : found;
 }

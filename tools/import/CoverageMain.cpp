@@ -25,6 +25,7 @@
 #include "CoverageCheck.h"
 #include "FreeDictImport.h"
 #include "ImportError.h"
+#include "Languages.h"
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "WordNetImport.h"
@@ -35,15 +36,8 @@ using namespace lexivane::import;
 using lexivane::tools::AnswerHelpOrVersion;
 using lexivane::tools::LanguagesWithFiles;
 
-struct Language {
-    const char* name;
-    const char* freedictCode;  // nullptr: WordNet
-};
-
-constexpr Language Languages[] = {
-    {"English", nullptr}, {"German", "deu"},  {"French", "fra"},     {"Dutch", "nld"},
-    {"Italian", "ita"},   {"Spanish", "spa"}, {"Portuguese", "por"},
-};
+using lexivane::Language;
+using lexivane::Languages;
 
 constexpr const char* UsageText =
     "usage: lexivane-coverage --index FILE --files DIR [--freedict-dir DIR]\n"
@@ -109,9 +103,7 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
         } else if (arg.starts_with("--")) {
             return "unknown option " + arg;
         } else {
-            bool known = false;
-            for (const Language& language : Languages) known = known || arg == language.name;
-            if (!known) unknown = arg;
+            if (!lexivane::FindLanguage(arg)) unknown = arg;
             options.languages.push_back(arg);
         }
     }
@@ -128,7 +120,7 @@ std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
 // Checks one language and prints its row; true when it reaches the minimum.
 bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
                    const Options& options) {
-    const std::string dat = options.filesDir + "/" + language.name + ".dat";
+    const std::string dat = options.filesDir + "/" + language.fileName;
     const std::string code = language.freedictCode ? language.freedictCode : "";
     const ImportResult source =
         language.freedictCode

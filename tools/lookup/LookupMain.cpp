@@ -11,6 +11,7 @@
 
 #include "DataFolder.h"
 #include "Errors.h"
+#include "Languages.h"
 #include "LookupOptions.h"
 #include "LookupOutput.h"
 #include "ToolOptions.h"
@@ -64,9 +65,13 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
                           ? std::make_unique<TTranslator>()
                           : std::make_unique<TTranslator>(ReadWholeFile(options.indexPath));
     const fs::path folder = DataFolder(ProgramFolder(argv0));
-    const std::string defs = options.defsPath.empty()
-                                 ? (folder / (options.language + ".dat")).string()
-                                 : options.defsPath;
+    const Language* language = FindLanguage(options.language);
+    if (options.defsPath.empty() && !language) {
+        throw Failure{"unknown language \"" + options.language +
+                      "\"; languages there: " + LanguagesWithFiles(folder)};
+    }
+    const std::string defs =
+        options.defsPath.empty() ? (folder / language->fileName).string() : options.defsPath;
     std::error_code error;
     if (!fs::is_regular_file(defs, error)) {
         std::string problem = "no definitions file \"" + defs + "\"";

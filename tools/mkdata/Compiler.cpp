@@ -12,6 +12,7 @@
 #include "CompileError.h"
 #include "IndexImageWriter.h"
 #include "IndexLayout.h"
+#include "Languages.h"
 #include "PackedTextEncoder.h"
 #include "WordList.h"
 
@@ -124,9 +125,7 @@ void CheckLanguages(const std::vector<LanguageList>& lists) {
 
 }  // namespace
 
-bool IsLanguage(std::string_view name) {
-    return std::find(Languages.begin(), Languages.end(), name) != Languages.end();
-}
+bool IsLanguage(std::string_view name) { return FindLanguage(name) != nullptr; }
 
 CompileReport Compile(const CompileOptions& options) {
     CheckLanguages(options.lists);
@@ -156,8 +155,8 @@ CompileReport Compile(const CompileOptions& options) {
             throw InputError(language.path + ": " + error.what());
         }
         language.stats = defs.stats;
-        files.push_back(
-            {fs::path(options.outDir) / (language.language + ".dat"), std::move(defs.bytes)});
+        files.push_back({fs::path(options.outDir) / FindLanguage(language.language)->fileName,
+                         std::move(defs.bytes)});
         report.languages.push_back(std::move(language));
     }
     CommitFiles(options.outDir, files);

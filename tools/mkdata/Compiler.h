@@ -8,7 +8,6 @@
 // byte-identical output.
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,13 +17,11 @@
 
 namespace lexivane::tools {
 
-inline constexpr std::array<std::string_view, 7> Languages = {
-    "English", "German", "French", "Dutch", "Italian", "Spanish", "Portuguese"};
-
+// Whether the name is one of the target languages (Languages.h).
 bool IsLanguage(std::string_view name);
 
 struct LanguageList {
-    std::string language;  // one of Languages
+    std::string language;  // the name of a target language
     std::string path;      // its word list
 };
 
