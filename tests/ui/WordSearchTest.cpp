@@ -1,8 +1,12 @@
 // Tests of the search as you type: the text cut down to plain letters with
 // the caret put back, one search for the cleaned text, the rows and the
-// status text on the sample data, the column fitting, and the failures that
-// end a search with the rows found so far kept.
+// status text on the sample data, the same rows as the command-line lookup,
+// the column fitting, and the failures that end a search with the rows found
+// so far kept.
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +19,9 @@
 
 #ifndef LEXIVANE_MKDATA
 #error "LEXIVANE_MKDATA must name the data compiler"
+#endif
+#ifndef LEXIVANE_LOOKUP
+#error "LEXIVANE_LOOKUP must name the command-line lookup"
 #endif
 
 namespace {
@@ -41,6 +48,39 @@ QByteArray CompileGerman(const QString& folder, const QStringList& lines) {
     }
     QFile index(folder + QStringLiteral("/Files/index.img"));
     return index.open(QIODevice::ReadOnly) ? index.readAll() : QByteArray();
+}
+
+// The rows of the grid as headword and translation, each pair one entry
+// of two lines, so that an "=" in a headword cannot hide a wrong split.
+QStringList GridPairs(const TMainForm& form) {
+    QStringList rows;
+    const ResultModel* model = form.VList->Rows();
+    for (int row = 0; row < model->Count(); ++row) {
+        rows.append(model->Cell(0, row) + QLatin1Char('\n') + model->Cell(1, row));
+    }
+    return rows;
+}
+
+// The rows lexivane-lookup lists for each word on the sample data, in the
+// form GridPairs gives them; nothing when it fails.
+QList<QStringList> LookupToolRows(const QString& language, const QStringList& words) {
+    QProcess lookup;
+    lookup.start(
+        QStringLiteral(LEXIVANE_LOOKUP),
+        QStringList{"--index", QStringLiteral(LEXIVANE_SAMPLE_DIR "/index.img"), "--defs",
+                    QStringLiteral(LEXIVANE_SAMPLE_DIR "/Files/") + language + ".dat", "--json"} +
+            words);
+    if (!lookup.waitForFinished(60000) || lookup.exitCode() != 0) return {};
+    QList<QStringList> found;
+    for (const QByteArray& line : lookup.readAllStandardOutput().split('\n')) {
+        if (line.isEmpty()) continue;
+        QStringList rows;
+        for (const QJsonValue row : QJsonDocument::fromJson(line).object()["rows"].toArray()) {
+            rows.append(row[0].toString() + QLatin1Char('\n') + row[1].toString());
+        }
+        found.append(rows);
+    }
+    return found;
 }
 
 }  // namespace
@@ -120,6 +160,34 @@ private slots:
         QCOMPARE(form->VList->Rows()->Count(), 1);
         QCOMPARE(form->VList->Rows()->Cell(0, 0), QStringLiteral("little (= javanese) cormorant"));
         QCOMPARE(form->VList->Rows()->Cell(1, 0), QStringLiteral("Mohrenscharbe"));
+    }
+
+    // The command-line lookup claims to search as the window does: for every
+    // language, the rows of each word as its JSON lines give them and as the
+    // window's grid shows them after the word is typed.
+    void WindowAndLookupToolListTheSameRows() {
+        const QStringList words{
+            "a",         "ab",     "Hou-se1", "go",  "goo",  "ice",
+            "ice-cream", "little", "Bath",    "DNA", "e",    "caf\u00e9",
+            "na",        "p",      "x",       "zzz", "1234", "abcdefghijklmnopqrstuvwxyzabcde"};
+        form = fixture->Show();
+        QVERIFY(form);
+        int rowsSeen = 0;
+        for (const lexivane::Language& language : lexivane::Languages) {
+            const QString name = QString::fromLatin1(language.name);
+            form->ButtonOf(language)->click();
+            QVERIFY(form->ButtonOf(language)->isChecked());
+            const QList<QStringList> toolRows = LookupToolRows(name, words);
+            QCOMPARE(toolRows.size(), words.size());
+            for (qsizetype w = 0; w < words.size(); ++w) {
+                form->EditWord->setText(words[w]);
+                const QStringList windowRows = GridPairs(*form);
+                QVERIFY2(windowRows == toolRows[w],
+                         qPrintable(name + QStringLiteral(" ") + words[w]));
+                rowsSeen += windowRows.size();
+            }
+        }
+        QVERIFY(rowsSeen > 100);
     }
 
     void CleanedTextIsSearchedOnce() {
