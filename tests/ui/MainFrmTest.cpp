@@ -1,9 +1,9 @@
-// Tests of TMainForm: the component tree and its settings, sizes, the
-// toolbar and its button group, the tab order, accessible names and the
-// banner link.
+// Tests of TMainForm as the user meets it: the components stacked from top
+// to bottom at every window size, the toolbar wrapping when narrow, the
+// language buttons and their pictures, the grid's look and scrolling, the
+// tab order, accessible names and the banner link.
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
@@ -33,6 +33,11 @@ private:
     void ShowForm() {
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // The colour the window shows at a point of one of its widgets.
+    QColor ColourAt(QWidget* widget, QPoint at) const {
+        return form->grab().toImage().pixelColor(widget->mapTo(form.get(), at));
     }
 
     // The rows the toolbar's visible buttons occupy.
@@ -65,18 +70,64 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Lexivane"));
     }
 
-    void ComponentsStackFromTopToBottom() {
+    // From top to bottom: the banner panel, the toolbar (as many rows of
+    // buttons as the width needs), the word box, the grid taking whatever
+    // height is left, and the status bar; all as wide as the window.
+    void ComponentsStackAtEveryWindowSize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("toolBarRows");
+        QTest::newRow("as it starts") << QSize(366, 463) << 1;
+        QTest::newRow("larger") << QSize(500, 600) << 1;
+        QTest::newRow("just too narrow for one row") << QSize(354, 463) << 2;
+        QTest::newRow("narrowest") << QSize(230, 463) << 2;
+    }
+    void ComponentsStackAtEveryWindowSize() {
+        QFETCH(QSize, size);
+        QFETCH(int, toolBarRows);
         ShowForm();
-        const int bannerBottom = form->TopPanel->mapTo(form.get(), QPoint(0, 50)).y();
-        QCOMPARE(form->TopPanel->mapTo(form.get(), QPoint()).y(), 0);
-        QCOMPARE(form->ToolBar->mapTo(form.get(), QPoint()).y(), bannerBottom);
-        QCOMPARE(form->EditWord->mapTo(form.get(), QPoint()).y(),
-                 bannerBottom + form->ToolBar->height());
-        QCOMPARE(form->VList->mapTo(form.get(), QPoint()).y(),
-                 bannerBottom + form->ToolBar->height() + 32);
-        QCOMPARE(form->VList->mapTo(form.get(), QPoint(0, form->VList->height())).y(),
-                 form->height() - 20);
-        QCOMPARE(form->StatusBar->geometry().bottom(), form->height() - 1);
+        form->resize(size);
+        QTRY_COMPARE(ToolBarRows(), toolBarRows);
+        const int width = form->width();
+        const auto top = [&](QWidget* w) { return w->mapTo(form.get(), QPoint()).y(); };
+        QCOMPARE(top(form->TopPanel), 0);
+        QCOMPARE(form->TopPanel->size(), QSize(width, 50));
+        QCOMPARE(top(form->ToolBar), 50);
+        QCOMPARE(form->ToolBar->size(), QSize(width, 2 + 38 * toolBarRows + 2));
+        QCOMPARE(top(form->EditWord), 50 + form->ToolBar->height());
+        QCOMPARE(form->EditWord->size(), QSize(width, 32));
+        QCOMPARE(top(form->VList), top(form->EditWord) + 32);
+        QCOMPARE(form->VList->width(), width);
+        QCOMPARE(top(form->VList) + form->VList->height(), form->height() - 20);
+        QCOMPARE(form->StatusBar->geometry(), QRect(0, form->height() - 20, width, 20));
+        QCOMPARE(form->VList->columnWidth(1),
+                 form->VList->viewport()->width() - form->VList->columnWidth(0) - 2);
+    }
+
+    // On one row the buttons follow their table from the left, edge to edge.
+    void ToolBarButtonsLineUpInTableOrder() {
+        ShowForm();
+        for (size_t i = 0; i < ToolBarButtons.size(); ++i) {
+            auto* button =
+                form->findChild<QToolButton*>(QString::fromLatin1(ToolBarButtons[i].name));
+            QCOMPARE(button->geometry(), QRect(2 + 39 * int(i), 2, 39, 38));
+        }
+    }
+
+    // The banner panel and the toolbar are white wherever nothing is drawn
+    // on them; fresh, the word box and the status text are empty.
+    void WindowOpensWhiteAndEmpty() {
+        ShowForm();
+        form->resize(600, 463);
+        QTRY_COMPARE(form->Image->width(), 600);
+        QCOMPARE(ColourAt(form->TopPanel, QPoint(3, 25)), QColor(Qt::white));
+        QCOMPARE(ColourAt(form->ToolBar, QPoint(590, 20)), QColor(Qt::white));
+        QVERIFY(form->EditWord->text().isEmpty());
+        QVERIFY(form->StatusBar->SimpleText().isEmpty());
+        // The word is typed large and bold; the rest uses the dialog font.
+        QVERIFY(form->EditWord->font().bold());
+        QCOMPARE(form->EditWord->font().pixelSize(), 19);
+        QCOMPARE(form->font().pixelSize(), 11);
+        QVERIFY(!form->font().bold());
     }
 
     void WindowStartsAtItsClientSizeWithSmallestOuterSize() {
@@ -96,52 +147,42 @@ private slots:
                  qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
     }
 
-    void ComponentSizesAndFonts() {
-        ShowForm();
-        QCOMPARE(form->TopPanel->height(), 50);
-        QCOMPARE(form->TopPanel->width(), 366);
-        QCOMPARE(form->TopPanel->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(form->TopPanel->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->Image->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(form->ToolBar->height(), 2 + 38 + 2);
-        QCOMPARE(form->ToolBar->palette().color(QPalette::Window), QColor(Qt::white));
-        QCOMPARE(form->EditWord->height(), 32);
-        QVERIFY(form->EditWord->font().bold());
-        QCOMPARE(form->EditWord->font().pixelSize(), 19);
-        QVERIFY(form->EditWord->text().isEmpty());
-        QCOMPARE(form->font().pixelSize(), 11);
-        QVERIFY(!form->font().bold());
-        QCOMPARE(form->StatusBar->height(), 20);
-        QVERIFY(form->StatusBar->SimpleText().isEmpty());
-    }
-
-    void GridSettings() {
+    // The grid shows its rows from its top-left corner (no headers), one
+    // blank row 20 pixels high when empty, and no lines between cells.
+    void GridShowsOnlyItsRows() {
         ShowForm();
         ResultGrid* grid = form->VList;
         QCOMPARE(grid->model()->columnCount(), 2);
-        QVERIFY(grid->horizontalHeader()->isHidden());
-        QVERIFY(grid->verticalHeader()->isHidden());
-        QVERIFY(!grid->showGrid());
-        QCOMPARE(grid->verticalHeader()->defaultSectionSize(), 20);
-        QCOMPARE(grid->columnWidth(0), 0);
-        QCOMPARE(grid->columnWidth(1), grid->viewport()->width() - 2);
-        QVERIFY(!grid->verticalScrollBar()->hasTracking());
-        QCOMPARE(grid->editTriggers(), QAbstractItemView::AnyKeyPressed |
-                                           QAbstractItemView::EditKeyPressed |
-                                           QAbstractItemView::SelectedClicked);
-        QCOMPARE(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        QCOMPARE(grid->viewport()->geometry().topLeft(),
+                 QPoint(grid->frameWidth(), grid->frameWidth()));
+        QCOMPARE(grid->visualRect(grid->model()->index(0, 0)), QRect(0, 0, 0, 20));
+        grid->Rows()->AddAll({"a=1", "b=2"});
+        grid->setColumnWidth(0, 40);
+        QTRY_COMPARE(grid->columnWidth(1), grid->viewport()->width() - 40 - 2);
+        form->grab();  // rows take their heights as they are painted
+        const QRect first = grid->visualRect(grid->model()->index(0, 1));
+        // Where grid lines would run: the cells' right and bottom edges.
+        const QColor band =
+            ColourAt(grid->viewport(), QPoint(first.right() - 5, first.center().y()));
+        QCOMPARE(ColourAt(grid->viewport(), QPoint(first.right(), first.center().y())), band);
+        QCOMPARE(ColourAt(grid->viewport(), QPoint(first.right() - 5, first.bottom())), band);
+        QCOMPARE(ColourAt(grid->viewport(), QPoint(39, first.bottom())), band);
     }
 
-    void ResizingKeepsTopAndBottomAndGivesTheGridTheRest() {
+    // Dragging the scroll bar's thumb moves the rows only when it is released.
+    void RowsMoveWhenTheThumbIsReleased() {
         ShowForm();
-        const int gridHeight = form->VList->height();
-        form->resize(500, 600);
-        QTRY_COMPARE(form->VList->height(), gridHeight + 137);
-        QCOMPARE(form->TopPanel->height(), 50);
-        QCOMPARE(form->EditWord->height(), 32);
-        QCOMPARE(form->EditWord->width(), 500);
-        QCOMPARE(form->StatusBar->geometry().bottom(), 599);
-        QCOMPARE(form->VList->columnWidth(1), form->VList->viewport()->width() - 2);
+        ResultGrid* grid = form->VList;
+        QStringList rows;
+        for (int i = 0; i < 100; ++i) rows.append(QStringLiteral("w%1=v").arg(i));
+        grid->Rows()->AddAll(rows);
+        QScrollBar* bar = grid->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 20);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(20);
+        QCOMPARE(grid->rowAt(0), 0);
+        bar->setSliderDown(false);
+        QCOMPARE(grid->rowAt(0), 20);
     }
 
     void BannerIsCentredOrCutAtTheRight_data() {
@@ -162,35 +203,63 @@ private slots:
         QTRY_COMPARE(form->Image->geometry(), QRect(0, 0, imageWidth, 50));
     }
 
-    void ToolBarButtonsFollowTheTable() {
-        QList<QToolButton*> inLayoutOrder;
-        QLayout* flow = form->ToolBar->layout();
-        for (int i = 0; i < flow->count(); ++i) {
-            inLayoutOrder.append(qobject_cast<QToolButton*>(flow->itemAt(i)->widget()));
-        }
-        QCOMPARE(inLayoutOrder.size(), qsizetype(9));
-        for (size_t i = 0; i < ToolBarButtons.size(); ++i) {
-            const ToolBarButton& entry = ToolBarButtons[i];
-            QToolButton* button = inLayoutOrder[int(i)];
-            QCOMPARE(button->objectName(), QString::fromLatin1(entry.name));
-            QCOMPARE(button->size(), QSize(39, 38));
-            QCOMPARE(button->iconSize(), QSize(32, 32));
-            const lexivane::Language* language = LanguageOf(entry);
-            QVERIFY(button->toolTip().startsWith(language ? QLatin1String(language->name) : ""));
-            QCOMPARE(button->isEnabled(), language != nullptr);
-            QCOMPARE(button->isCheckable(), language != nullptr);
-            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-            const QImage shown = button->icon().pixmap(32, 32).toImage();
-            QCOMPARE(shown, ImageListPixmap(entry.imageIndex).toImage());
-        }
-    }
-
     void DisabledButtonsShowTheirImagesInFullColour() {
         for (QToolButton* button : {form->ToolButton1, form->ToolButton2}) {
             const QIcon icon = button->icon();
             QCOMPARE(icon.pixmap(QSize(32, 32), QIcon::Disabled).toImage(),
                      icon.pixmap(QSize(32, 32), QIcon::Normal).toImage());
         }
+    }
+
+    // Each language button shows its language's flag and names it in its
+    // hint; the two pictures before them read "from English to".
+    void LanguageButtonsShowTheirLanguage() {
+        QCOMPARE(form->LanguageGroup->buttons().size(), qsizetype(lexivane::Languages.size()));
+        const auto picture = [](QToolButton* button) {
+            return button->icon().pixmap(32, 32).toImage();
+        };
+        for (const lexivane::Language& language : lexivane::Languages) {
+            QToolButton* button = form->ButtonOf(language);
+            QCOMPARE(button->objectName(), QString::fromLatin1(language.buttonName));
+            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(language.name)));
+            QCOMPARE(button->accessibleName(), QString::fromLatin1(language.name));
+            const QString flag = QStringLiteral(":/images/") + QLatin1String(language.flagImage);
+            QCOMPARE(picture(button), RenderSvg(flag, QSize(32, 32)).toImage());
+            QVERIFY(form->LanguageGroup->buttons().contains(button));
+        }
+        QCOMPARE(picture(form->ToolButton1), picture(form->ToolButton9));
+        QCOMPARE(picture(form->ToolButton2),
+                 RenderSvg(QStringLiteral(":/images/arrow-right.svg"), QSize(32, 32)).toImage());
+        for (QToolButton* decoration : {form->ToolButton1, form->ToolButton2}) {
+            QVERIFY(decoration->toolTip().isEmpty());
+            QVERIFY(!decoration->accessibleName().isEmpty());
+        }
+    }
+
+    // One language button stays down, pressing it again keeps it down, the
+    // pictures cannot be pressed, and no button takes the focus from the
+    // word box.
+    void LanguageButtonsFormOneGroupThatStaysDown() {
+        QVERIFY(form->LanguageGroup->exclusive());
+        QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
+        ShowForm();
+        QApplication::setActiveWindow(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->EditWord->setFocus();
+        QTRY_VERIFY(form->EditWord->hasFocus());
+        for (QToolButton* decoration : {form->ToolButton1, form->ToolButton2}) {
+            QTest::mouseClick(decoration, Qt::LeftButton);
+            QVERIFY(!decoration->isChecked());
+        }
+        QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
+        QTest::mouseClick(form->ToolButton3, Qt::LeftButton);
+        QVERIFY(form->ToolButton3->isChecked());
+        QTest::mouseClick(form->ToolButton3, Qt::LeftButton);  // pressing the pressed button
+        QVERIFY(form->ToolButton3->isChecked());
+        QTest::mouseClick(form->ToolButton8, Qt::LeftButton);
+        QCOMPARE(form->LanguageGroup->checkedButton(), form->ToolButton8);
+        QVERIFY(!form->ToolButton3->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form->EditWord);
     }
 
     void ImagesAreDrawnAtTheirSizes() {
@@ -204,48 +273,6 @@ private slots:
         for (int side : {16, 24, 32, 48, 128}) {
             QVERIFY(icon.availableSizes().contains(QSize(side, side)));
         }
-    }
-
-    void LanguageButtonsFormOneGroupThatStaysDown() {
-        QCOMPARE(form->LanguageGroup->buttons().size(), qsizetype(7));
-        QVERIFY(form->LanguageGroup->exclusive());
-        QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
-        ShowForm();
-        form->ToolButton3->click();
-        QVERIFY(form->ToolButton3->isChecked());
-        form->ToolButton3->click();  // pressing the pressed button
-        QVERIFY(form->ToolButton3->isChecked());
-        form->ToolButton8->click();
-        QVERIFY(form->ToolButton8->isChecked());
-        QVERIFY(!form->ToolButton3->isChecked());
-        QCOMPARE(form->LanguageGroup->checkedButton(), form->ToolButton8);
-    }
-
-    void ButtonOfFollowsTheLanguageTable() {
-        for (const lexivane::Language& language : lexivane::Languages) {
-            QToolButton* button = form->ButtonOf(language);
-            QVERIFY(button);
-            QCOMPARE(button->objectName(), QString::fromLatin1(language.buttonName));
-            QVERIFY(button->toolTip().startsWith(QString::fromLatin1(language.name)));
-            QVERIFY(form->LanguageGroup->buttons().contains(button));
-        }
-    }
-
-    void ToolBarWrapsAndGrowsWhenNarrow_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("rows");
-        QTest::newRow("all on one row") << 366 << 1;
-        QTest::newRow("just too narrow") << 354 << 2;
-        QTest::newRow("smallest window") << 230 << 2;
-    }
-    void ToolBarWrapsAndGrowsWhenNarrow() {
-        QFETCH(int, width);
-        QFETCH(int, rows);
-        ShowForm();
-        form->resize(width, 463);
-        QTRY_COMPARE(ToolBarRows(), rows);
-        QCOMPARE(form->ToolBar->height(), 2 + 38 * rows + 2);
-        QCOMPARE(form->EditWord->y(), form->ToolBar->geometry().bottom() + 1);
     }
 
     void HiddenButtonsLeaveNoGap() {
@@ -268,20 +295,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->VList);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), form->EditWord);
-    }
-
-    void TabChainKeepsTheOrderOfTheForm() {
-        QList<QWidget*> order;
-        for (QWidget* w = form->VList; order.size() < 4; w = w->nextInFocusChain()) {
-            if (w == form->VList || w == form->ToolBar || w == form->EditWord ||
-                w == form->TopPanel) {
-                order.append(w);
-            }
-        }
-        QCOMPARE(order, (QList<QWidget*>{form->VList, form->ToolBar, form->EditWord,
-                                         form->TopPanel}));
-        QCOMPARE(form->ToolBar->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(form->TopPanel->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form->VList);
     }
 
     void ControlsHaveAccessibleNames() {
@@ -289,11 +304,6 @@ private slots:
         QCOMPARE(form->VList->accessibleName(), QStringLiteral("Results"));
         QCOMPARE(form->findChild<QWidget*>("StatusText")->accessibleName(),
                  QStringLiteral("Status"));
-        for (const lexivane::Language& language : lexivane::Languages) {
-            QCOMPARE(form->ButtonOf(language)->accessibleName(),
-                     QString::fromLatin1(language.name));
-        }
-        QVERIFY(!form->ToolButton1->accessibleName().isEmpty());
         QVERIFY(!form->Image->accessibleName().isEmpty());
     }
 
@@ -301,6 +311,8 @@ private slots:
         QList<QUrl> opened;
         form->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
         ShowForm();
+        QCOMPARE(form->TopPanel->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(form->Image->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(form->Image, Qt::LeftButton, {}, QPoint(300, 25));
         QCOMPARE(opened, QList<QUrl>{HomePageUrl()});
         QTest::mouseClick(form->TopPanel, Qt::LeftButton, {}, QPoint(5, 5));
