@@ -56,6 +56,9 @@ inline constexpr uint32_t RecordHeadSize = 7;
 // and semicolons.
 inline constexpr uint32_t MaxTextLength = 255;
 
+// Longest headword: the bucket record stores lengths as uint8.
+inline constexpr uint32_t MaxHeadwordLength = 255;
+
 // Most headwords of one length in one bucket (a uint16 count).
 inline constexpr uint32_t MaxGroupCount = 0xFFFF;
 

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "Headword.h"
-#include "TranslationText.h"
+#include "Format.h"
 #include "WordList.h"
 #include "WordListInput.h"
 
@@ -25,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<WordList> list = lexivane::fuzz::ReadFuzzedWordList(data, size);
     if (!list) return 0;
     for (const WordListEntry& entry : list->entries) {
-        Check(!entry.headword.empty() && entry.headword.size() <= MaxHeadwordLength);
-        Check(entry.translation.size() <= MaxTranslationLength);
+        Check(!entry.headword.empty() && entry.headword.size() <= lexivane::MaxHeadwordLength);
+        Check(entry.translation.size() <= lexivane::MaxTextLength);
         Check(entry.location.starts_with(lexivane::fuzz::FuzzedListName + std::string(":")));
     }
     return 0;

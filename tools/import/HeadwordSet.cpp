@@ -1,14 +1,12 @@
 // Merging, cleaning and de-duplicating the headwords of a source.
 #include "HeadwordSet.h"
 
-
+#include "Format.h"
 #include "Typography.h"
 #include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
-
-constexpr size_t MaxHeadwordLength = 255;
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r'; }
 
@@ -75,7 +73,7 @@ CleanHeadword CleanHeadwordText(std::u32string_view form) {
     if (clean.text.empty()) {
         clean.error = "empty headword";
     } else if (clean.text.size() > MaxHeadwordLength) {
-        clean.error = "longer than 255 characters";
+        clean.error = "longer than " + std::to_string(MaxHeadwordLength) + " characters";
     } else if (clean.text[0] == U'#') {
         clean.error = "begins with \"#\", which a word list takes for a comment";
     } else {

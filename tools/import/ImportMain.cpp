@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "Format.h"
 #include "FreeDictImport.h"
 #include "ImportError.h"
 #include "ImportReport.h"
@@ -71,7 +72,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> positional;
     std::string name;
-    size_t maxLength = MaxTranslationLength;
+    size_t maxLength = lexivane::MaxTextLength;
     size_t budget = SIZE_MAX;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -85,8 +86,9 @@ int main(int argc, char** argv) {
             const auto number = Count(value);
             if (!number) return Usage(arg + ": not a number: " + value);
             if (arg == "--max-length") {
-                if (*number < 1 || *number > MaxTranslationLength) {
-                    return Usage("--max-length must lie in 1..255");
+                if (*number < 1 || *number > lexivane::MaxTextLength) {
+                    return Usage("--max-length must lie in 1.." +
+                                 std::to_string(lexivane::MaxTextLength));
                 }
                 maxLength = *number;
             } else {

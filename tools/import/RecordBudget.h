@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Format.h"
 #include "ImportResult.h"
 #include "TranslationText.h"
 
@@ -23,7 +24,7 @@ size_t EstimatedRecordBytes(std::u32string_view text);
 
 struct FittedTexts {
     std::vector<ComposedText> texts;       // one per headword, same order
-    size_t cap = MaxTranslationLength;     // the longest a text may be
+    size_t cap = MaxTextLength;            // the longest a text may be
     size_t estimatedBytes = 0;             // of the distinct records
     size_t shortenedForBudget = 0;         // texts the cap made shorter
     bool fits = true;                      // false when even the smallest cap does not fit

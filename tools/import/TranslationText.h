@@ -1,7 +1,7 @@
 // Composing the one-line text a reader sees beside a headword: senses in
 // order separated by "; ", alternatives by ", ", short labels where room
-// allows. A text is at most a given number of characters (255 in the data;
-// less when the definitions file runs short of room). When it is too long,
+// allows. A text is at most a given number of characters (MaxTextLength of
+// Format.h in the data; less when the definitions file runs short of room). When it is too long,
 // it first loses its usage labels, then its grammar labels, then whole
 // senses: it keeps the first sense of each part of speech, then the second
 // of each, and so on, as many as fit; only a first sense that alone is too
@@ -19,8 +19,6 @@
 #include "Sense.h"
 
 namespace lexivane::import {
-
-inline constexpr size_t MaxTranslationLength = 255;
 
 enum class LabelDetail {
     All,      // grammar and usage labels

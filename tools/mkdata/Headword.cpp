@@ -2,6 +2,7 @@
 #include "Headword.h"
 
 #include "Cp1252.h"
+#include "Format.h"
 #include "Utf8.h"
 
 namespace lexivane::tools {
@@ -13,8 +14,8 @@ HeadwordCheck CheckHeadword(std::u32string_view text) {
         return check;
     }
     if (text.size() > MaxHeadwordLength) {
-        check.error =
-            "headword of " + std::to_string(text.size()) + " characters; at most 255 can be stored";
+        check.error = "headword of " + std::to_string(text.size()) + " characters; at most " +
+                      std::to_string(MaxHeadwordLength) + " can be stored";
         return check;
     }
     for (char32_t c : text) {

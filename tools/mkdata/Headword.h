@@ -1,15 +1,14 @@
 // What a headword may be. The index stores characters 4.. of a headword as
-// one Windows-1252 byte each and lengths as uint8, so a headword is 1..255
-// characters, all of them in Windows-1252. Headwords are kept exactly as
-// given (case, spaces and punctuation included): they are matched exactly.
+// one Windows-1252 byte each and lengths as uint8, so a headword is 1 to
+// MaxHeadwordLength characters (Format.h), all of them in Windows-1252.
+// Headwords are kept exactly as given (case, spaces and punctuation
+// included): they are matched exactly.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace lexivane::tools {
-
-inline constexpr size_t MaxHeadwordLength = 255;
 
 struct HeadwordCheck {
     std::u16string headword;  // valid when error is empty

@@ -1,9 +1,11 @@
 // Descriptions and bookkeeping of the compiler's notes.
 #include "Notes.h"
 
+#include "Format.h"
+
 namespace lexivane::tools {
 
-std::string_view Describe(NoteKind kind) {
+std::string Describe(NoteKind kind) {
     switch (kind) {
         case NoteKind::JoinedRepeats:
             return "repeated headwords, translations joined";
@@ -12,7 +14,7 @@ std::string_view Describe(NoteKind kind) {
         case NoteKind::SpaceAfterComma:
             return "spaces inserted after a comma or semicolon";
         case NoteKind::Shortened:
-            return "translations shortened to 255 characters";
+            return "translations shortened to " + std::to_string(MaxTextLength) + " characters";
         case NoteKind::ControlToSpace:
             return "control characters that cannot be packed, made spaces";
         case NoteKind::DroppedLine:

@@ -14,13 +14,13 @@ enum class NoteKind {
     JoinedRepeats,       // a repeated headword: translations joined with "; "
     TypographicToAscii,  // curly quotes, dashes, ellipsis in a translation
     SpaceAfterComma,     // a space inserted after a "," or ";"
-    Shortened,           // a translation cut to 255 characters
+    Shortened,           // a translation cut to MaxTextLength characters
     ControlToSpace,      // a control character that cannot be packed
     DroppedLine,         // a line that could not be represented (--drop-bad)
 };
 inline constexpr size_t NoteKindCount = 6;
 
-std::string_view Describe(NoteKind kind);
+std::string Describe(NoteKind kind);
 
 struct NoteTally {
     size_t count = 0;

@@ -33,7 +33,7 @@ struct PackedTextEncoding {
     size_t replacedControls = 0;
 };
 
-// `text`: U+0000..U+00FF, at most 255 characters, every "," and ";"
+// `text`: U+0000..U+00FF, at most MaxTextLength characters, every "," and ";"
 // followed by a space unless it ends the text (TranslationText.h).
 PackedTextEncoding EncodePackedText(std::u16string_view text);
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "Format.h"
+
 namespace lexivane::tools {
 namespace {
 
@@ -74,10 +76,9 @@ size_t SpaceSeparators(std::u16string& text) {
 }
 
 bool ShortenTranslation(std::u16string& text) {
-    if (text.size() <= MaxTranslationLength) return false;
-    const size_t separator = text.rfind(u"; ", MaxTranslationLength);
-    text.resize(separator != std::u16string::npos && separator > 0 ? separator
-                                                                   : MaxTranslationLength);
+    if (text.size() <= MaxTextLength) return false;
+    const size_t separator = text.rfind(u"; ", MaxTextLength);
+    text.resize(separator != std::u16string::npos && separator > 0 ? separator : MaxTextLength);
     return true;
 }
 

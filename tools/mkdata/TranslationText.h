@@ -5,8 +5,9 @@
 //  - any other character above U+00FF is an error;
 //  - a "," or ";" followed by anything but a space gets a space inserted
 //    (one at the very end of the text stays as it is);
-//  - after joining, a text over 255 characters is cut at the last "; "
-//    that keeps it within 255, or at 255 when there is none.
+//  - after joining, a text over MaxTextLength characters (Format.h) is cut
+//    at the last "; " that keeps it within the limit, or at the limit when
+//    there is none.
 // Control characters are left to the encoder, which packs them exactly
 // where it can (PackedTextEncoder.h).
 #pragma once
@@ -15,8 +16,6 @@
 #include <string_view>
 
 namespace lexivane::tools {
-
-inline constexpr size_t MaxTranslationLength = 255;
 
 struct NormalizedTranslation {
     std::u16string text;  // valid when error is empty
@@ -31,7 +30,7 @@ NormalizedTranslation NormalizeTranslation(std::u32string_view text);
 // translation; returns how many it inserted.
 size_t SpaceSeparators(std::u16string& text);
 
-// Cuts a joined translation to MaxTranslationLength; true when it did.
+// Cuts a joined translation to MaxTextLength; true when it did.
 bool ShortenTranslation(std::u16string& text);
 
 }  // namespace lexivane::tools

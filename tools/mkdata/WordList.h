@@ -17,7 +17,7 @@ namespace lexivane::tools {
 
 struct WordListEntry {
     std::u16string headword;     // exact, checked by CheckHeadword
-    std::u16string translation;  // normalised, at most 255 characters
+    std::u16string translation;  // normalised, at most MaxTextLength characters
     std::string location;        // "file:line" of the headword's first line
 };
 
