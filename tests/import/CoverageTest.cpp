@@ -8,14 +8,14 @@
 #include <iterator>
 #include <sstream>
 
-#include "Compiler.h"
 #include "CoverageCheck.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "ImportTestSupport.h"
-#include "TranslationText.h"
-#include "WordList.h"
+#include "TranslationComposer.h"
 #include "WordListWriter.h"
+#include "mkdata/Compiler.h"
+#include "mkdata/WordList.h"
 
 namespace lexivane::import {
 namespace {

@@ -4,8 +4,8 @@
 #include "FreeDictImport.h"
 #include "ImportError.h"
 #include "ImportTestSupport.h"
-#include "TranslationText.h"
-#include "Utf8.h"
+#include "TranslationComposer.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -14,7 +14,9 @@ using test::ScratchDir;
 
 std::string Text(const ImportResult& result, const std::string& headword) {
     for (const Headword& h : result.headwords) {
-        if (EncodeUtf8(h.text) == headword) return EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+        if (tools::EncodeUtf8(h.text) == headword) {
+            return tools::EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+        }
     }
     return "(none)";
 }
@@ -52,7 +54,7 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
     // A translation that cannot be stored is a loss, not a lack.
     EXPECT_EQ(Text(result, "Moscow"), "");
     for (const Headword& h : result.headwords) {
-        EXPECT_EQ(h.translatedInSource, h.text != U"above") << EncodeUtf8(h.text);
+        EXPECT_EQ(h.translatedInSource, h.text != U"above") << tools::EncodeUtf8(h.text);
     }
     EXPECT_EQ(result.stats.indexLines, 13u);
     EXPECT_EQ(result.stats.sourceEntries, 10u);

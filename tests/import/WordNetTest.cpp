@@ -3,10 +3,10 @@
 
 #include "ImportError.h"
 #include "ImportTestSupport.h"
-#include "TranslationText.h"
-#include "Utf8.h"
+#include "TranslationComposer.h"
 #include "WordNet.h"
 #include "WordNetImport.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -111,7 +111,9 @@ protected:
 
     std::string Text(const ImportResult& result, const std::u32string& headword) {
         for (const Headword& h : result.headwords) {
-            if (h.text == headword) return EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+            if (h.text == headword) {
+                return tools::EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+            }
         }
         return "(none)";
     }

@@ -10,8 +10,8 @@
 #include "Format.h"
 #include "ImportError.h"
 #include "Scramble.h"
-#include "Utf8.h"
 #include "WordSearch.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -80,7 +80,7 @@ LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& sour
                 ++coverage.listed;
             } else if (coverage.missing.size() < 10) {
                 std::u32string text(headword.begin(), headword.end());
-                coverage.missing.push_back(EncodeUtf8(text));
+                coverage.missing.push_back(tools::EncodeUtf8(text));
             }
         }
     }

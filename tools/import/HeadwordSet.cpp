@@ -3,7 +3,7 @@
 
 #include "Format.h"
 #include "Typography.h"
-#include "Utf8.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -79,7 +79,7 @@ CleanHeadword CleanHeadwordText(std::u32string_view form) {
     } else {
         for (char32_t c : clean.text) {
             if (!IsHeadwordCharacter(c)) {
-                clean.error = "character " + CodePointName(c) + " outside Windows-1252";
+                clean.error = "character " + tools::CodePointName(c) + " outside Windows-1252";
                 break;
             }
         }
@@ -92,10 +92,10 @@ bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
     if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) +
             SpellOutLetters(text, IsTranslationCharacter) >
         0) {
-        stats.textNormalized.Add(EncodeUtf8(before));
+        stats.textNormalized.Add(tools::EncodeUtf8(before));
     }
     text = CollapseSpaces(text);
-    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(EncodeUtf8(before));
+    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(tools::EncodeUtf8(before));
     bool representable = true;
     for (char32_t c : text) {
         if (!IsTranslationCharacter(c)) {
@@ -103,7 +103,7 @@ bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
             representable = false;
         }
     }
-    if (!representable) stats.unrepresentableItems.Add(EncodeUtf8(before));
+    if (!representable) stats.unrepresentableItems.Add(tools::EncodeUtf8(before));
     return representable;
 }
 
@@ -120,7 +120,7 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
         }
         return;
     }
-    if (clean.normalized) Stats.headwordsNormalized.Add(EncodeUtf8(form));
+    if (clean.normalized) Stats.headwordsNormalized.Add(tools::EncodeUtf8(form));
 
     auto [position, inserted] = Positions.emplace(clean.text, Result.headwords.size());
     if (inserted) {
@@ -164,7 +164,7 @@ bool HeadwordSet::AddItem(Headword& headword, Item item) {
 ImportResult HeadwordSet::Finish() {
     for (const Headword& headword : Result.headwords) {
         if (headword.senses.empty() && !headword.translatedInSource) {
-            Stats.withoutTranslation.Add(EncodeUtf8(headword.text));
+            Stats.withoutTranslation.Add(tools::EncodeUtf8(headword.text));
         }
     }
     ImportResult result = std::move(Result);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Utf8.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -36,14 +36,14 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
 
     out << "  headwords that cannot be stored: " << result.rejected.size() << '\n';
     for (size_t i = 0; i < result.rejected.size() && i < 5; ++i) {
-        out << "    \"" << EncodeUtf8(result.rejected[i].text) << "\": " << result.rejected[i].reason
-            << '\n';
+        out << "    \"" << tools::EncodeUtf8(result.rejected[i].text)
+            << "\": " << result.rejected[i].reason << '\n';
     }
     Line(out, "headwords with nothing to translate (left out)", stats.withoutTranslation);
     Tally translationLost;
     for (size_t i = 0; i < fitted.texts.size(); ++i) {
         if (result.headwords[i].translatedInSource && fitted.texts[i].text.empty()) {
-            translationLost.Add(EncodeUtf8(result.headwords[i].text));
+            translationLost.Add(tools::EncodeUtf8(result.headwords[i].text));
         }
     }
     Line(out, "headwords whose source has a translation but whose text is empty", translationLost);
@@ -59,7 +59,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
         std::sort(chars.rbegin(), chars.rend());
         out << "    characters:";
         for (size_t i = 0; i < chars.size() && i < 12; ++i) {
-            out << ' ' << CodePointName(chars[i].second) << " x" << chars[i].first;
+            out << ' ' << tools::CodePointName(chars[i].second) << " x" << chars[i].first;
         }
         out << '\n';
     }
@@ -72,7 +72,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
         sensesCut += text.sensesDropped > 0 ? 1 : 0;
         cutInside += text.cutInsideSense ? 1 : 0;
         if (text.partsOfSpeechDropped > 0) {
-            partsOfSpeechLost.Add(EncodeUtf8(result.headwords[i].text));
+            partsOfSpeechLost.Add(tools::EncodeUtf8(result.headwords[i].text));
         }
     }
     out << "  texts shortened to fit: " << labelsDropped << " lost labels, " << sensesCut

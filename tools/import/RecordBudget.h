@@ -2,7 +2,7 @@
 // lie at or below stored offset 0xFFFFFF, so the records of one language
 // have about 16 MiB. Records with the same text are shared, so only
 // distinct texts count. When they do not fit, the longest texts are
-// shortened (TranslationText.h) to a common cap, the largest that fits.
+// shortened (TranslationComposer.h) to a common cap, the largest that fits.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@
 
 #include "Format.h"
 #include "ImportResult.h"
-#include "TranslationText.h"
+#include "TranslationComposer.h"
 
 namespace lexivane::import {
 

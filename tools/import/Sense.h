@@ -1,7 +1,7 @@
 // What the importers make of a dictionary entry before it becomes a line of
 // a word list: senses in the source's order, each a list of translation
 // alternatives with their short labels kept apart, so that the text can be
-// composed with or without labels as room allows (TranslationText.h).
+// composed with or without labels as room allows (TranslationComposer.h).
 #pragma once
 
 #include <string>

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "ImportError.h"
-#include "Utf8.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 
@@ -23,7 +23,7 @@ std::string EscapeTranslation(std::u32string_view translation) {
             escaped.push_back(c);
         }
     }
-    return EncodeUtf8(escaped);
+    return tools::EncodeUtf8(escaped);
 }
 
 void WriteWordList(std::ostream& out, std::vector<WordListLine> lines,
@@ -32,7 +32,7 @@ void WriteWordList(std::ostream& out, std::vector<WordListLine> lines,
     std::vector<std::pair<std::string, std::string>> encoded;
     encoded.reserve(lines.size());
     for (const WordListLine& line : lines) {
-        encoded.emplace_back(EncodeUtf8(line.headword), EscapeTranslation(line.translation));
+        encoded.emplace_back(tools::EncodeUtf8(line.headword), EscapeTranslation(line.translation));
     }
     std::sort(encoded.begin(), encoded.end());
     for (const auto& [headword, translation] : encoded) {

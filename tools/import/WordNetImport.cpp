@@ -8,8 +8,8 @@
 #include "GrammarLabels.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
-#include "Utf8.h"
 #include "WordNet.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -39,7 +39,7 @@ std::string Lower(std::string text) {
 }
 
 std::u32string HeadwordOf(const std::string& word, const std::string& where) {
-    auto text = DecodeUtf8(word);
+    auto text = tools::DecodeUtf8(word);
     if (!text) throw ImportError(where + ": word \"" + word + "\" is not valid UTF-8");
     std::replace(text->begin(), text->end(), U'_', U' ');
     return *text;
@@ -99,7 +99,7 @@ ImportResult ImportWordNet(const std::string& directory) {
                 ++stats.forms;
                 Sense sense;
                 sense.partOfSpeech = WordNetPartOfSpeech(synset.type);
-                if (auto definition = DecodeUtf8(synset.definition)) {
+                if (auto definition = tools::DecodeUtf8(synset.definition)) {
                     sense.items.push_back({*definition, {}, {}, {}});
                 }
                 headwords.Add(HeadwordOf(word, part.where), {sense});

@@ -12,7 +12,7 @@ namespace lexivane::import {
 // The parts of speech come in WordNet's order (nouns, verbs, adjectives,
 // adverbs), and within each the senses keep WordNet's order, most frequent
 // first; a text cut to its length keeps the first senses of every part
-// (TranslationText.h). The headword is the lemma as the synset writes it (so
+// (TranslationComposer.h). The headword is the lemma as the synset writes it (so
 // "Mercury" the planet and "mercury" the metal stay apart), with spaces for
 // underscores. Throws ImportError for a file that cannot be read or a line
 // that breaks the format.

@@ -16,8 +16,8 @@
 #include "LookupOutput.h"
 #include "ToolOptions.h"
 #include "Translator.h"
-#include "Utf8.h"
 #include "WordLookup.h"
+#include "mkdata/Utf8.h"
 
 namespace {
 

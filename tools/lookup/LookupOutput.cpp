@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "Utf8.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::tools {
 namespace {

@@ -2,8 +2,8 @@
 // in rounds over the parts of speech, and a cut never splits a word.
 #include <gtest/gtest.h>
 
-#include "TranslationText.h"
-#include "Utf8.h"
+#include "TranslationComposer.h"
+#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -19,7 +19,7 @@ std::vector<Sense> House() {
             MakeSense({{U"Familie", U"f", U"", U""}})};
 }
 
-TEST(TranslationText, GivesUpLabelsBeforeSensesAndSensesFromTheEnd) {
+TEST(TranslationComposer, GivesUpLabelsBeforeSensesAndSensesFromTheEnd) {
     const struct {
         size_t maxLength;
         const char32_t* text;
@@ -42,7 +42,7 @@ TEST(TranslationText, GivesUpLabelsBeforeSensesAndSensesFromTheEnd) {
     }
 }
 
-TEST(TranslationText, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) {
+TEST(TranslationComposer, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) {
     const std::vector<Sense> senses = {
         MakeSense({{U"a dwelling that serves as living quarters", {}, {}, {}}}, U"n."),
         MakeSense({{U"a building", {}, {}, {}}})};
@@ -67,12 +67,12 @@ TEST(TranslationText, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) {
         ASSERT_TRUE(full.starts_with(stem)) << max;
         if (max > 12 && !stem.empty() && stem.size() < full.size()) {
             const char32_t next = full[stem.size()];
-            EXPECT_TRUE(next == U' ' || next == U';' || next == U',') << EncodeUtf8(text);
+            EXPECT_TRUE(next == U' ' || next == U';' || next == U',') << tools::EncodeUtf8(text);
         }
     }
 }
 
-TEST(TranslationText, KeepsTheFirstSensesOfEveryPartOfSpeechFirst) {
+TEST(TranslationComposer, KeepsTheFirstSensesOfEveryPartOfSpeechFirst) {
     const std::vector<Sense> senses = {
         MakeSense({{U"a dwelling", {}, {}, {}}}, U"n."), MakeSense({{U"a building", {}, {}, {}}}, U"n."),
         MakeSense({{U"a family", {}, {}, {}}}, U"n."), MakeSense({{U"contain", {}, {}, {}}}, U"v."),

@@ -1,5 +1,5 @@
 // Rendering senses and fitting them into a length.
-#include "TranslationText.h"
+#include "TranslationComposer.h"
 
 #include <algorithm>
 #include <set>
