@@ -60,6 +60,15 @@ TEST(WordListTest, NormalisesTypographyAndSeparatorSpacing) {
     EXPECT_EQ(list.notes.Tally(NoteKind::SpaceAfterComma).firstAt, "list.txt:2");
 }
 
+// The importers' table: an em space becomes a space, a zero-width space
+// drops out; a no-break space is Latin-1 and stays.
+TEST(WordListTest, SharesTheImportersTypographyTable) {
+    const WordList list = Read("space\ta\u2003b\u200Bc\u00A0d\n");
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].translation, u"a bc\u00A0d");
+    EXPECT_EQ(list.notes.Tally(NoteKind::TypographicToAscii).count, 2u);
+}
+
 TEST(WordListTest, ShortensLongTranslationsAtASeparatorWhenThereIsOne) {
     const std::string part(100, 'x');
     const WordList list = Read("a\t" + part + "\na\t" + part + "\na\t" + part + "\nb\t" +

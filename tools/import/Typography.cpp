@@ -4,39 +4,10 @@
 #include <optional>
 
 #include "Cp1252.h"
+#include "mkdata/AsciiForms.h"
 
 namespace lexivane::import {
 namespace {
-
-// The ASCII form of a typographic character, "" to drop it, or nothing
-// when the character is not typographic.
-std::optional<std::u32string> AsciiForm(char32_t c) {
-    switch (c) {
-        case 0x2010: case 0x2011: case 0x2012: case 0x2013:  // hyphens, en dash
-        case 0x2014: case 0x2015: case 0x2212: case 0xFE63:  // em dash, minus
-        case 0xFF0D: case 0x0096: case 0x0097:  // and cp1252's dashes read as C1
-            return U"-";
-        case 0x2018: case 0x2019: case 0x201A: case 0x201B:  // single quotes
-        case 0x2032: case 0x2039: case 0x203A: case 0x02BC:
-        case 0x0091: case 0x0092:
-            return U"'";
-        case 0x201C: case 0x201D: case 0x201E: case 0x201F:  // double quotes
-        case 0x2033: case 0x0093: case 0x0094:
-            return U"\"";
-        case 0x2026: case 0x0085:
-            return U"...";
-        case 0x00A0: case 0x2002: case 0x2003: case 0x2004:  // spaces
-        case 0x2005: case 0x2006: case 0x2007: case 0x2008:
-        case 0x2009: case 0x200A: case 0x202F: case 0x205F:
-        case 0x3000:
-            return U" ";
-        case 0x00AD: case 0x200B: case 0x200C: case 0x200D:  // invisible
-        case 0x2060: case 0xFEFF:
-            return U"";
-        default:
-            return std::nullopt;
-    }
-}
 
 // True when `text` has a character at or above `lowest`: the clean-ups
 // touch nothing below, and most texts have nothing there.
@@ -97,12 +68,12 @@ size_t SpellOutLetters(std::u32string& text, bool (*keep)(char32_t)) {
 }
 
 size_t AsciiTypography(std::u32string& text) {
-    if (!HasCharacterFrom(text, 0x85)) return 0;
+    if (!HasCharacterFrom(text, tools::LowestTypographic)) return 0;
     size_t changed = 0;
     std::u32string out;
     out.reserve(text.size());
     for (char32_t c : text) {
-        if (auto form = AsciiForm(c)) {
+        if (const auto form = tools::AsciiForm(c)) {
             out += *form;
             ++changed;
         } else {

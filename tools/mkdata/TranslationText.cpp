@@ -1,42 +1,12 @@
 // Normalisation of translations to what packed text can represent.
 #include "TranslationText.h"
 
-#include <cstdio>
-#include <optional>
-
+#include "AsciiForms.h"
 #include "Format.h"
+#include "Utf8.h"
 
 namespace lexivane::tools {
 namespace {
-
-std::optional<std::u16string_view> AsciiForTypographic(char32_t c) {
-    switch (c) {
-        case 0x2018:
-        case 0x2019:
-        case 0x201A:
-        case 0x201B:
-        case 0x2032:
-            return u"'";
-        case 0x201C:
-        case 0x201D:
-        case 0x201E:
-        case 0x201F:
-        case 0x2033:
-            return u"\"";
-        case 0x2010:
-        case 0x2011:
-        case 0x2012:
-        case 0x2013:
-        case 0x2014:
-        case 0x2015:
-        case 0x2212:
-            return u"-";
-        case 0x2026:
-            return u"...";
-        default:
-            return std::nullopt;
-    }
-}
 
 bool IsSeparator(char16_t c) { return c == u',' || c == u';'; }
 
@@ -49,13 +19,11 @@ NormalizedTranslation NormalizeTranslation(std::u32string_view text) {
     for (char32_t c : text) {
         if (c <= 0xFF) {
             latin.push_back(static_cast<char16_t>(c));
-        } else if (const auto ascii = AsciiForTypographic(c)) {
-            latin.append(*ascii);
+        } else if (const auto ascii = AsciiForm(c)) {
+            latin.append(ascii->begin(), ascii->end());
             ++result.typographicReplaced;
         } else {
-            char name[16];
-            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-            result.error = std::string("translation character ") + name +
+            result.error = "translation character " + CodePointName(c) +
                            " cannot be stored (only U+0000..U+00FF)";
             return result;
         }

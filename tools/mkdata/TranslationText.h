@@ -1,7 +1,8 @@
 // Brings a translation into the form a packed text can carry, or says why
 // it cannot. Packed text stores U+0000..U+00FF only, and its comma and
 // semicolon codes always bring a following space. So:
-//  - typographic quotes, dashes and the ellipsis become ASCII (' " - ...);
+//  - typographic quotes, dashes, the ellipsis and unusual spaces become
+//    ASCII, invisible characters drop out (AsciiForms.h);
 //  - any other character above U+00FF is an error;
 //  - a "," or ";" followed by anything but a space gets a space inserted
 //    (one at the very end of the text stays as it is);
