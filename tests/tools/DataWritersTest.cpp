@@ -7,6 +7,7 @@
 
 #include "BucketHash.h"
 #include "CompileError.h"
+#include "DefinitionsReader.h"
 #include "DefinitionsWriter.h"
 #include "Format.h"
 #include "IndexImageWriter.h"
@@ -44,19 +45,17 @@ uint32_t Directory(const Bytes& plain, uint32_t h) {
     return U32At(plain, DirectoryPosition + 4 * h);
 }
 
-// Checks every rule of one definitions file against the layout.
-void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& plain) {
+// Checks every rule of one definitions file, as written, against the layout.
+void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& scrambled) {
+    const Bytes plain = Unscrambled(scrambled);
+    DefinitionsReader reader(scrambled);
     for (uint32_t h = 0; h < BucketCount; ++h) {
-        const uint32_t start = Directory(plain, h);
-        const uint32_t end = Directory(plain, h + 1);
-        ASSERT_LE(start, end);
-        if (layout.Bucket(h).empty()) {
-            EXPECT_EQ(start, end) << "bucket " << h;
-        }
-        if (start == end) continue;
-        ASSERT_EQ((end - start) / 4, layout.Bucket(h).size()) << "bucket " << h;
-        for (uint32_t k = 0; k < layout.Bucket(h).size(); ++k) {
-            uint32_t value = U32At(plain, start - OffsetBias + 4 * k);
+        const std::vector<uint32_t> table = reader.Table(h);
+        if (layout.Bucket(h).empty()) EXPECT_TRUE(table.empty()) << "bucket " << h;
+        if (table.empty()) continue;
+        ASSERT_EQ(table.size(), layout.Bucket(h).size()) << "bucket " << h;
+        for (uint32_t k = 0; k < table.size(); ++k) {
+            uint32_t value = table[k];
             if (value > MaxRecordOffset) {
                 // Redirects stay in their bucket and point back at an earlier
                 // entry, so the reader never leaves the table it has read.
@@ -64,7 +63,7 @@ void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& plain
                 EXPECT_GE(target, MinRedirectBucket);
                 EXPECT_EQ(target, h) << "redirect out of bucket " << h;
                 EXPECT_LT(value & 0xFFFF, k) << "bucket " << h << " entry " << k;
-                value = U32At(plain, Directory(plain, target) - OffsetBias + 4 * (value & 0xFFFF));
+                value = reader.Table(target).at(value & 0xFFFF);
                 EXPECT_LE(value, MaxRecordOffset) << "redirect to a redirect";
             }
             EXPECT_GE(value, OffsetBias);
@@ -121,7 +120,7 @@ TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
 
     for (const Texts* texts : {&german, &french}) {
         const Definitions defs = WriteDefinitions(layout, *texts);
-        ExpectDefinitionsKeepTheRules(layout, Unscrambled(defs.bytes));
+        ExpectDefinitionsKeepTheRules(layout, defs.bytes);
     }
 
     const Definitions defs = WriteDefinitions(layout, german);
@@ -170,7 +169,7 @@ TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndShareAcrossBuckets) {
     const IndexLayout layout(Headwords({german}));
     const Definitions defs = WriteDefinitions(layout, german);
     const Bytes plain = Unscrambled(defs.bytes);
-    ExpectDefinitionsKeepTheRules(layout, plain);
+    ExpectDefinitionsKeepTheRules(layout, defs.bytes);
 
     const uint32_t hou = BucketHash(u"hou");
     ASSERT_GE(hou, MinRedirectBucket);
@@ -213,6 +212,33 @@ TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndShareAcrossBuckets) {
     EXPECT_EQ(defs.stats.records, 2u);  // Haus, Jagdhund
     EXPECT_EQ(defs.stats.redirects, 2u);
     EXPECT_EQ(defs.stats.sharedRecords, 2u);
+}
+
+TEST(DataWritersTest, ReaderFindsTheLastRecordAndRefusesTablesOutsideTheFile) {
+    const Texts texts = Pack({{u"house", u"Haus"}, {u"dog", u"Hund"}, {u"cat", u"Katze"}});
+    const IndexLayout layout(Headwords({texts}));
+    const Definitions defs = WriteDefinitions(layout, texts);
+    EXPECT_EQ(DefinitionsReader(defs.bytes).LastRecordOffset(), defs.stats.lastRecordOffset);
+
+    const Bytes shortened(defs.bytes.begin(),
+                          defs.bytes.begin() + DirectoryPosition + 4 * BucketCount);
+    EXPECT_THROW(DefinitionsReader{shortened}, InputError);
+
+    // The table of "dog" made to end past the end of the file.
+    const uint32_t dog = BucketHash(u"dog");
+    Bytes plain = Unscrambled(defs.bytes);
+    const uint32_t pastEnd = static_cast<uint32_t>(plain.size() + OffsetBias + 4);
+    for (size_t k = 0; k < 4; ++k) {
+        plain[DirectoryPosition + 4 * (dog + 1) + k] = static_cast<uint8_t>(pastEnd >> (8 * k));
+    }
+    DefinitionsReader damaged(Unscrambled(plain));
+    try {
+        damaged.Table(dog);
+        ADD_FAILURE() << "no error";
+    } catch (const InputError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "entry table of bucket " + std::to_string(dog) + " lies outside the file");
+    }
 }
 
 TEST(DataWritersTest, OutputIsDeterministic) {

@@ -9,8 +9,9 @@
 
 #include "Format.h"
 #include "ImportError.h"
-#include "Scramble.h"
 #include "WordSearch.h"
+#include "mkdata/CompileError.h"
+#include "mkdata/DefinitionsReader.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -35,11 +36,6 @@ std::set<std::u16string> ListedHeadwords(TTranslator& translator, const std::u16
     std::set<std::u16string> listed;
     for (const SearchRow& row : rows) listed.insert(row.first);
     return listed;
-}
-
-uint32_t ReadUInt32(const std::vector<uint8_t>& bytes, size_t position) {
-    return bytes[position] | bytes[position + 1] << 8 | bytes[position + 2] << 16 |
-           static_cast<uint32_t>(bytes[position + 3]) << 24;
 }
 
 }  // namespace
@@ -92,29 +88,12 @@ RecordUse MeasureRecordUse(const std::string& path) {
     if (!in) throw ImportError(path + ": cannot open the file");
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw ImportError(path + ": read error");
-    RecordUse use;
-    use.fileBytes = bytes.size();
-    const size_t directoryEnd = DirectoryPosition + 4 * (BucketCount + 1);
-    if (bytes.size() < directoryEnd) throw ImportError(path + ": too short for its directory");
-    Scramble(bytes.data(), bytes.size(), 0);
-
-    for (uint32_t h = 0; h < BucketCount; ++h) {
-        const uint32_t start = ReadUInt32(bytes, DirectoryPosition + 4 * h);
-        const uint32_t end = ReadUInt32(bytes, DirectoryPosition + 4 * (h + 1));
-        if (start == end) continue;
-        if (start < OffsetBias || end < start || end - OffsetBias > bytes.size() ||
-            (end - start) % 4 != 0) {
-            throw ImportError(path + ": entry table of bucket " + std::to_string(h) +
-                              " lies outside the file");
-        }
-        for (uint32_t at = start - OffsetBias; at < end - OffsetBias; at += 4) {
-            const uint32_t value = ReadUInt32(bytes, at);
-            if (value <= MaxRecordOffset && value > use.lastRecordOffset) {
-                use.lastRecordOffset = value;
-            }
-        }
+    try {
+        tools::DefinitionsReader reader(bytes);
+        return {bytes.size(), reader.LastRecordOffset()};
+    } catch (const tools::InputError& error) {
+        throw ImportError(path + ": " + error.what());
     }
-    return use;
 }
 
 }  // namespace lexivane::import
