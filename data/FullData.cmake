@@ -9,12 +9,10 @@ set(LEXIVANE_WORDNET_DIR /usr/share/wordnet CACHE PATH "Where the WordNet 3.0 da
 set(lexivane_wordlist_dir ${CMAKE_BINARY_DIR}/wordlists)
 file(MAKE_DIRECTORY ${lexivane_wordlist_dir})
 
-# Entry records may lie at or below stored offset 0xFFFFFF; they follow the
-# directory of a definitions file (88 kB). The importer's estimate of a
-# record bounds the compiler's, so this budget keeps every file within the
-# limit; the longest texts are shortened only when a language passes it.
-set(lexivane_record_budget 16600000)
-
+# The importer fits each language's texts into the room a definitions file
+# has for entry records (RecordRoom, tools/mkdata/DefinitionsWriter.h); its
+# estimate of a record bounds the compiler's, so every file keeps within the
+# limit. The longest texts are shortened only when a language passes it.
 set(LEXIVANE_WORDLIST_DEPENDS lexivane-import)
 # For the tests that check the built data against the real dictionaries.
 set_property(GLOBAL PROPERTY LEXIVANE_FULL_DATA ON)
@@ -42,8 +40,7 @@ foreach(language ${LEXIVANE_LANGUAGES})
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(
         OUTPUT ${list}
-        COMMAND lexivane-import --name ${language} --record-budget ${lexivane_record_budget}
-                freedict ${index} ${dict} ${list}
+        COMMAND lexivane-import --name ${language} freedict ${index} ${dict} ${list}
         DEPENDS lexivane-import ${index} ${dict}
         COMMENT "Importing FreeDict eng-${code} for ${language}"
         VERBATIM)
@@ -62,7 +59,7 @@ set(list ${lexivane_wordlist_dir}/${lexivane_wordnet_language}.txt)
 add_custom_command(
     OUTPUT ${list}
     COMMAND lexivane-import --name ${lexivane_wordnet_language}
-            --record-budget ${lexivane_record_budget} wordnet ${LEXIVANE_WORDNET_DIR} ${list}
+            wordnet ${LEXIVANE_WORDNET_DIR} ${list}
     DEPENDS lexivane-import ${wordnet_files}
     COMMENT "Importing WordNet for ${lexivane_wordnet_language}"
     VERBATIM)

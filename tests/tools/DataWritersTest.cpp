@@ -220,8 +220,7 @@ TEST(DataWritersTest, ReaderFindsTheLastRecordAndRefusesTablesOutsideTheFile) {
     const Definitions defs = WriteDefinitions(layout, texts);
     EXPECT_EQ(DefinitionsReader(defs.bytes).LastRecordOffset(), defs.stats.lastRecordOffset);
 
-    const Bytes shortened(defs.bytes.begin(),
-                          defs.bytes.begin() + DirectoryPosition + 4 * BucketCount);
+    const Bytes shortened(defs.bytes.begin(), defs.bytes.begin() + RecordsPosition - 1);
     EXPECT_THROW(DefinitionsReader{shortened}, InputError);
 
     // The table of "dog" made to end past the end of the file.

@@ -7,12 +7,12 @@
 // Options:
 //   --name NAME          name of the source in the report (default: OUT)
 //   --max-length N       longest translation, 1..255 (default 255)
-//   --record-budget N    bytes the distinct entry records may take; the
-//                        longest texts are shortened until they fit
+//   --record-budget N    bytes the distinct entry records may take
+//                        (default: all the room a definitions file has for
+//                        them); the longest texts are shortened until they fit
 //
 // Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
 // that do not fit the budget; 2 usage error.
-#include <climits>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -27,6 +27,7 @@
 #include "ToolOptions.h"
 #include "WordListWriter.h"
 #include "WordNetImport.h"
+#include "mkdata/DefinitionsWriter.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> positional;
     std::string name;
     size_t maxLength = lexivane::MaxTextLength;
-    size_t budget = SIZE_MAX;
+    size_t budget = lexivane::tools::RecordRoom;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--name" || arg == "--max-length" || arg == "--record-budget") {

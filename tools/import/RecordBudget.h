@@ -1,8 +1,9 @@
 // Fitting a language's texts into its definitions file. Entry records must
 // lie at or below stored offset 0xFFFFFF, so the records of one language
-// have about 16 MiB. Records with the same text are shared, so only
-// distinct texts count. When they do not fit, the longest texts are
-// shortened (TranslationComposer.h) to a common cap, the largest that fits.
+// have about 16 MiB (RecordRoom, DefinitionsWriter.h). Records with the
+// same text are shared, so only distinct texts count. When they do not
+// fit, the longest texts are shortened (TranslationComposer.h) to a common
+// cap, the largest that fits.
 #pragma once
 
 #include <cstddef>

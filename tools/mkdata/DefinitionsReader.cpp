@@ -5,13 +5,14 @@
 #include <string>
 
 #include "CompileError.h"
+#include "DefinitionsWriter.h"
 #include "Format.h"
 #include "ScrambledRead.h"
 
 namespace lexivane::tools {
 
 DefinitionsReader::DefinitionsReader(std::span<const uint8_t> bytes) {
-    if (bytes.size() < DirectoryPosition + 4 * (BucketCount + 1)) {
+    if (bytes.size() < RecordsPosition) {
         throw InputError("too short for its directory");
     }
     Stream.Write(bytes);

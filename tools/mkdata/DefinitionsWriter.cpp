@@ -15,7 +15,6 @@ namespace lexivane::tools {
 namespace {
 
 constexpr std::string_view DefinitionsSignature = "Lexivane defs 1";
-constexpr uint32_t DirectoryValues = BucketCount + 1;
 
 // The packed form of the empty translation: Target 0, no words.
 const std::string EmptyText(1, '\0');
@@ -107,7 +106,7 @@ std::vector<std::vector<const std::string*>> TextsByEntry(const IndexLayout& lay
 Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts) {
     Definitions defs;
     std::vector<uint8_t>& out = defs.bytes;
-    out.assign(DirectoryPosition + 4 * DirectoryValues, 0);
+    out.assign(RecordsPosition, 0);
     std::copy(DefinitionsSignature.begin(), DefinitionsSignature.end(), out.begin());
     defs.stats.headwords = texts.size();
 

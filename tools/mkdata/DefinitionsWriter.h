@@ -32,9 +32,20 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Format.h"
 #include "IndexLayout.h"
 
 namespace lexivane::tools {
+
+// Where the first entry record's text goes: right after the directory.
+inline constexpr uint32_t RecordsPosition = DirectoryPosition + 4 * (BucketCount + 1);
+
+// The bytes the entry records of one file have in all: the first record
+// starts RecordHeadSize before RecordsPosition, the last must start at or
+// below MaxRecordOffset. Records whose sizes add up to no more than this
+// always fit.
+inline constexpr uint32_t RecordRoom =
+    MaxRecordOffset - (RecordsPosition - RecordHeadSize + OffsetBias);
 
 struct DefinitionsStats {
     size_t headwords = 0;      // headwords of the language
