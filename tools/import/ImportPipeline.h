@@ -1,0 +1,36 @@
+// The whole import of one source as lexivane-import runs it: read the
+// source, fit its texts into the record budget, report, write the word
+// list. The command line (ImportMain.cpp) only parses the arguments.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string>
+
+#include "Format.h"
+#include "mkdata/DefinitionsWriter.h"
+
+namespace lexivane::import {
+
+enum class SourceKind { FreeDict, WordNet };
+
+struct ImportJob {
+    SourceKind kind = SourceKind::FreeDict;
+    std::string first;   // FreeDict: the .index file; WordNet: its folder
+    std::string second;  // FreeDict: the .dict.dz file
+    std::string out;     // the word list to write
+    std::string name;    // the source's name in the report
+    size_t maxLength = MaxTextLength;
+    // What the distinct entry records may take: by default all the room a
+    // definitions file has for them, so that every record the compiler
+    // writes lies within reach.
+    size_t budget = tools::RecordRoom;
+};
+
+// Prints the report to `report` and writes `job.out`. Returns false, having
+// written nothing, when the texts do not fit the budget. Throws ImportError
+// for a source that cannot be read or parsed, or a list that cannot be
+// written.
+bool RunImport(const ImportJob& job, std::ostream& report);
+
+}  // namespace lexivane::import
