@@ -81,12 +81,21 @@ TEST_F(MkdataFaultTest, BadWordListNamesFileAndLineAndChangesNothing) {
     }
 }
 
-TEST_F(MkdataFaultTest, UnknownLanguageIsAUsageError) {
-    const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " Klingon=" +
-                                          Quoted(Folder.Path() / "de.txt"));
-    EXPECT_EQ(run.exitCode, ExitUsage);
-    EXPECT_NE(run.out.find("unknown language \"Klingon\""), std::string::npos) << run.out;
-    EXPECT_EQ(Snapshot(Out), Before);
+TEST_F(MkdataFaultTest, UnknownOrRepeatedLanguageIsAUsageError) {
+    const std::string german = Quoted(Folder.Path() / "de.txt");
+    const struct {
+        std::string lists;
+        std::string message;
+    } cases[] = {
+        {"Klingon=" + german, "unknown language \"Klingon\""},
+        {"German=" + german + " German=" + german, "German given twice"},
+    };
+    for (const auto& c : cases) {
+        const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " " + c.lists);
+        EXPECT_EQ(run.exitCode, ExitUsage);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_EQ(Snapshot(Out), Before);
+    }
 }
 
 TEST_F(MkdataFaultTest, MissingWordListIsAFileError) {

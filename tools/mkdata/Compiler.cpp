@@ -116,10 +116,10 @@ void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
 void CheckLanguages(const std::vector<LanguageList>& lists) {
     std::unordered_set<std::string> seen;
     for (const LanguageList& list : lists) {
-        if (!IsLanguage(list.language)) throw InputError("unknown language " + list.language);
-        if (!seen.insert(list.language).second) {
-            throw InputError("language " + list.language + " given twice");
+        if (!IsLanguage(list.language)) {
+            throw OptionError("unknown language \"" + list.language + "\"");
         }
+        if (!seen.insert(list.language).second) throw OptionError(list.language + " given twice");
     }
 }
 

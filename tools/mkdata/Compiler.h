@@ -45,8 +45,10 @@ struct CompileReport {
     std::vector<LanguageReport> languages;
 };
 
-// Throws InputError for input that cannot be represented and FileError for
-// files that cannot be read or written; nothing in outDir changes then.
+// Throws OptionError for a language it does not know or one given twice
+// (before reading anything), InputError for input that cannot be
+// represented and FileError for files that cannot be read or written;
+// nothing in outDir changes then.
 CompileReport Compile(const CompileOptions& options);
 
 }  // namespace lexivane::tools

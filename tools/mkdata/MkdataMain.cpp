@@ -55,27 +55,19 @@ int main(int argc, char** argv) {
         } else if (arg == "--drop-bad") {
             options.dropBadLines = true;
         } else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0) {
+            if (eq + 1 == arg.size()) return UsageError("no word list for " + arg);
             options.lists.push_back({arg.substr(0, eq), arg.substr(eq + 1)});
-            if (!IsLanguage(options.lists.back().language)) {
-                return UsageError("unknown language \"" + options.lists.back().language + "\"");
-            }
-            if (options.lists.back().path.empty()) return UsageError("no word list for " + arg);
         } else {
             return UsageError("unexpected argument \"" + arg + "\"");
         }
     }
     if (options.outDir.empty()) return UsageError("--out DIR is required");
     if (options.lists.empty()) return UsageError("no LANGUAGE=WORDLIST given");
-    for (size_t a = 0; a < options.lists.size(); ++a) {
-        for (size_t b = 0; b < a; ++b) {
-            if (options.lists[a].language == options.lists[b].language) {
-                return UsageError(options.lists[a].language + " given twice");
-            }
-        }
-    }
     try {
         std::fputs(FormatReport(Compile(options)).c_str(), stdout);
         return 0;
+    } catch (const OptionError& error) {
+        return UsageError(error.what());
     } catch (const InputError& error) {
         std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
         return ExitInput;
