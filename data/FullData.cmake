@@ -1,10 +1,9 @@
 # The full dictionaries: imports WordNet (English) and FreeDict's six
 # English-to-X dictionaries into word lists in the build tree, and copies
 # the sources' licence and attribution texts into the Files/ folder.
-# Included by data/CMakeLists.txt when the Debian packages are installed.
+# Included by data/CMakeLists.txt when the sources are installed in
+# LEXIVANE_FREEDICT_DIR and LEXIVANE_WORDNET_DIR.
 # Each list is made again only when its source files or the importer change.
-set(LEXIVANE_FREEDICT_DIR /usr/share/dictd CACHE PATH "Where the FreeDict dictd files lie")
-set(LEXIVANE_WORDNET_DIR /usr/share/wordnet CACHE PATH "Where the WordNet 3.0 database lies")
 
 set(lexivane_wordlist_dir ${CMAKE_BINARY_DIR}/wordlists)
 file(MAKE_DIRECTORY ${lexivane_wordlist_dir})
