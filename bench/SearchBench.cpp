@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "BaselineEntries.h"
+#include "BuiltInIndex.h"
 #include "MedianReporter.h"
 #include "MemoryBaseline.h"
 #include "SqliteBaseline.h"
@@ -150,7 +151,7 @@ int Run(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     const std::vector<BaselineEntry> entries = LoadBaselineEntries(wordList);
-    TTranslator translator;
+    TTranslator translator(BuiltInIndexImage());
     translator.SetDefinitionFile(definitions);
     TMemoryBaseline memory(entries);
     TSqliteBaseline sqlite(std::string(LEXIVANE_BENCH_WORK_DIR) + "/" + language + ".sqlite", entries);

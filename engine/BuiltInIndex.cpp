@@ -1,6 +1,6 @@
 // The index image compiled at build time, linked in as raw bytes with the
 // assembler's .incbin so that megabytes never pass through the C++ compiler.
-#include "Translator.h"
+#include "BuiltInIndex.h"
 
 #ifndef LEXIVANE_INDEX_IMAGE_PATH
 #error "LEXIVANE_INDEX_IMAGE_PATH must name the compiled index image"
@@ -29,8 +29,8 @@ extern "C" const uint8_t lexivane_index_image_end[];
 
 namespace lexivane {
 
-TTranslator::TTranslator()
-    : TTranslator(std::span<const uint8_t>(lexivane_index_image_begin,
-                                           lexivane_index_image_end)) {}
+std::span<const uint8_t> BuiltInIndexImage() {
+    return {lexivane_index_image_begin, lexivane_index_image_end};
+}
 
 }  // namespace lexivane

@@ -27,9 +27,8 @@ enum class TranslateResult : int32_t {
 
 class TTranslator {
   public:
-    // Loads the index image linked into the program (BuiltInIndex.cpp).
-    TTranslator();
-    // Loads the given index image, for tools and tests.
+    // Copies the given index image: the one linked into the program
+    // (BuiltInIndex.h) or one of a tool's or test's own.
     explicit TTranslator(std::span<const uint8_t> indexImage);
     virtual ~TTranslator();
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "BuiltInIndex.h"
 #include "MainFrm.h"
 #include "SettingsStore.h"
 #include "Translator.h"
@@ -27,9 +28,8 @@ QString ExecutableDataPath() {
 
 void TMainForm::FormCreate(QObject*) {
     DataPath = Options.DataPath.isEmpty() ? ExecutableDataPath() : Options.DataPath;
-    Translator = Options.IndexImage.empty()
-                     ? std::make_unique<lexivane::TTranslator>()
-                     : std::make_unique<lexivane::TTranslator>(Options.IndexImage);
+    Translator = std::make_unique<lexivane::TTranslator>(
+        Options.IndexImage.empty() ? lexivane::BuiltInIndexImage() : Options.IndexImage);
     for (const lexivane::Language& language : lexivane::Languages) {
         // A folder of that name is no definitions file.
         const bool present = QFileInfo(DataPath + QLatin1String(language.fileName)).isFile();
