@@ -13,7 +13,7 @@
 #include "Errors.h"
 #include "Format.h"
 #include "Scramble.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "TestData.h"
 #include "Translator.h"
 
@@ -80,7 +80,7 @@ std::string LookUpAll(TTranslator& translator) {
 }
 
 TEST(DamagedDefinitionsTest, TruncatedToEverySizeWhileOpen) {
-    testdata::TempDir dir;
+    support::TempFolder dir;
     const std::string path = dir.File("German.dat");
     const TestDictionary dictionary = Sample();
     const Bytes definitions = dictionary.Definitions();
@@ -107,7 +107,7 @@ TEST(DamagedDefinitionsTest, TruncatedToEverySizeWhileOpen) {
 // Whatever a lookup read before, the next one sees the file as it is now:
 // a translator that stays open answers like one opened afresh.
 TEST(DamagedDefinitionsTest, OpenTranslatorAnswersLikeAFreshOneAfterEveryCut) {
-    testdata::TempDir dir;
+    support::TempFolder dir;
     const std::string path = dir.File("German.dat");
     const TestDictionary dictionary = Sample();
     const Bytes definitions = dictionary.Definitions();
@@ -127,7 +127,7 @@ TEST(DamagedDefinitionsTest, OpenTranslatorAnswersLikeAFreshOneAfterEveryCut) {
 }
 
 TEST(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
-    testdata::TempDir dir;
+    support::TempFolder dir;
     const std::string path = dir.File("German.dat");
     const TestDictionary dictionary = Sample();
     const Bytes definitions = dictionary.Definitions();
@@ -152,7 +152,7 @@ TEST(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
 }
 
 TEST(DamagedIndexTest, BucketRecordsCutAndFlipped) {
-    testdata::TempDir dir;
+    support::TempFolder dir;
     const std::string path = dir.File("German.dat");
     const TestDictionary dictionary = Sample();
     testdata::WriteFile(path, dictionary.Definitions());

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "Errors.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "TestData.h"
 #include "Translator.h"
 
@@ -66,37 +66,37 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
 
     const struct {
         const char* change;
-        std::function<void(const testdata::TempDir&, const std::string&)> apply;
+        std::function<void(const support::TempFolder&, const std::string&)> apply;
         std::string whileOpen;  // the open file is the old one, or is what is there now
         std::string chosenAgain;
     } cases[] = {
         {"replaced by rename, as the data compiler does",
-         [&](const testdata::TempDir& dir, const std::string& path) {
+         [&](const support::TempFolder& dir, const std::string& path) {
              testdata::WriteFile(dir.File("new.tmp"), french.Definitions());
              fs::rename(dir.File("new.tmp"), path);
          },
          germanRows, frenchRows},
         {"deleted",
-         [](const testdata::TempDir&, const std::string& path) { fs::remove(path); },
+         [](const support::TempFolder&, const std::string& path) { fs::remove(path); },
          germanRows, noFile},
         {"swapped for a folder of the same name",
-         [](const testdata::TempDir&, const std::string& path) {
+         [](const support::TempFolder&, const std::string& path) {
              fs::remove(path);
              fs::create_directory(path);
          },
          germanRows, noFile},
         {"emptied in place",
-         [](const testdata::TempDir&, const std::string& path) { fs::resize_file(path, 0); },
+         [](const support::TempFolder&, const std::string& path) { fs::resize_file(path, 0); },
          "1;1;1;", "1;1;1;"},
         {"rewritten in place with another language",
-         [&](const testdata::TempDir&, const std::string& path) {
+         [&](const support::TempFolder&, const std::string& path) {
              testdata::WriteFile(path, french.Definitions());
          },
          frenchRows, frenchRows},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
-        testdata::TempDir dir;
+        support::TempFolder dir;
         const std::string path = dir.File("German.dat");
         testdata::WriteFile(path, german.Definitions());
         TTranslator translator(german.IndexImage());

@@ -9,20 +9,20 @@
 
 #include "Errors.h"
 #include "FileStream.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "TestData.h"
 
 namespace lexivane {
 namespace {
 
-using testdata::TempDir;
+using support::TempFolder;
 using testdata::WriteFile;
 
 TEST(FileStreamTest, MissingFileNamesFullPathAndSystemReason) {
-    TempDir dir;
+    TempFolder dir;
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path);
-    const std::string expected = "Cannot open file \"" + (dir.Path / "missing.dat").string() +
+    std::filesystem::current_path(dir.Path());
+    const std::string expected = "Cannot open file \"" + (dir.Path() / "missing.dat").string() +
                                  "\". " + std::strerror(ENOENT);
     try {
         TReadOnlyFileStream stream("./sub/../missing.dat");
@@ -34,7 +34,7 @@ TEST(FileStreamTest, MissingFileNamesFullPathAndSystemReason) {
 }
 
 TEST(FileStreamTest, ReadsPastTheEndDeliverNothing) {
-    TempDir dir;
+    TempFolder dir;
     WriteFile(dir.File("f"), {1, 2, 3, 4, 5});
     TReadOnlyFileStream stream(dir.File("f"));
     std::array<uint8_t, 4> buffer = {};
@@ -50,7 +50,7 @@ TEST(FileStreamTest, ReadsPastTheEndDeliverNothing) {
 }
 
 TEST(FileStreamTest, SeesChangesMadeWhileOpen) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir.File("f");
     WriteFile(path, {1, 2, 3, 4});
     TReadOnlyFileStream stream(path);

@@ -15,7 +15,7 @@
 #include "BucketHash.h"
 #include "Errors.h"
 #include "Format.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "TestData.h"
 #include "Translator.h"
 #include "WordSearch.h"
@@ -68,7 +68,7 @@ class TranslatorTest : public ::testing::Test {
         return rows;
     }
 
-    testdata::TempDir Dir;
+    support::TempFolder Dir;
     std::string DefsPath;
     std::unique_ptr<TTranslator> Translator;
 };

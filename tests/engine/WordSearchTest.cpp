@@ -11,7 +11,7 @@
 
 #include "Errors.h"
 #include "Format.h"
-#include "TempDir.h"
+#include "TempFolder.h"
 #include "TestData.h"
 #include "WordSearch.h"
 
@@ -36,7 +36,7 @@ class WordSearchTest : public ::testing::Test {
         return rows;
     }
 
-    testdata::TempDir Dir;
+    support::TempFolder Dir;
     std::unique_ptr<TTranslator> Translator;
 };
 

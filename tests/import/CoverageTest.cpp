@@ -20,7 +20,7 @@
 namespace lexivane::import {
 namespace {
 
-using test::ScratchDir;
+using support::TempFolder;
 
 ImportResult Source() {
     ImportStats stats;
@@ -47,25 +47,25 @@ ImportResult Source() {
 }
 
 // Writes the source's word list, leaving out `skip`, and compiles it.
-std::vector<uint8_t> Build(const ScratchDir& dir, const ImportResult& source,
+std::vector<uint8_t> Build(const TempFolder& dir, const ImportResult& source,
                            const std::u32string& skip = {}) {
     std::vector<WordListLine> lines;
     for (const Headword& headword : source.headwords) {
         const std::u32string text = ComposeTranslation(headword.senses, 255).text;
         if (!text.empty() && headword.text != skip) lines.push_back({headword.text, text});
     }
-    WriteWordListFile(dir.Path("German.txt"), lines, {"test"});
-    tools::Compile({dir.Path("data"), {{"German", dir.Path("German.txt")}}, false});
-    std::ifstream in(dir.Path("data/index.img"), std::ios::binary);
+    WriteWordListFile(dir.File("German.txt"), lines, {"test"});
+    tools::Compile({dir.File("data"), {{"German", dir.File("German.txt")}}, false});
+    std::ifstream in(dir.File("data/index.img"), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(Coverage, ListsEveryReachableHeadwordOfCompiledData) {
-    ScratchDir dir;
-    std::filesystem::create_directories(dir.Path("data"));
+    TempFolder dir;
+    std::filesystem::create_directories(dir.File("data"));
     const ImportResult source = Source();
     TTranslator translator(Build(dir, source));
-    translator.SetDefinitionFile(dir.Path("data/German.dat"));
+    translator.SetDefinitionFile(dir.File("data/German.dat"));
     const LanguageCoverage coverage = CheckCoverage(translator, source);
 
     EXPECT_EQ(coverage.headwords, 13u);
@@ -78,17 +78,17 @@ TEST(Coverage, ListsEveryReachableHeadwordOfCompiledData) {
     EXPECT_TRUE(coverage.missing.empty());
     EXPECT_EQ(coverage.lookupErrors, 0u);
 
-    const RecordUse use = MeasureRecordUse(dir.Path("data/German.dat"));
+    const RecordUse use = MeasureRecordUse(dir.File("data/German.dat"));
     EXPECT_GT(use.lastRecordOffset, 0u);
     EXPECT_GT(use.fileBytes, use.lastRecordOffset - 80);
 }
 
 TEST(Coverage, NoticesAHeadwordThatIsNotListed) {
-    ScratchDir dir;
-    std::filesystem::create_directories(dir.Path("data"));
+    TempFolder dir;
+    std::filesystem::create_directories(dir.File("data"));
     const ImportResult source = Source();
     TTranslator translator(Build(dir, source, U"go-ahead"));
-    translator.SetDefinitionFile(dir.Path("data/German.dat"));
+    translator.SetDefinitionFile(dir.File("data/German.dat"));
     const LanguageCoverage coverage = CheckCoverage(translator, source);
     EXPECT_EQ(coverage.listed, 7u);
     EXPECT_EQ(coverage.missing, std::vector<std::string>{"go ahead"});
@@ -96,10 +96,10 @@ TEST(Coverage, NoticesAHeadwordThatIsNotListed) {
 }
 
 TEST(Coverage, RefusesADefinitionsFileTooShortForItsDirectory) {
-    ScratchDir dir;
-    test::WriteFile(dir.Path("short.dat"), std::string(1000, 'x'));
-    EXPECT_THROW(MeasureRecordUse(dir.Path("short.dat")), ImportError);
-    EXPECT_THROW(MeasureRecordUse(dir.Path("missing.dat")), ImportError);
+    TempFolder dir;
+    test::WriteFile(dir.File("short.dat"), std::string(1000, 'x'));
+    EXPECT_THROW(MeasureRecordUse(dir.File("short.dat")), ImportError);
+    EXPECT_THROW(MeasureRecordUse(dir.File("missing.dat")), ImportError);
 }
 
 TEST(WordListWriter, WritesWhatTheCompilerReadsBackExactly) {

@@ -9,7 +9,7 @@
 namespace lexivane::import {
 namespace {
 
-using test::ScratchDir;
+using support::TempFolder;
 
 TEST(DictdIndex, DecodesBase64NumbersMostSignificantFirst) {
     const struct {
@@ -60,26 +60,26 @@ TEST(DictdIndex, TellsDictdsOwnRecordsApart) {
 }
 
 TEST(Dictzip, InflatesAWholeGzipStream) {
-    ScratchDir dir;
+    TempFolder dir;
     std::string text;
     for (int i = 0; i < 20000; ++i) text += "entry " + std::to_string(i) + "\n";
-    test::WriteGzip(dir.Path("a.dict.dz"), text);
-    EXPECT_EQ(ReadDictzip(dir.Path("a.dict.dz")), text);
+    test::WriteGzip(dir.File("a.dict.dz"), text);
+    EXPECT_EQ(ReadDictzip(dir.File("a.dict.dz")), text);
 }
 
 TEST(Dictzip, ReportsMissingAndDamagedFiles) {
-    ScratchDir dir;
-    EXPECT_THROW(ReadDictzip(dir.Path("missing.dict.dz")), ImportError);
+    TempFolder dir;
+    EXPECT_THROW(ReadDictzip(dir.File("missing.dict.dz")), ImportError);
 
     std::string text(100000, 'x');
     for (size_t i = 0; i < text.size(); i += 7) text[i] = static_cast<char>('a' + i % 26);
-    test::WriteGzip(dir.Path("full.dz"), text);
-    const std::string bytes = test::ReadFile(dir.Path("full.dz"));
+    test::WriteGzip(dir.File("full.dz"), text);
+    const std::string bytes = test::ReadFile(dir.File("full.dz"));
     // Cut short at several sizes: an error every time, never a hang or a
     // silently short result.
     for (size_t size : {size_t{20}, bytes.size() / 2, bytes.size() - 4}) {
-        test::WriteFile(dir.Path("cut.dz"), bytes.substr(0, size));
-        EXPECT_THROW(ReadDictzip(dir.Path("cut.dz")), ImportError) << size;
+        test::WriteFile(dir.File("cut.dz"), bytes.substr(0, size));
+        EXPECT_THROW(ReadDictzip(dir.File("cut.dz")), ImportError) << size;
     }
 }
 

@@ -10,7 +10,7 @@
 namespace lexivane::import {
 namespace {
 
-using test::ScratchDir;
+using support::TempFolder;
 
 std::string Text(const ImportResult& result, const std::string& headword) {
     for (const Headword& h : result.headwords) {
@@ -22,7 +22,7 @@ std::string Text(const ImportResult& result, const std::string& headword) {
 }
 
 TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
-    ScratchDir dir;
+    TempFolder dir;
     const auto [index, dict] = test::WriteDictd(dir, "eng-deu", {
         {"00databaseinfo", "English-German\n  info\n"},
         {"house", "house /hˈaʊs/\nGeschlecht <neut>, Familie <fem>\n\n"},
@@ -65,13 +65,13 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
 }
 
 TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
-    ScratchDir dir;
+    TempFolder dir;
     const std::string entry = "house /x/\nHaus <neut>\n\n";
     const std::string length = test::DictdNumber(entry.size());
-    test::WriteFile(dir.Path("x.index"), "house\tA\t" + length + "\nlost\tBAAA\t" + length + "\n");
-    test::WriteGzip(dir.Path("x.dict.dz"), entry);
+    test::WriteFile(dir.File("x.index"), "house\tA\t" + length + "\nlost\tBAAA\t" + length + "\n");
+    test::WriteGzip(dir.File("x.dict.dz"), entry);
     try {
-        ImportFreeDict(dir.Path("x.index"), dir.Path("x.dict.dz"));
+        ImportFreeDict(dir.File("x.index"), dir.File("x.dict.dz"));
         ADD_FAILURE();
     } catch (const ImportError& error) {
         EXPECT_NE(std::string(error.what()).find("x.index:2: entry at 262144+23 lies beyond the end"),
@@ -81,11 +81,11 @@ TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
 }
 
 TEST(FreeDictImport, ReportsAnEntryThatIsNotUtf8) {
-    ScratchDir dir;
+    TempFolder dir;
     const std::string entry = "Haus /x/\nmaison \xE9t\xE9\n";
-    test::WriteFile(dir.Path("x.index"), "haus\tA\t" + test::DictdNumber(entry.size()) + "\n");
-    test::WriteGzip(dir.Path("x.dict.dz"), entry);
-    EXPECT_THROW(ImportFreeDict(dir.Path("x.index"), dir.Path("x.dict.dz")), ImportError);
+    test::WriteFile(dir.File("x.index"), "haus\tA\t" + test::DictdNumber(entry.size()) + "\n");
+    test::WriteGzip(dir.File("x.dict.dz"), entry);
+    EXPECT_THROW(ImportFreeDict(dir.File("x.index"), dir.File("x.dict.dz")), ImportError);
 }
 
 }  // namespace

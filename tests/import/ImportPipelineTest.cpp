@@ -12,7 +12,7 @@
 namespace lexivane::import {
 namespace {
 
-using test::ScratchDir;
+using support::TempFolder;
 
 class ImportPipelineTest : public ::testing::Test {
   protected:
@@ -25,11 +25,11 @@ class ImportPipelineTest : public ::testing::Test {
         const auto [index, dict] = test::WriteDictd(Dir, "eng-deu", entries);
         Job.first = index;
         Job.second = dict;
-        Job.out = Dir.Path("German.txt");
+        Job.out = Dir.File("German.txt");
         Job.name = "German";
     }
 
-    ScratchDir Dir;
+    TempFolder Dir;
     ImportJob Job;
 };
 
@@ -61,7 +61,7 @@ TEST_F(ImportPipelineTest, FailuresLeaveTheListBefore) {
     EXPECT_NE(report.str().find("DOES NOT FIT"), std::string::npos) << report.str();
 
     ImportJob missing = Job;
-    missing.second = Dir.Path("missing.dict.dz");
+    missing.second = Dir.File("missing.dict.dz");
     EXPECT_THROW(RunImport(missing, report), ImportError);
 
     EXPECT_EQ(test::ReadFile(Job.out), "before\tvorher\n");

@@ -1,35 +1,13 @@
-// Scratch folders and fixture writers for the importer tests.
+// Fixture writers for the importer tests.
 #include "ImportTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 
-#include <random>
-
 namespace lexivane::import::test {
-
-ScratchDir::ScratchDir() {
-    static std::atomic<int> counter{0};
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "lexivane-import-test-";
-    if (info) name += std::string(info->test_suite_name()) + "-" + info->name() + "-";
-    name += std::to_string(std::random_device{}()) + "-" + std::to_string(counter++);
-    for (char& c : name) {
-        if (c == '/') c = '_';
-    }
-    Folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-}
-
-ScratchDir::~ScratchDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
-}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -64,7 +42,7 @@ std::string DictdNumber(unsigned long long value) {
 }
 
 std::pair<std::string, std::string> WriteDictd(
-    const ScratchDir& dir, const std::string& name,
+    const support::TempFolder& dir, const std::string& name,
     const std::vector<std::pair<std::string, std::string>>& entries) {
     std::string dict, index;
     for (const auto& [key, text] : entries) {
@@ -77,8 +55,8 @@ std::pair<std::string, std::string> WriteDictd(
         }
         index += key + "\t" + DictdNumber(offset) + "\t" + DictdNumber(text.size()) + "\n";
     }
-    const std::string indexPath = dir.Path(name + ".index");
-    const std::string dictPath = dir.Path(name + ".dict.dz");
+    const std::string indexPath = dir.File(name + ".index");
+    const std::string dictPath = dir.File(name + ".dict.dz");
     WriteFile(indexPath, index);
     WriteGzip(dictPath, dict);
     return {indexPath, dictPath};

@@ -1,28 +1,15 @@
-// Helpers of the importer tests: a scratch folder per test and the fixture
-// files the tests write into it (a dictd index with its dictzip'ed
-// dictionary, WordNet's data and index files).
+// Helpers of the importer tests: the fixture files the tests write into
+// their folder (a dictd index with its dictzip'ed dictionary, WordNet's
+// data and index files).
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "TempFolder.h"
+
 namespace lexivane::import::test {
-
-// A fresh folder, removed with the object.
-class ScratchDir {
-public:
-    ScratchDir();
-    ~ScratchDir();
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string Path(const std::string& name) const { return (Folder / name).string(); }
-
-private:
-    std::filesystem::path Folder;
-};
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
@@ -37,7 +24,7 @@ std::string DictdNumber(unsigned long long value);
 // entry text), the index in the given order; returns the two paths
 // (index, dict).
 std::pair<std::string, std::string> WriteDictd(
-    const ScratchDir& dir, const std::string& name,
+    const support::TempFolder& dir, const std::string& name,
     const std::vector<std::pair<std::string, std::string>>& entries);
 
 }  // namespace lexivane::import::test

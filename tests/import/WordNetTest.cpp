@@ -11,7 +11,7 @@
 namespace lexivane::import {
 namespace {
 
-using test::ScratchDir;
+using support::TempFolder;
 
 const char* const Licence = "  1 This software and database is being provided to you, the LICENSEE, by  \n";
 
@@ -86,7 +86,7 @@ class WordNetImportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto write = [&](const std::string& name, const std::string& lines) {
-            test::WriteFile(Dir.Path(name), Licence + lines);
+            test::WriteFile(Dir.File(name), Licence + lines);
         };
         write("data.noun",
               "00000001 06 n 01 house 0 000 | a dwelling; \"he has a house\"\n"
@@ -118,11 +118,11 @@ protected:
         return "(none)";
     }
 
-    ScratchDir Dir;
+    TempFolder Dir;
 };
 
 TEST_F(WordNetImportTest, GivesPartOfSpeechAndGlossPerSense) {
-    const ImportResult result = ImportWordNet(Dir.Path(""));
+    const ImportResult result = ImportWordNet(Dir.File(""));
     EXPECT_EQ(Text(result, U"house"),
               "n. a dwelling; the members of a business organization; v. contain or cover");
     // The case of the synset's spelling keeps the planet and the metal apart.
@@ -135,7 +135,7 @@ TEST_F(WordNetImportTest, GivesPartOfSpeechAndGlossPerSense) {
 }
 
 TEST_F(WordNetImportTest, KeepsAFirstSenseOfTheNounAndOfTheVerbWhenCut) {
-    const ImportResult result = ImportWordNet(Dir.Path(""));
+    const ImportResult result = ImportWordNet(Dir.File(""));
     for (const Headword& headword : result.headwords) {
         if (headword.text != U"house") continue;
         EXPECT_EQ(ComposeTranslation(headword.senses, 40).text,
@@ -146,9 +146,9 @@ TEST_F(WordNetImportTest, KeepsAFirstSenseOfTheNounAndOfTheVerbWhenCut) {
 }
 
 TEST_F(WordNetImportTest, ReportsASynsetTheIndexNamesButTheDataLacks) {
-    test::WriteFile(Dir.Path("index.verb"), "go v 1 0 1 0 00000099\n");
+    test::WriteFile(Dir.File("index.verb"), "go v 1 0 1 0 00000099\n");
     try {
-        ImportWordNet(Dir.Path(""));
+        ImportWordNet(Dir.File(""));
         ADD_FAILURE();
     } catch (const ImportError& error) {
         EXPECT_NE(std::string(error.what()).find("index.verb:1: synset 99 is not in"), std::string::npos)

@@ -8,6 +8,7 @@
 #include "CompileError.h"
 #include "Compiler.h"
 #include "Languages.h"
+#include "TempFolder.h"
 #include "ToolsTestSupport.h"
 #include "Translator.h"
 #include "WordList.h"
@@ -18,8 +19,8 @@ namespace lexivane::tools {
 namespace {
 
 namespace fs = std::filesystem;
+using support::TempFolder;
 using test::ReadBytes;
-using test::TempFolder;
 
 const fs::path SampleLists = LEXIVANE_SAMPLE_LISTS;
 

@@ -7,6 +7,7 @@
 #include "BucketHash.h"
 #include "Format.h"
 #include "LookupOutput.h"
+#include "TempFolder.h"
 #include "ToolsTestSupport.h"
 
 namespace lexivane::tools {
@@ -94,7 +95,7 @@ TEST(LookupToolTest, RowsSplitAtTheFirstEqualsSignOfEachLine) {
 TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
     // Every entry of the "hou" bucket points at a record whose Target is
     // 255 and whose first word is a comma: decoding it overflows.
-    test::TempFolder folder;
+    support::TempFolder folder;
     test::Bytes plain = test::Unscrambled(test::ReadBytes(Sample / "Files" / "German.dat"));
     const uint32_t record = static_cast<uint32_t>(plain.size());
     plain.insert(plain.end(), {0, 0, 0, 0, 0, 0, 0, 0, 255, 44, 0x80});

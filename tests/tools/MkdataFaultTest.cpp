@@ -10,14 +10,15 @@
 #include <map>
 #include <string>
 
+#include "TempFolder.h"
 #include "ToolsTestSupport.h"
 
 namespace lexivane::tools {
 namespace {
 
 namespace fs = std::filesystem;
+using support::TempFolder;
 using test::Quoted;
-using test::TempFolder;
 
 const std::string Mkdata = LEXIVANE_MKDATA_EXE;
 

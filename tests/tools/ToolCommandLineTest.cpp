@@ -4,6 +4,7 @@
 // and lexivane-lookup finds the installed Files/ folder from bin/.
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "ToolsTestSupport.h"
 
 namespace lexivane::tools {
@@ -55,7 +56,7 @@ TEST(ToolCommandLineTest, HelpAndVersionOnStandardOutput) {
 }
 
 TEST(ToolCommandLineTest, UnknownLanguageNamesTheLanguagesPresent) {
-    test::TempFolder folder;
+    support::TempFolder folder;
     const fs::path lookup = PlaceLookup(folder.Path(), "lexivane-lookup", "Files",
                                         {"Italian", "German", "French"});
     const std::string command = Quoted(lookup) + " --lang Klingon house";
@@ -76,7 +77,7 @@ TEST(ToolCommandLineTest, UnknownLanguageNamesTheLanguagesPresent) {
 }
 
 TEST(ToolCommandLineTest, InstalledLookupFindsTheWindowsFilesFolder) {
-    test::TempFolder prefix;
+    support::TempFolder prefix;
     const fs::path lookup =
         PlaceLookup(prefix.Path(), "bin/lexivane-lookup", "lib/lexivane/Files", {"German"});
     const test::RunResult found = RunProgram(Quoted(lookup) + " --lang German ab");

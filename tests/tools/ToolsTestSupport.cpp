@@ -6,23 +6,10 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "Scramble.h"
 
 namespace lexivane::tools::test {
-
-TempFolder::TempFolder() {
-    std::random_device random;
-    Folder = std::filesystem::temp_directory_path() /
-             ("lexivane-tools-test-" + std::to_string(random()));
-    std::filesystem::create_directories(Folder);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder, ignored);
-}
 
 Bytes ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -1,5 +1,5 @@
-// Helpers shared by the tools' tests: temporary folders, whole-file reads,
-// little-endian reads of unscrambled data, and running a built program.
+// Helpers shared by the tools' tests: whole-file reads, little-endian reads
+// of unscrambled data, and running a built program.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +10,6 @@
 namespace lexivane::tools::test {
 
 using Bytes = std::vector<uint8_t>;
-
-// A fresh empty folder, removed again when the object goes.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& Path() const { return Folder; }
-
-  private:
-    std::filesystem::path Folder;
-};
 
 Bytes ReadBytes(const std::filesystem::path& path);
 void WriteText(const std::filesystem::path& path, const std::string& text);
