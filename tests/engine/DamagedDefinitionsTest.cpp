@@ -57,20 +57,31 @@ bool WorthCuttingAt(size_t size) {
     return false;
 }
 
-// Every lookup's outcome as text, errors included.
+// Every lookup's outcome as text, errors included. Whatever the data, a
+// lookup ends with a result code of the contract or a range or overflow
+// error, and leaves results within bounds: a count within the store (one
+// past it when the result that did not fit raised), headwords of the
+// word's length, texts within the packed-text limit.
 std::string LookUpAll(TTranslator& translator) {
     std::string outcome;
     for (const std::u16string& word : Words) {
         try {
-            outcome += std::to_string(static_cast<int>(translator.Translate(word)));
+            const int code = static_cast<int>(translator.Translate(word));
+            EXPECT_TRUE(code >= 0 && code <= 3) << code;
+            outcome += std::to_string(code);
         } catch (const RangeError&) {
             outcome += "R";
         } catch (const OverflowError&) {
             outcome += "O";
         }
-        for (int32_t i = 1; i <= translator.ResultsCount() && i <= MaxResults; ++i) {
-            const std::u16string text =
-                translator.GetKword(i) + u"=" + translator.GetTranslation(i);
+        const int32_t count = translator.ResultsCount();
+        EXPECT_TRUE(count >= 0 && count <= MaxResults + 1) << count;
+        for (int32_t i = 1; i <= count && i <= MaxResults; ++i) {
+            const std::u16string headword = translator.GetKword(i);
+            const std::u16string translation = translator.GetTranslation(i);
+            EXPECT_EQ(headword.size(), word.size());
+            EXPECT_LE(translation.size(), MaxTextLength);
+            const std::u16string text = headword + u"=" + translation;
             outcome += ' ';
             outcome.append(text.begin(), text.end());
         }
@@ -79,70 +90,69 @@ std::string LookUpAll(TTranslator& translator) {
     return outcome;
 }
 
-TEST(DamagedDefinitionsTest, TruncatedToEverySizeWhileOpen) {
-    support::TempFolder dir;
-    const std::string path = dir.File("German.dat");
-    const TestDictionary dictionary = Sample();
-    const Bytes definitions = dictionary.Definitions();
-    testdata::WriteFile(path, definitions);
-    TTranslator translator(dictionary.IndexImage());
-    translator.SetDefinitionFile(path);
+// The sample's definitions file in a test folder, and its index image.
+class DamagedFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override { testdata::WriteFile(Path, Definitions); }
+
+    support::TempFolder Dir;
+    const std::string Path = Dir.File("German.dat");
+    const TestDictionary Dictionary = Sample();
+    const Bytes Definitions = Dictionary.Definitions();
+    const Bytes Index = Dictionary.IndexImage();
+};
+
+class DamagedDefinitionsTest : public DamagedFileTest {};
+class DamagedIndexTest : public DamagedFileTest {};
+
+TEST_F(DamagedDefinitionsTest, TruncatedToEverySizeWhileOpen) {
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Path);
     const std::string complete = LookUpAll(translator);
     ASSERT_NE(complete.find("cat-a=Hunde"), std::string::npos) << complete;
 
-    for (size_t size = definitions.size(); size-- > 0;) {
+    for (size_t size = Definitions.size(); size-- > 0;) {
         if (!WorthCuttingAt(size)) continue;
-        std::filesystem::resize_file(path, size);
+        std::filesystem::resize_file(Path, size);
         LookUpAll(translator);
     }
     EXPECT_EQ(LookUpAll(translator).find('='), std::string::npos);
 
     // Rewritten and grown under the open stream: read afresh.
-    Bytes grown = definitions;
+    Bytes grown = Definitions;
     grown.resize(grown.size() + 1000, 0xA5);
-    testdata::WriteFile(path, grown);
+    testdata::WriteFile(Path, grown);
     EXPECT_EQ(LookUpAll(translator), complete);
 }
 
 // Whatever a lookup read before, the next one sees the file as it is now:
 // a translator that stays open answers like one opened afresh.
-TEST(DamagedDefinitionsTest, OpenTranslatorAnswersLikeAFreshOneAfterEveryCut) {
-    support::TempFolder dir;
-    const std::string path = dir.File("German.dat");
-    const TestDictionary dictionary = Sample();
-    const Bytes definitions = dictionary.Definitions();
-    testdata::WriteFile(path, definitions);
-    const Bytes index = dictionary.IndexImage();
-    TTranslator open(index);
-    open.SetDefinitionFile(path);
+TEST_F(DamagedDefinitionsTest, OpenTranslatorAnswersLikeAFreshOneAfterEveryCut) {
+    TTranslator open(Index);
+    open.SetDefinitionFile(Path);
     LookUpAll(open);
 
-    for (size_t size = definitions.size(); size-- > 0;) {
+    for (size_t size = Definitions.size(); size-- > 0;) {
         if (!WorthCuttingAt(size)) continue;
-        std::filesystem::resize_file(path, size);
-        TTranslator fresh(index);
-        fresh.SetDefinitionFile(path);
+        std::filesystem::resize_file(Path, size);
+        TTranslator fresh(Index);
+        fresh.SetDefinitionFile(Path);
         ASSERT_EQ(LookUpAll(open), LookUpAll(fresh)) << "cut at " << size;
     }
 }
 
-TEST(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
-    support::TempFolder dir;
-    const std::string path = dir.File("German.dat");
-    const TestDictionary dictionary = Sample();
-    const Bytes definitions = dictionary.Definitions();
-    testdata::WriteFile(path, definitions);
-    TTranslator translator(dictionary.IndexImage());
-    translator.SetDefinitionFile(path);
+TEST_F(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Path);
     const std::string complete = LookUpAll(translator);
 
     // Damaged in place while open, one byte at a time.
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    std::fstream file(Path, std::ios::binary | std::ios::in | std::ios::out);
     const size_t tablesStart = DirectoryPosition + 4 * (BucketCount + 1);
-    for (size_t at = tablesStart; at < definitions.size(); ++at) {
+    for (size_t at = tablesStart; at < Definitions.size(); ++at) {
         for (uint8_t flip : {0x01, 0x80, 0xFF, 0x00}) {  // 0x00 last restores it
             file.seekp(static_cast<std::streamoff>(at));
-            file.put(static_cast<char>(definitions[at] ^ flip));
+            file.put(static_cast<char>(Definitions[at] ^ flip));
             file.flush();
             LookUpAll(translator);
         }
@@ -151,25 +161,25 @@ TEST(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
     EXPECT_EQ(LookUpAll(translator), complete);
 }
 
-TEST(DamagedIndexTest, BucketRecordsCutAndFlipped) {
-    support::TempFolder dir;
-    const std::string path = dir.File("German.dat");
-    const TestDictionary dictionary = Sample();
-    testdata::WriteFile(path, dictionary.Definitions());
-    const Bytes index = dictionary.IndexImage();
+// Each cut or damaged image must give lookups that end within bounds
+// (LookUpAll checks them); the whole image gives the sample's rows.
+TEST_F(DamagedIndexTest, BucketRecordsCutAndFlipped) {
     const size_t recordsStart = DirectoryPosition + 4 * BucketCount;
-
-    for (size_t size = recordsStart; size <= index.size(); ++size) {
-        TTranslator translator(std::span(index.data(), size));
-        translator.SetDefinitionFile(path);
-        LookUpAll(translator);
+    std::string whole;
+    for (size_t size = recordsStart; size <= Index.size(); ++size) {
+        SCOPED_TRACE("cut at " + std::to_string(size));
+        TTranslator translator(std::span(Index.data(), size));
+        translator.SetDefinitionFile(Path);
+        whole = LookUpAll(translator);
     }
-    for (size_t at = recordsStart; at < index.size(); ++at) {
+    EXPECT_NE(whole.find("dog=Hund"), std::string::npos) << whole;
+    for (size_t at = recordsStart; at < Index.size(); ++at) {
         for (uint8_t flip : {0x01, 0x80, 0xFF}) {
-            Bytes damaged = index;
+            SCOPED_TRACE("byte " + std::to_string(at) + " ^ " + std::to_string(flip));
+            Bytes damaged = Index;
             damaged[at] ^= flip;
             TTranslator translator(damaged);
-            translator.SetDefinitionFile(path);
+            translator.SetDefinitionFile(Path);
             LookUpAll(translator);
         }
     }
