@@ -1,0 +1,59 @@
+// What lexivane-mkdata prints after a run: per output file what it stores,
+// and per word list what it normalised or dropped, counted, with the first
+// line where it happened.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Compiler.h"
+#include "Report.h"
+#include "TempFolder.h"
+#include "ToolsTestSupport.h"
+
+namespace lexivane::tools {
+namespace {
+
+TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
+    support::TempFolder folder;
+    // "House" repeats the text of "house" in its bucket (a redirect),
+    // "kitten" that of "cat" in another (a shared record).
+    test::WriteText(folder.Path() / "en.txt",
+                    "house\ta building\nHouse\ta building\n"
+                    "cat\ta small animal\nkitten\ta small animal\n");
+    std::string german =
+        "house\tHaus\n"
+        "house\tGeb\xC3\xA4ude\n"
+        "quote\t\xE2\x80\x9EZitat\xE2\x80\x9C\n"
+        "list\ta,b;c\n";
+    german += "long\t" + std::string(300, 'x') + "\n";
+    german += "bell\ta\\tb\nalpha\t\xCE\xB1\ncat\tKatze\n";
+    test::WriteText(folder.Path() / "de.txt", german);
+    CompileOptions options;
+    options.outDir = (folder.Path() / "out").string();
+    options.lists = {{"English", folder.File("en.txt")}, {"German", folder.File("de.txt")}};
+    options.dropBadLines = true;
+
+    const auto note = [&](const std::string& what, int line) {
+        return "    " + what + " (first at " + folder.File("de.txt") + ":" + std::to_string(line) +
+               ")\n";
+    };
+    const std::string stored =
+        "index.img: 8 headwords in 7 buckets, 87868 bytes\n"
+        "English.dat: 4 headwords, 3 tables, 4 entries, 2 records, 1 shared, 1 redirects, "
+        "87872 bytes\n"
+        "    last record at stored offset 87919 of 16777215 (0.5%)\n"
+        // "House", which German lacks, gets the empty record.
+        "German.dat: 6 headwords, 6 tables, 7 entries, 7 records, 0 shared, 0 redirects, "
+        "88162 bytes\n"
+        "    last record at stored offset 88199 of 16777215 (0.5%)\n";
+    EXPECT_EQ(FormatReport(Compile(options)),
+              stored + note("1 repeated headwords, translations joined", 2) +
+                  note("2 typographic quotes, dashes or ellipses made ASCII", 3) +
+                  note("2 spaces inserted after a comma or semicolon", 4) +
+                  note("1 translations shortened to 255 characters", 5) +
+                  note("1 control characters that cannot be packed, made spaces", 6) +
+                  note("1 lines dropped as unrepresentable", 7));
+}
+
+}  // namespace
+}  // namespace lexivane::tools
