@@ -22,12 +22,15 @@ namespace lexivane {
 
 class TStream;
 
+// Codes 0..31, eight a row.
+// clang-format off
 inline constexpr std::array<std::u16string_view, 32> FragmentTable = {
     u"<0>", u"ion", u"ies", u"ing", u"ous", u"ses", u"al", u"an",
     u"at",  u"ed",  u"en",  u"er",  u"es",  u"ia",  u"ic", u"ie",
     u"in",  u"io",  u"is",  u"it",  u"le",  u"ly",  u"ne", u"on",
     u"or",  u"ra",  u"se",  u"ss",  u"st",  u"te",  u"ti", u"th",
 };
+// clang-format on
 
 inline constexpr uint16_t PackedWordFlag = 0x8000;
 inline constexpr uint8_t FullStopCode = 31;

@@ -26,12 +26,14 @@ constexpr std::u32string_view LatinExtendedA =
 
 // U+0391..U+03A9 by name; U+03A2 is unassigned. Small letters are the same
 // names in lower case.
+// clang-format off
 constexpr std::u32string_view GreekNames[] = {
     U"Alpha", U"Beta",  U"Gamma", U"Delta",   U"Epsilon", U"Zeta", U"Eta",  U"Theta",
     U"Iota",  U"Kappa", U"Lambda", U"Mu",     U"Nu",      U"Xi",   U"Omicron", U"Pi",
     U"Rho",   U"Sigma", U"Sigma", U"Tau",     U"Upsilon", U"Phi",  U"Chi",  U"Psi",
     U"Omega",
 };
+// clang-format on
 
 std::u32string SpeltOut(char32_t c) {
     if (c >= 0x100 && c < 0x180 && LatinExtendedA[c - 0x100] != U'?') {
@@ -114,6 +116,7 @@ size_t SpellOutLigatures(std::u32string& text) {
     out.reserve(text.size());
     for (char32_t c : text) {
         const char32_t* form = nullptr;
+        // clang-format off
         switch (c) {
             case 0x0152: form = U"OE"; break;
             case 0x0153: form = U"oe"; break;
@@ -124,6 +127,7 @@ size_t SpellOutLigatures(std::u32string& text) {
             case 0xFB02: form = U"fl"; break;
             default: break;
         }
+        // clang-format on
         if (form) {
             out += form;
             ++replaced;
