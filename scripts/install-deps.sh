@@ -7,7 +7,8 @@
 #   run    building the program and running it, with the dictionaries its
 #          full data is compiled from
 #   test   run, plus what the tests use (GoogleTest, a virtual X server,
-#          the desktop-file, AppStream and Debian package checkers)
+#          the desktop-file, AppStream and Debian package checkers) and
+#          clang-format for scripts/check-format.sh
 #   bench  run, plus the benchmark libraries
 #   all    all of these
 #
@@ -21,7 +22,7 @@ dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-nld
 dict-freedict-eng-ita dict-freedict-eng-spa dict-freedict-eng-por
 wordnet-base"
 TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
-lintian dpkg-dev file"
+lintian dpkg-dev file clang-format"
 BENCH_PACKAGES="libbenchmark-dev libsqlite3-dev"
 
 case "${1:-all}" in
