@@ -50,8 +50,11 @@ TEST(ToolCommandLineTest, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(version.exitCode, 0) << name;
         EXPECT_EQ(version.out, name + " " LEXIVANE_VERSION "\n");
     }
-    // After "--" they are words to look up.
-    EXPECT_EQ(RunProgram(Quoted(LEXIVANE_LOOKUP_EXE) + " --lang German -- --help").out,
+    // After "--" they are words to look up (in the sample data, which has
+    // no headword beginning "help").
+    EXPECT_EQ(RunProgram(Quoted(LEXIVANE_LOOKUP_EXE) + " --index " + Quoted(Sample / "index.img") +
+                         " --defs " + Quoted(Sample / "Files" / "German.dat") + " -- --help")
+                  .out,
               " Entries: 0\n");
 }
 
@@ -80,7 +83,9 @@ TEST(ToolCommandLineTest, InstalledLookupFindsTheWindowsFilesFolder) {
     support::TempFolder prefix;
     const fs::path lookup =
         PlaceLookup(prefix.Path(), "bin/lexivane-lookup", "lib/lexivane/Files", {"German"});
-    const test::RunResult found = RunProgram(Quoted(lookup) + " --lang German ab");
+    // The sample definitions go with the sample index, not the built-in one.
+    const test::RunResult found = RunProgram(Quoted(lookup) + " --index " +
+                                             Quoted(Sample / "index.img") + " --lang German ab");
     EXPECT_EQ(found.exitCode, 0);
     EXPECT_EQ(found.out, "ab initio=von Anfang an\n Entries: 1\n");
     EXPECT_NE(ErrorsOf(Quoted(lookup) + " --lang French ab").find("languages there: German\n"),
