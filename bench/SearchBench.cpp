@@ -151,7 +151,7 @@ int Run(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     const std::vector<BaselineEntry> entries = LoadBaselineEntries(wordList);
-    TTranslator translator(BuiltInIndexImage());
+    TTranslator translator(BuiltInIndexImage(), TTranslator::ReadInPlace{});
     translator.SetDefinitionFile(definitions);
     TMemoryBaseline memory(entries);
     TSqliteBaseline sqlite(std::string(LEXIVANE_BENCH_WORK_DIR) + "/" + language + ".sqlite", entries);

@@ -1,32 +1,30 @@
-// The in-memory stream: a vector and a position that may lie past its end.
+// The owned stream: a vector that the read-only view is bound to again
+// whenever it may have moved.
 #include "MemoryStream.h"
 
 #include <algorithm>
-#include <cstring>
-
-#include "Errors.h"
 
 namespace lexivane {
 
-void TMemoryStream::Seek(int64_t position) {
-    if (position < 0) throw RangeError();
-    Pos = position;
+TMemoryStream::TMemoryStream(const TMemoryStream& other)
+    : TReadOnlyMemoryStream(other), Owned(other.Owned) {
+    Rebind(Owned);
 }
 
-size_t TMemoryStream::Read(uint8_t* buffer, size_t count) {
-    if (Pos >= Size()) return 0;
-    const size_t available = static_cast<size_t>(Size() - Pos);
-    const size_t delivered = std::min(count, available);
-    std::memcpy(buffer, Bytes.data() + Pos, delivered);
-    Pos += static_cast<int64_t>(delivered);
-    return delivered;
+TMemoryStream& TMemoryStream::operator=(const TMemoryStream& other) {
+    if (this == &other) return *this;
+    TReadOnlyMemoryStream::operator=(other);
+    Owned = other.Owned;
+    Rebind(Owned);
+    return *this;
 }
 
 void TMemoryStream::Write(std::span<const uint8_t> bytes) {
-    const size_t start = static_cast<size_t>(Pos);
-    if (Bytes.size() < start + bytes.size()) Bytes.resize(start + bytes.size());
-    std::copy(bytes.begin(), bytes.end(), Bytes.begin() + static_cast<std::ptrdiff_t>(start));
-    Pos += static_cast<int64_t>(bytes.size());
+    const size_t start = static_cast<size_t>(Position());
+    if (Owned.size() < start + bytes.size()) Owned.resize(start + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), Owned.begin() + static_cast<std::ptrdiff_t>(start));
+    Rebind(Owned);
+    Seek(static_cast<int64_t>(start + bytes.size()));
 }
 
 }  // namespace lexivane

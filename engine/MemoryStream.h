@@ -1,6 +1,6 @@
-// TMemoryStream: a growable byte stream held in memory. The index image is
-// copied into one whole at start-up and read through it for every lookup;
-// tests use it to hand the engine streams built in memory.
+// TMemoryStream: a growable byte stream that owns its bytes. The translator
+// keeps a copy of an index image handed to it in one; tests use it to hand
+// the engine streams built in memory.
 #pragma once
 
 #include <cstddef>
@@ -8,27 +8,22 @@
 #include <span>
 #include <vector>
 
-#include "Stream.h"
+#include "ReadOnlyMemoryStream.h"
 
 namespace lexivane {
 
-class TMemoryStream : public TStream {
+class TMemoryStream : public TReadOnlyMemoryStream {
   public:
     TMemoryStream() = default;
-
-    void Seek(int64_t position) override;
-    int64_t Position() const override { return Pos; }
-    size_t Read(uint8_t* buffer, size_t count) override;
+    TMemoryStream(const TMemoryStream& other);
+    TMemoryStream& operator=(const TMemoryStream& other);
 
     // Writes at the current position, growing the stream as needed (a gap
     // left by an earlier seek past the end reads as zeros), and advances.
     void Write(std::span<const uint8_t> bytes);
 
-    int64_t Size() const { return static_cast<int64_t>(Bytes.size()); }
-
   private:
-    std::vector<uint8_t> Bytes;
-    int64_t Pos = 0;
+    std::vector<uint8_t> Owned;
 };
 
 }  // namespace lexivane

@@ -25,6 +25,7 @@
 #include "MemoryStream.h"
 #include "PackedText.h"
 #include "ReadAheadStream.h"
+#include "ReadOnlyMemoryStream.h"
 #include "ScrambledRead.h"
 
 namespace lexivane {
@@ -70,12 +71,19 @@ void AssignCp1252(std::u16string& text, std::string_view bytes) {
 
 }  // namespace
 
+// Bytes handed in may go away with the caller, so they are copied.
 TTranslator::TTranslator(std::span<const uint8_t> indexImage)
-    : Translations(MaxResults), Kword(MaxResults) {
-    auto image = std::make_unique<TMemoryStream>();
-    image->Write(indexImage);
-    IndFile = std::move(image);
-}
+    : TTranslator([indexImage] {
+          auto image = std::make_unique<TMemoryStream>();
+          image->Write(indexImage);
+          return image;
+      }()) {}
+
+TTranslator::TTranslator(std::span<const uint8_t> indexImage, ReadInPlace)
+    : TTranslator(std::make_unique<TReadOnlyMemoryStream>(indexImage)) {}
+
+TTranslator::TTranslator(std::unique_ptr<TStream> indexImage)
+    : Translations(MaxResults), Kword(MaxResults), IndFile(std::move(indexImage)) {}
 
 TTranslator::~TTranslator() = default;
 

@@ -27,9 +27,13 @@ enum class TranslateResult : int32_t {
 
 class TTranslator {
   public:
-    // Copies the given index image: the one linked into the program
-    // (BuiltInIndex.h) or one of a tool's or test's own.
+    // Reads a copy of the given index image: a tool's or a test's own.
     explicit TTranslator(std::span<const uint8_t> indexImage);
+    // Reads the given index image where it lies, with no copy, for an image
+    // that outlives the translator: the one linked into the program
+    // (BuiltInIndex.h), which stays in memory from start to end anyway.
+    struct ReadInPlace {};
+    TTranslator(std::span<const uint8_t> indexImage, ReadInPlace);
     virtual ~TTranslator();
 
     TTranslator(const TTranslator&) = delete;
@@ -52,6 +56,8 @@ class TTranslator {
     std::u16string GetTranslation(int32_t index) const;
 
   private:
+    explicit TTranslator(std::unique_ptr<TStream> indexImage);
+
     // Where a bucket's data lies: read from the two directories.
     struct BucketTables {
         uint32_t BucketAt = 0;    // stored offset of the index bucket record

@@ -63,7 +63,7 @@ std::vector<uint8_t> ReadWholeFile(const std::string& path) {
 
 std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const char* argv0) {
     auto translator = options.indexPath.empty()
-                          ? std::make_unique<TTranslator>(BuiltInIndexImage())
+                          ? std::make_unique<TTranslator>(BuiltInIndexImage(), TTranslator::ReadInPlace{})
                           : std::make_unique<TTranslator>(ReadWholeFile(options.indexPath));
     const fs::path folder = DataFolder(ProgramFolder(argv0));
     const Language* language = FindLanguage(options.language);
