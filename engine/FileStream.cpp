@@ -107,4 +107,26 @@ size_t TReadOnlyFileStream::Read(uint8_t* buffer, size_t count) {
     return delivered;
 }
 
+// One system call (fstat, GetFileInformationByHandle), far cheaper than
+// reading the blocks again. A file replaced by rename is another file, one
+// written, grown or truncated in place has new times or a new size. A file
+// that changed within the last tick of the file system's clock is not
+// trusted until the next call, since a second write inside that tick would
+// leave the same times. Should a change still slip by (a file system whose
+// times lag behind, a clock that jumps), the bytes kept mix old and new
+// contents; every read of a lookup is bounded and checked, so that gives
+// at worst a wrong row, never a crash or a hang, and lasts only until the
+// identity moves again.
+bool TReadOnlyFileStream::MayHaveChanged() {
+#ifdef _WIN32
+    const std::optional<TFileIdentity> now = IdentityOfOpenFile(Handle);
+#else
+    const std::optional<TFileIdentity> now = IdentityOfOpenFile(Fd);
+#endif
+    const bool changed = !now || !LastSeen || *now != *LastSeen || LastSeenTooLate;
+    LastSeen = now;
+    LastSeenTooLate = !now || ChangedTooLatelyToTell(*now);
+    return changed;
+}
+
 }  // namespace lexivane

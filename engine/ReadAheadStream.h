@@ -4,8 +4,9 @@
 // system for each of them made a search with thousands of results spend
 // almost all its time in system calls. Bytes are kept only until
 // DiscardBuffer(): the owner calls it whenever the source may have changed
-// (the translator, at the start of every lookup), so a file that another
-// process rewrites between lookups is read as it is now.
+// (the translator asks at the start of every lookup), so a file that
+// another process rewrites between lookups is read as it is now, and one
+// that stays as it was is read from the blocks of earlier lookups.
 //
 // Many blocks, because one lookup reads in many places at once: the
 // directory, the entry table of its bucket and the records, and for every
@@ -40,6 +41,7 @@ class TReadAheadStream : public TStream {
     int64_t Position() const override { return Pos; }
     size_t Read(uint8_t* buffer, size_t count) override;
     void DiscardBuffer() override;
+    bool MayHaveChanged() override { return Source->MayHaveChanged(); }
 
   private:
     struct Block {

@@ -26,6 +26,10 @@ public:
     // Forgets any bytes read ahead of the reader, so that the next read sees
     // the source as it is now. A stream that keeps nothing does nothing.
     virtual void DiscardBuffer() {}
+
+    // Whether the source may hold other bytes than at the last call (or
+    // than ever read, at the first). A stream that cannot tell says yes.
+    virtual bool MayHaveChanged() { return true; }
 };
 
 }  // namespace lexivane

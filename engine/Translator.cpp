@@ -100,7 +100,7 @@ void TTranslator::SetDefinitionFile(const std::string& path) {
 TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
     TransCount = 0;
     if (!DefFile) return TranslateResult::NoBucketEntries;
-    DefFile->DiscardBuffer();  // another process may have rewritten the file
+    if (DefFile->MayHaveChanged()) DefFile->DiscardBuffer();  // another process wrote it
 
     const BucketTables tables = ReadDirectory(BucketHash(originalWord));
     if (tables.TableStart == tables.TableEnd) return TranslateResult::NoBucketEntries;

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Errors.h"
+#include "FileIdentity.h"
 #include "TempFolder.h"
 #include "TestData.h"
 #include "Translator.h"
@@ -108,6 +110,24 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
         ChooseLanguageAgain(translator, path);
         EXPECT_EQ(Outcome(translator), c.chosenAgain);
     }
+}
+
+// Blocks read from a file that has not changed are kept from one lookup to
+// the next; a rewrite in place that keeps the size drops them all the same.
+TEST(DefinitionsFileFaultTest, RewrittenBetweenTwoLookupsOfAnOldFile) {
+    const TestDictionary german = Language(u"Hund", u"Katze");
+    const TestDictionary french = Language(u"chien", u"chat");
+    ASSERT_EQ(german.Definitions().size(), french.Definitions().size());
+    support::TempFolder dir;
+    const std::string path = dir.File("German.dat");
+    testdata::WriteFile(path, german.Definitions());
+    std::this_thread::sleep_for(TimestampTick + std::chrono::milliseconds(100));
+    TTranslator translator(german.IndexImage());
+    translator.SetDefinitionFile(path);
+    ASSERT_EQ(Outcome(translator), "0 dog=Hund;0 cat=Katze;0 dogma=-;");
+
+    testdata::WriteFile(path, french.Definitions());
+    EXPECT_EQ(Outcome(translator), "0 dog=chien;0 cat=chat;0 dogma=-;");
 }
 
 }  // namespace

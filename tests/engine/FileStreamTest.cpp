@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "Errors.h"
+#include "FileIdentity.h"
 #include "FileStream.h"
 #include "TempFolder.h"
 #include "TestData.h"
@@ -64,6 +66,26 @@ TEST(FileStreamTest, SeesChangesMadeWhileOpen) {
     stream.Seek(1);
     EXPECT_EQ(stream.Read(buffer.data(), buffer.size()), 4u);
     EXPECT_EQ(buffer, (std::array<uint8_t, 4>{8, 7, 6, 5}));
+}
+
+// Once the file is older than a timestamp tick, an unchanged file says so;
+// after a change it says it may have changed until it is old enough again.
+TEST(FileStreamTest, TellsWhetherTheFileMayHaveChanged) {
+    TempFolder dir;
+    const std::string path = dir.File("f");
+    WriteFile(path, {1, 2, 3, 4});
+    TReadOnlyFileStream stream(path);
+    EXPECT_TRUE(stream.MayHaveChanged()) << "first call";
+    EXPECT_TRUE(stream.MayHaveChanged()) << "changed within the last tick";
+
+    std::this_thread::sleep_for(TimestampTick + std::chrono::milliseconds(100));
+    EXPECT_TRUE(stream.MayHaveChanged()) << "the last call saw it too new";
+    EXPECT_FALSE(stream.MayHaveChanged());
+    EXPECT_FALSE(stream.MayHaveChanged());
+
+    WriteFile(path, {4, 3, 2, 1});  // same size, same file
+    EXPECT_TRUE(stream.MayHaveChanged()) << "rewritten";
+    EXPECT_TRUE(stream.MayHaveChanged()) << "rewritten within the last tick";
 }
 
 }  // namespace
