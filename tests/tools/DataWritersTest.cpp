@@ -125,11 +125,14 @@ TEST(DataWritersTest, DefinitionsKeepTheProducerRules) {
 
     const Definitions defs = WriteDefinitions(layout, german);
     EXPECT_EQ(defs.stats.headwords, 7u);
-    EXPECT_EQ(defs.stats.records, 4u);  // Auto, Haus, dreidimensional, empty
-    // A repeat in another bucket ("car", "aut") or below bucket 256 ("3-D")
-    // shares the record directly; "House" repeats "house" in its own
-    // bucket of hash 256 or more and becomes a redirect.
-    EXPECT_EQ(defs.stats.sharedRecords, 2u);
+    // Auto twice (the "aut" and "car" buckets each have their own), Haus,
+    // dreidimensional, empty.
+    EXPECT_EQ(defs.stats.records, 5u);
+    EXPECT_EQ(defs.stats.copies, 1u);
+    // A repeat below bucket 256 ("3-d") shares the record directly;
+    // "House" repeats "house" in its own bucket of hash 256 or more and
+    // becomes a redirect.
+    EXPECT_EQ(defs.stats.sharedRecords, 1u);
     EXPECT_EQ(defs.stats.redirects, 1u);
 
     // French has none of the headwords of the "car" and "3-D" buckets; in
@@ -157,7 +160,15 @@ EntryValue ValueOf(const Bytes& plain, uint32_t h, uint32_t entry) {
     return {value, U32At(plain, Directory(plain, value >> 16) - OffsetBias + 4 * (value & 0xFFFF))};
 }
 
-TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndShareAcrossBuckets) {
+// Whether the record at a stored offset has an empty first text and then
+// the given packed translation.
+bool HoldsText(const Bytes& plain, uint32_t record, const std::u16string& translation) {
+    const std::vector<uint8_t> packed = EncodePackedText(translation).bytes;
+    const auto text = plain.begin() + (record - OffsetBias + RecordHeadSize);
+    return text[0] == 0 && std::equal(packed.begin(), packed.end(), text + 1);
+}
+
+TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndAreCopiedAcrossBuckets) {
     // "house", "House" and "housing" share the "hou" bucket; "home" and
     // "casa" are in other buckets with the same text, "hound" has its own.
     const Texts german = Pack({{u"house", u"Haus"},
@@ -201,17 +212,26 @@ TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndShareAcrossBuckets) {
     }
     EXPECT_EQ(redirects, 2u);
 
-    // The same text in other buckets is the same record, reached directly.
-    for (const char16_t* word : {u"home", u"casa"}) {
-        const std::optional<EntryAddress> address = layout.Find(word);
-        ASSERT_TRUE(address);
-        ASSERT_NE(address->bucket, hou);
-        const EntryValue entry = ValueOf(plain, address->bucket, address->entry);
-        EXPECT_EQ(entry.value, haus) << "a shared record, not a redirect";
+    // The same text in another bucket is a record of that bucket's own,
+    // among its records, reached directly; shared across buckets when the
+    // copies would not fit, it is the same record.
+    for (const RecordSharing sharing : {RecordSharing::WithinBucket, RecordSharing::AcrossBuckets}) {
+        const Bytes written = Unscrambled(WriteDefinitions(layout, german, sharing).bytes);
+        const uint32_t shared = ValueOf(written, hou, *first).record;
+        for (const char16_t* word : {u"home", u"casa"}) {
+            const std::optional<EntryAddress> address = layout.Find(word);
+            ASSERT_TRUE(address);
+            ASSERT_NE(address->bucket, hou);
+            const EntryValue entry = ValueOf(written, address->bucket, address->entry);
+            EXPECT_LE(entry.value, MaxRecordOffset) << "a record offset, not a redirect";
+            EXPECT_EQ(entry.record == shared, sharing == RecordSharing::AcrossBuckets);
+            EXPECT_TRUE(HoldsText(written, entry.record, u"Haus"));
+        }
     }
-    EXPECT_EQ(defs.stats.records, 2u);  // Haus, Jagdhund
+    EXPECT_EQ(defs.stats.records, 4u);  // Haus in three buckets, Jagdhund
+    EXPECT_EQ(defs.stats.copies, 2u);
     EXPECT_EQ(defs.stats.redirects, 2u);
-    EXPECT_EQ(defs.stats.sharedRecords, 2u);
+    EXPECT_EQ(defs.stats.sharedRecords, 0u);
 }
 
 TEST(DataWritersTest, ReaderFindsTheLastRecordAndRefusesTablesOutsideTheFile) {
@@ -240,6 +260,38 @@ TEST(DataWritersTest, ReaderFindsTheLastRecordAndRefusesTablesOutsideTheFile) {
     }
 }
 
+// Headwords that begin with `start`, each followed by four letters that
+// spell k.
+std::u16string Numbered(std::u16string start, uint32_t k) {
+    for (uint32_t rest = k, digit = 0; digit < 4; ++digit, rest /= 26) {
+        start.push_back(static_cast<char16_t>(u'a' + rest % 26));
+    }
+    return start;
+}
+
+TEST(DataWritersTest, RecordsAreSharedAcrossBucketsWhenCopiesWouldNotFit) {
+    // Distinct texts of 4000 bytes (the writer does not look inside them),
+    // each in two buckets: 11 MB shared, twice that as copies, past stored
+    // offset 0xFFFFFF.
+    constexpr uint32_t TextCount = 2800;
+    Texts texts;
+    for (uint32_t k = 0; k < TextCount; ++k) {
+        std::string text(4000, 'x');
+        for (size_t byte = 0; byte < 4; ++byte) text[byte] = static_cast<char>(k >> (8 * byte));
+        texts.emplace(Numbered(u"ab", k), text);
+        texts.emplace(Numbered(u"cd", k), text);
+    }
+    const IndexLayout layout(Headwords({texts}));
+    EXPECT_THROW(WriteDefinitions(layout, texts, RecordSharing::WithinBucket), InputError);
+
+    const Definitions defs = WriteDefinitions(layout, texts);
+    EXPECT_EQ(defs.stats.sharing, RecordSharing::AcrossBuckets);
+    EXPECT_EQ(defs.stats.records, TextCount);
+    EXPECT_LE(defs.stats.lastRecordOffset, MaxRecordOffset);
+    ExpectDefinitionsKeepTheRules(layout, Unscrambled(defs.bytes));
+}
+
+
 TEST(DataWritersTest, OutputIsDeterministic) {
     const Texts texts = Pack({{u"b", u"x"}, {u"a", u"y"}, {u"ab", u"x"}, {u"abc", u"z"}});
     const IndexLayout first(Headwords({texts}));
@@ -250,13 +302,7 @@ TEST(DataWritersTest, OutputIsDeterministic) {
 
 TEST(DataWritersTest, LengthGroupOver65535HeadwordsIsAnError) {
     std::vector<std::u16string> headwords;
-    for (uint32_t k = 0; k <= MaxGroupCount; ++k) {
-        std::u16string word = u"abc";
-        for (uint32_t rest = k, digit = 0; digit < 4; ++digit, rest /= 26) {
-            word.push_back(static_cast<char16_t>(u'a' + rest % 26));
-        }
-        headwords.push_back(word);
-    }
+    for (uint32_t k = 0; k <= MaxGroupCount; ++k) headwords.push_back(Numbered(u"abc", k));
     headwords.pop_back();
     EXPECT_NO_THROW(IndexLayout{headwords});
     headwords.push_back(u"abczzzz");

@@ -1,7 +1,8 @@
 // Fitting a language's texts into its definitions file. Entry records must
 // lie at or below stored offset 0xFFFFFF, so the records of one language
 // have about 16 MiB (RecordRoom, DefinitionsWriter.h). Records with the
-// same text are shared, so only distinct texts count. When they do not
+// same text can all be shared (the compiler does so when a copy in every
+// bucket would not fit), so only distinct texts count. When they do not
 // fit, the longest texts are shortened (TranslationComposer.h) to a common
 // cap, the largest that fits.
 #pragma once

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "ByteWriter.h"
 #include "CompileError.h"
@@ -21,13 +22,15 @@ const std::string EmptyText(1, '\0');
 
 class RecordWriter {
   public:
-    RecordWriter(std::vector<uint8_t>& out, DefinitionsStats& stats) : Out(out), Stats(stats) {}
+    RecordWriter(std::vector<uint8_t>& out, DefinitionsStats& stats, RecordSharing sharing)
+        : Out(out), Stats(stats), Sharing(sharing) {}
 
     // Called before the first entry of each bucket, in hash order: the
     // redirect targets of one bucket are of no use to any other.
     void StartBucket(uint32_t bucket) {
         Bucket = bucket;
         BucketTargets.clear();
+        BucketOffsets.clear();
     }
 
     // The table value for entry `entry` of the current bucket whose record
@@ -47,19 +50,28 @@ class RecordWriter {
                 return (Bucket << 16) | target->second;
             }
         }
-        auto written = Offsets.find(text);
-        if (written == Offsets.end()) {
-            written = Offsets.emplace(text, Append(text)).first;
-        } else {
-            ++Stats.sharedRecords;
-        }
+        const uint32_t offset = OffsetFor(text);
         // This entry holds a record offset, so later entries of the bucket
         // with the same text may redirect to it if the value can name it.
         if (canRedirect && entry <= 0xFFFF) BucketTargets.emplace(text, entry);
-        return written->second;
+        return offset;
     }
 
   private:
+    // The record of `text` this bucket uses: one written before when it is
+    // this bucket's own or one every bucket shares, else a new one among
+    // this bucket's records.
+    uint32_t OffsetFor(const std::string& text) {
+        const bool shared = text == EmptyText || Sharing == RecordSharing::AcrossBuckets;
+        auto& offsets = shared ? SharedOffsets : BucketOffsets;
+        if (const auto written = offsets.find(text); written != offsets.end()) {
+            ++Stats.sharedRecords;
+            return written->second;
+        }
+        if (!TextsWritten.insert(text).second) ++Stats.copies;
+        return offsets.emplace(text, Append(text)).first->second;
+    }
+
     uint32_t Append(const std::string& text) {
         // The 7 head bytes are the 7 bytes already before the first text.
         const size_t position = Out.size() - RecordHeadSize;
@@ -78,9 +90,13 @@ class RecordWriter {
 
     std::vector<uint8_t>& Out;
     DefinitionsStats& Stats;
-    // Stored offset of every record written, by text.
-    std::unordered_map<std::string, uint32_t> Offsets;
+    const RecordSharing Sharing;
+    // Stored offset of every record any bucket may use, by text.
+    std::unordered_map<std::string, uint32_t> SharedOffsets;
+    std::unordered_set<std::string> TextsWritten;
     uint32_t Bucket = 0;
+    // Stored offset of the current bucket's own records, by text.
+    std::unordered_map<std::string, uint32_t> BucketOffsets;
     // Entries of the current bucket that hold a record offset, by text: the
     // first of each text, the one later repeats in the bucket redirect to.
     std::unordered_map<std::string, uint32_t> BucketTargets;
@@ -103,14 +119,15 @@ std::vector<std::vector<const std::string*>> TextsByEntry(const IndexLayout& lay
 
 }  // namespace
 
-Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts) {
+Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts,
+                             RecordSharing sharing) {
     Definitions defs;
     std::vector<uint8_t>& out = defs.bytes;
     out.assign(RecordsPosition, 0);
     std::copy(DefinitionsSignature.begin(), DefinitionsSignature.end(), out.begin());
     defs.stats.headwords = texts.size();
 
-    RecordWriter records(out, defs.stats);
+    RecordWriter records(out, defs.stats, sharing);
     const std::vector<std::vector<const std::string*>> byEntry = TextsByEntry(layout, texts);
     std::vector<std::vector<uint32_t>> tables(BucketCount);
     for (uint32_t h = 0; h < BucketCount; ++h) {
@@ -136,8 +153,17 @@ Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts
               static_cast<uint32_t>(out.size() + OffsetBias));
 
     defs.stats.bytes = out.size();
+    defs.stats.sharing = sharing;
     Scramble(out.data(), out.size(), 0);
     return defs;
+}
+
+Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts) {
+    try {
+        return WriteDefinitions(layout, texts, RecordSharing::WithinBucket);
+    } catch (const InputError&) {
+        return WriteDefinitions(layout, texts, RecordSharing::AcrossBuckets);
+    }
 }
 
 }  // namespace lexivane::tools
