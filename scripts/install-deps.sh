@@ -9,7 +9,7 @@
 #   test   run, plus what the tests use (GoogleTest, a virtual X server,
 #          the desktop-file, AppStream and Debian package checkers) and
 #          clang-format for scripts/check-format.sh
-#   bench  run, plus the benchmark libraries
+#   bench  run, plus the benchmark libraries and look(1)
 #   all    all of these
 #
 # Names are those of real packages: dpkg never reports a virtual package
@@ -23,7 +23,7 @@ dict-freedict-eng-ita dict-freedict-eng-spa dict-freedict-eng-por
 wordnet-base"
 TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
 lintian dpkg-dev file clang-format"
-BENCH_PACKAGES="libbenchmark-dev libsqlite3-dev"
+BENCH_PACKAGES="libbenchmark-dev libsqlite3-dev bsdextrautils"
 
 case "${1:-all}" in
     run) PACKAGES="$RUN_PACKAGES" ;;
