@@ -83,7 +83,7 @@ TTranslator::TTranslator(std::span<const uint8_t> indexImage, ReadInPlace)
     : TTranslator(std::make_unique<TReadOnlyMemoryStream>(indexImage)) {}
 
 TTranslator::TTranslator(std::unique_ptr<TStream> indexImage)
-    : Translations(MaxResults), Kword(MaxResults), IndFile(std::move(indexImage)) {}
+    : IndFile(std::move(indexImage)) {}
 
 TTranslator::~TTranslator() = default;
 
@@ -216,9 +216,15 @@ uint32_t TTranslator::ResolveEntryValue(uint32_t tableStart, uint32_t entryNo) {
 // TransCount at 10001 and fails. The translation just read is swapped in:
 // the slot's old string lends its memory to the next read, so the store
 // stops allocating once it has held as many results as a lookup finds.
+// Slots are made as the first lookup that needs them fills them: the
+// whole store would cost every start-up 640 KiB of fresh memory.
 void TTranslator::StoreResult(std::string_view kword) {
     ++TransCount;
     if (TransCount > MaxResults) throw RangeError();
+    if (Kword.size() < static_cast<size_t>(TransCount)) {
+        Kword.resize(TransCount);
+        Translations.resize(TransCount);
+    }
     AssignCp1252(Kword[TransCount - 1], kword);
     std::swap(Translations[TransCount - 1], NextTranslation);
 }

@@ -86,7 +86,9 @@ class TTranslator {
     uint32_t ResolveEntryValue(uint32_t tableStart, uint32_t entryNo);
     void StoreResult(std::string_view kword);
 
-    std::vector<std::u16string> Translations;  // [1..MaxResults] at index-1
+    // Results 1..MaxResults at index - 1; as many slots as the most results
+    // a lookup has stored so far.
+    std::vector<std::u16string> Translations;
     std::vector<std::u16string> Kword;
     int32_t TransCount = 0;
     std::u16string NextTranslation;  // read before it is stored
