@@ -1,6 +1,7 @@
 // JSON and text rendering of lookup results.
 #include "LookupOutput.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "mkdata/Utf8.h"
@@ -14,22 +15,40 @@ std::string Hex(const char* format, unsigned value) {
     return buffer;
 }
 
-// The escapes of VisibleText; "=" too when `equalsSign` is set.
-std::string Visible(std::u16string_view text, bool equalsSign) {
-    std::u16string shown;
-    for (char16_t c : text) {
-        if (c == u'\n')
-            shown += u"\\n";
-        else if (c == u'\t')
-            shown += u"\\t";
-        else if (c == u'\\')
-            shown += u"\\\\";
-        else if (c < 0x20 || c == 0x7F || (equalsSign && c == u'=')) {
-            for (char b : Hex("\\x%02x", c)) shown.push_back(static_cast<char16_t>(b));
-        } else
-            shown.push_back(c);
+// Text without escapes, as UTF-8; ASCII, nearly all of it, as it is.
+void AppendPlain(std::u16string_view text, std::string& out) {
+    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+        out.append(text.begin(), text.end());
+    } else {
+        out += EncodeUtf8(text);
     }
-    return EncodeUtf8(shown);
+}
+
+// The escapes of VisibleText, "=" too when `equalsSign` is set, appended
+// to `out`; runs of plain characters go in one piece.
+void AppendVisible(std::u16string_view text, bool equalsSign, std::string& out) {
+    size_t plainStart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x20 && c != u'\\' && c != 0x7F && !(equalsSign && c == u'=')) continue;
+        AppendPlain(text.substr(plainStart, i - plainStart), out);
+        plainStart = i + 1;
+        if (c == u'\n')
+            out += "\\n";
+        else if (c == u'\t')
+            out += "\\t";
+        else if (c == u'\\')
+            out += "\\\\";
+        else
+            out += Hex("\\x%02x", c);
+    }
+    AppendPlain(text.substr(plainStart), out);
+}
+
+std::string Visible(std::u16string_view text, bool equalsSign) {
+    std::string out;
+    AppendVisible(text, equalsSign, out);
+    return out;
 }
 
 std::string JsonRows(const WordResult& result) {
@@ -90,10 +109,17 @@ std::string FormatJson(const WordResult& result, bool exact) {
 std::string FormatText(const WordResult& result, bool exact) {
     std::string text;
     if (exact && result.code) text += " Code: " + std::to_string(*result.code) + "\n";
+    size_t plainSize = 0;
+    for (const auto& [key, value] : result.rows) plainSize += key.size() + value.size() + 2;
+    text.reserve(plainSize + 32);
     for (const auto& [key, value] : result.rows) {
-        text += VisibleHeadword(key) + "=" + VisibleText(value) + "\n";
+        AppendVisible(key, true, text);
+        text += '=';
+        AppendVisible(value, false, text);
+        text += '\n';
     }
-    return text + " Entries: " + std::to_string(result.rows.size()) + "\n";
+    text += " Entries: " + std::to_string(result.rows.size()) + "\n";
+    return text;
 }
 
 }  // namespace lexivane::tools
