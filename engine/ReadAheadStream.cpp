@@ -1,5 +1,5 @@
-// Read-ahead blocks aligned to BlockSize, each in the slot its position
-// picks.
+// Read-ahead blocks aligned to BlockSize, each in a slot of the set its
+// position picks.
 #include "ReadAheadStream.h"
 
 #include <algorithm>
@@ -33,6 +33,7 @@ void TReadAheadStream::DiscardBuffer() {
     for (Block& block : Blocks) {
         block.Start = -1;
         block.Size = 0;
+        block.LastUse = 0;
     }
 }
 
@@ -47,13 +48,21 @@ size_t TReadAheadStream::ReadFromBlock(int64_t position, uint8_t* buffer, size_t
 }
 
 const TReadAheadStream::Block& TReadAheadStream::BlockAt(int64_t start) {
-    Block& block = Blocks[static_cast<size_t>(start / static_cast<int64_t>(BlockSize)) % BlockCount];
-    if (block.Start != start) {
-        block.Bytes.resize(BlockSize);
-        block.Start = start;
-        block.Size = ReadSource(start, block.Bytes.data(), BlockSize);
+    const size_t set = static_cast<size_t>(start / static_cast<int64_t>(BlockSize)) % SetCount;
+    Block* const slots = Blocks.data() + set * SlotsPerSet;
+    Block* oldest = slots;
+    for (Block* slot = slots; slot != slots + SlotsPerSet; ++slot) {
+        if (slot->Start == start) {
+            slot->LastUse = ++Uses;
+            return *slot;
+        }
+        if (slot->LastUse < oldest->LastUse) oldest = slot;
     }
-    return block;
+    oldest->Bytes.resize(BlockSize);
+    oldest->Start = start;
+    oldest->LastUse = ++Uses;
+    oldest->Size = ReadSource(start, oldest->Bytes.data(), BlockSize);
+    return *oldest;
 }
 
 size_t TReadAheadStream::ReadSource(int64_t position, uint8_t* buffer, size_t count) {

@@ -8,16 +8,17 @@
 // another process rewrites between lookups is read as it is now, and one
 // that stays as it was is read from the blocks of earlier lookups.
 //
-// Many blocks, because one lookup reads in many places at once: the
-// directory, the entry table of its bucket and the records, and for every
-// redirect the directory entry and the table of another bucket and a record
-// shared with it, anywhere in the file. A block goes to the slot its
-// position picks (direct-mapped): no bookkeeping on a hit, and blocks of
-// one lookup seldom collide. Blocks of 8 KiB cost a system call hardly more
-// than 4 KiB and catch more neighbouring reads; 64 slots (512 KiB) keep the
-// scattered blocks of the largest searches. A block the source delivered short (its end
-// at the time of the read) is trusted only up to there: reads past it go
-// to the source.
+// Many blocks, because one lookup reads in several places at once: the
+// directory, the entry table of its bucket and its records, which lie far
+// apart in the file. A block goes to one of the few slots of the set its
+// position picks, replacing the one used longest ago: with one slot a set
+// (direct-mapped), a table block and a record block that a search reads in
+// turn, row after row, could pick the same slot and push each other out at
+// every row. Blocks of 8 KiB cost a system call hardly more than 4 KiB and
+// catch more neighbouring reads; 64 slots (512 KiB) keep the blocks of the
+// largest searches. A block the source delivered short (its end at the
+// time of the read) is trusted only up to there: reads past it go to the
+// source.
 #pragma once
 
 #include <array>
@@ -33,7 +34,8 @@ namespace lexivane {
 class TReadAheadStream : public TStream {
   public:
     static constexpr size_t BlockSize = 8 * 1024;
-    static constexpr size_t BlockCount = 64;
+    static constexpr size_t SetCount = 16;
+    static constexpr size_t SlotsPerSet = 4;
 
     explicit TReadAheadStream(std::unique_ptr<TStream> source);
 
@@ -47,18 +49,20 @@ class TReadAheadStream : public TStream {
     struct Block {
         int64_t Start = -1;  // source position of Bytes[0]; -1 when empty
         size_t Size = 0;     // bytes the source delivered
+        uint64_t LastUse = 0;
         std::vector<uint8_t> Bytes;
     };
 
     // Reads what one block can give of the request; 0 at the source's end.
     size_t ReadFromBlock(int64_t position, uint8_t* buffer, size_t count);
-    // The block that starts at `start`, read from the source into its slot
-    // unless the slot holds it already.
+    // The block that starts at `start`, read from the source into the slot
+    // of its set used longest ago unless the set holds it already.
     const Block& BlockAt(int64_t start);
     size_t ReadSource(int64_t position, uint8_t* buffer, size_t count);
 
     std::unique_ptr<TStream> Source;
-    std::array<Block, BlockCount> Blocks;
+    std::array<Block, SetCount * SlotsPerSet> Blocks;
+    uint64_t Uses = 0;
     int64_t Pos = 0;
 };
 

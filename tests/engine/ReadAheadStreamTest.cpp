@@ -14,8 +14,11 @@ namespace lexivane {
 namespace {
 
 constexpr int64_t Block = TReadAheadStream::BlockSize;
-// Blocks this far apart share a slot and push each other out.
-constexpr int64_t Slots = TReadAheadStream::BlockCount * Block;
+// Blocks this far apart fall in one set of slots.
+constexpr int64_t SetSpan = TReadAheadStream::SetCount * Block;
+// Blocks this far apart share a set with enough blocks between them to
+// push each other out.
+constexpr int64_t Slots = (TReadAheadStream::SlotsPerSet + 1) * SetSpan;
 
 std::vector<uint8_t> Pattern(size_t size, uint8_t salt) {
     std::vector<uint8_t> bytes(size);
@@ -78,6 +81,39 @@ TEST(ReadAheadStreamTest, DeliversWhatTheSourceHoldsAnywhere) {
         EXPECT_EQ(ReadAt(*stream, read.position, read.count), ReadAt(plain, read.position, read.count));
         EXPECT_EQ(stream->Position(), plain.Position());
     }
+}
+
+// A memory stream that counts the reads asked of it.
+class TCountingStream : public TMemoryStream {
+  public:
+    size_t Read(uint8_t* buffer, size_t count) override {
+        ++Reads;
+        return TMemoryStream::Read(buffer, count);
+    }
+    int Reads = 0;
+};
+
+// A search reads its table and its records in turn, row after row: blocks
+// of one set read in turn stay, and a full set gives up the block it used
+// longest ago.
+TEST(ReadAheadStreamTest, BlocksOfOneSetReadInTurnStay) {
+    auto counting = std::make_unique<TCountingStream>();
+    counting->Write(Pattern(Slots + Block, 3));
+    TCountingStream& source = *counting;
+    TReadAheadStream stream(std::move(counting));
+    for (int row = 0; row < 10; ++row) {
+        ReadAt(stream, 20, 4);
+        ReadAt(stream, SetSpan + 20, 4);
+    }
+    EXPECT_EQ(source.Reads, 2);
+
+    for (int64_t k = 2; k <= static_cast<int64_t>(TReadAheadStream::SlotsPerSet); ++k) {
+        ReadAt(stream, k * SetSpan, 4);  // the last of these pushes out block 0
+    }
+    ReadAt(stream, SetSpan, 4);
+    EXPECT_EQ(source.Reads, 1 + static_cast<int>(TReadAheadStream::SlotsPerSet));
+    ReadAt(stream, 0, 4);
+    EXPECT_EQ(source.Reads, 1 + static_cast<int>(TReadAheadStream::SlotsPerSet) + 1);
 }
 
 TEST(ReadAheadStreamTest, KeepsBytesOnlyUntilDiscarded) {
