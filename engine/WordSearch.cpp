@@ -51,9 +51,21 @@ std::u16string SearchedLetters(std::u16string_view typed) {
 void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows) {
     std::u16string word = SearchedLetters(typed);
     if (word.empty()) return;
-    // Pass n lists the headwords of exactly n characters.
+    // Pass n lists the headwords of exactly n characters. Every pass looks
+    // in the same bucket (padding spaces hash as absent characters), so a
+    // bucket without entries has none for any pass, and once a pass has
+    // been inside the bucket's lengths, the first outside them is past its
+    // longest headword: the passes after it would list nothing.
+    bool reachedBucketLengths = false;
     for (size_t n = word.size(); n <= LongestWord; ++n, word.push_back(u' ')) {
-        if (translator.Translate(word) == TranslateResult::Found) AppendListed(translator, rows);
+        const TranslateResult result = translator.Translate(word);
+        if (result == TranslateResult::Found) AppendListed(translator, rows);
+        if (result == TranslateResult::NoBucketEntries) return;
+        if (result == TranslateResult::LengthOutOfRange) {
+            if (reachedBucketLengths) return;
+        } else {
+            reachedBucketLengths = true;
+        }
     }
 }
 
