@@ -288,7 +288,7 @@ TEST(DataWritersTest, RecordsAreSharedAcrossBucketsWhenCopiesWouldNotFit) {
     EXPECT_EQ(defs.stats.sharing, RecordSharing::AcrossBuckets);
     EXPECT_EQ(defs.stats.records, TextCount);
     EXPECT_LE(defs.stats.lastRecordOffset, MaxRecordOffset);
-    ExpectDefinitionsKeepTheRules(layout, Unscrambled(defs.bytes));
+    ExpectDefinitionsKeepTheRules(layout, defs.bytes);
 }
 
 

@@ -16,7 +16,8 @@ namespace {
 TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
     support::TempFolder folder;
     // "House" repeats the text of "house" in its bucket (a redirect),
-    // "kitten" that of "cat" in another (a shared record).
+    // "kitten" that of "cat" in another bucket (a copy, so that each
+    // bucket's records lie together).
     test::WriteText(folder.Path() / "en.txt",
                     "house\ta building\nHouse\ta building\n"
                     "cat\ta small animal\nkitten\ta small animal\n");
@@ -39,12 +40,14 @@ TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
     };
     const std::string stored =
         "index.img: 8 headwords in 7 buckets, 87868 bytes\n"
-        "English.dat: 4 headwords, 3 tables, 4 entries, 2 records, 1 shared, 1 redirects, "
-        "87872 bytes\n"
-        "    last record at stored offset 87919 of 16777215 (0.5%)\n"
+        "English.dat: 4 headwords, 3 tables, 4 entries, 3 records, 0 shared, 1 redirects, "
+        "87886 bytes\n"
+        "    records by bucket: 1 copies of texts another bucket holds\n"
+        "    last record at stored offset 87929 of 16777215 (0.5%)\n"
         // "House", which German lacks, gets the empty record.
         "German.dat: 6 headwords, 6 tables, 7 entries, 7 records, 0 shared, 0 redirects, "
         "88162 bytes\n"
+        "    records by bucket: 0 copies of texts another bucket holds\n"
         "    last record at stored offset 88199 of 16777215 (0.5%)\n";
     EXPECT_EQ(FormatReport(Compile(options)),
               stored + note("1 repeated headwords, translations joined", 2) +
