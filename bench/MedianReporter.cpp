@@ -5,7 +5,7 @@
 
 namespace lexivane::bench {
 
-void TMedianReporter::ReportRuns(const std::vector<Run>& runs) {
+void MedianReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.aggregate_name != "median") continue;
         const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -14,7 +14,7 @@ void TMedianReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
 }
 
-double TMedianReporter::MedianMicros(const std::string& name) const {
+double MedianReporter::MedianMicros(const std::string& name) const {
     const auto found = Medians.find(name);
     return found == Medians.end() ? std::numeric_limits<double>::quiet_NaN() : found->second;
 }

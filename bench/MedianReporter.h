@@ -10,7 +10,7 @@
 
 namespace lexivane::bench {
 
-class TMedianReporter : public benchmark::ConsoleReporter {
+class MedianReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override;
 

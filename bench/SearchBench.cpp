@@ -106,7 +106,7 @@ void RegisterPrefix(Searchers& searchers, const std::u16string& word) {
     Register("sqlite/" + name, [&searchers, word] { return searchers.Sqlite.Search(word); });
 }
 
-void PrintSummary(const TMedianReporter& reporter, const std::vector<std::u16string>& words,
+void PrintSummary(const MedianReporter& reporter, const std::vector<std::u16string>& words,
                   const std::vector<RowCheck>& checks, const std::string& language) {
     std::printf("\nWord search, %s: median time per search (all passes to %d letters)\n\n",
                 language.c_str(), MaxWordLength);
@@ -173,7 +173,7 @@ int Run(int argc, char** argv) {
         checks.push_back(CheckRows(searchers, word));
         RegisterPrefix(searchers, word);
     }
-    TMedianReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintSummary(reporter, words, checks, language);
     return 0;

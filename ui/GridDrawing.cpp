@@ -40,12 +40,12 @@ QColor TextColour(const QPalette& palette) {
     return text.lightness() < 128 ? text : QColor(Qt::black);
 }
 
-// Measures text wrapped into cell less the indent, leaving in R the extent
+// Measures text wrapped into cell less the indent, leaving in textRect the extent
 // that the text is then drawn in; returns the row height the text needs.
-int MeasureCell(QPainter& canvas, const QString& text, const QRect& cell, QRect& R) {
-    R = cell.adjusted(TextIndent, 0, 0, 0);
-    DrawText(canvas, text, R, DrawTextFormat::CalcRect | DrawTextFormat::WordBreak);
-    return R.height() + RowPadding;
+int MeasureCell(QPainter& canvas, const QString& text, const QRect& cell, QRect& textRect) {
+    textRect = cell.adjusted(TextIndent, 0, 0, 0);
+    DrawText(canvas, text, textRect, DrawTextFormat::CalcRect | DrawTextFormat::WordBreak);
+    return textRect.height() + RowPadding;
 }
 
 // The height the row's headword needs, as column 0 will measure it.
@@ -54,10 +54,10 @@ int KeyCellHeight(QPainter& canvas, const ResultGrid& grid, const QFont& wordBox
     if (key.isEmpty()) return 0;
     canvas.save();
     canvas.setFont(CellFont(0, wordBoxFont));
-    QRect R;
-    const int H = MeasureCell(canvas, key, QRect(0, 0, grid.columnWidth(0), 0), R);
+    QRect textRect;
+    const int height = MeasureCell(canvas, key, QRect(0, 0, grid.columnWidth(0), 0), textRect);
     canvas.restore();
-    return H;
+    return height;
 }
 
 // The grid repaints after every change of a height, so only a real change is
@@ -76,18 +76,18 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
     if (Text.isEmpty()) return;
     Canvas.setFont(CellFont(ACol, EditWord->font()));
     Canvas.setPen(TextColour(VList->palette()));
-    QRect R;
-    const int H = MeasureCell(Canvas, Text, Rect, R);
+    QRect textRect;
+    const int height = MeasureCell(Canvas, Text, Rect, textRect);
     if (ACol == 1) {
-        SetRowHeight(*VList, ARow, qMax(H, KeyCellHeight(Canvas, *VList, EditWord->font(), ARow)));
+        SetRowHeight(*VList, ARow, qMax(height, KeyCellHeight(Canvas, *VList, EditWord->font(), ARow)));
         // Wrapped again at a measured extent widened by one long word, the
         // lines would run past the column and be cut off; wrapped at the
         // column's own width they are the lines the row was measured for.
-        R.setRight(Rect.right());
-        DrawText(Canvas, Text, R, DrawTextFormat::WordBreak);
+        textRect.setRight(Rect.right());
+        DrawText(Canvas, Text, textRect, DrawTextFormat::WordBreak);
     } else {
-        if (VList->rowHeight(ARow) < H) SetRowHeight(*VList, ARow, H);
-        DrawText(Canvas, Text, R, DrawTextFormat::SingleLine);
+        if (VList->rowHeight(ARow) < height) SetRowHeight(*VList, ARow, height);
+        DrawText(Canvas, Text, textRect, DrawTextFormat::SingleLine);
     }
 }
 
@@ -100,10 +100,10 @@ QString TMainForm::VListCutOffText(int ACol, int ARow) const {
     QPainter Canvas(&scratch);
     Canvas.setFont(CellFont(ACol, EditWord->font()));
     const QRect Rect(0, 0, VList->columnWidth(ACol), VList->rowHeight(ARow));
-    QRect R = Rect.adjusted(TextIndent, 0, 0, 0);
+    QRect textRect = Rect.adjusted(TextIndent, 0, 0, 0);
     const unsigned format = DrawTextFormat::CalcRect |
                             (ACol == 0 ? DrawTextFormat::SingleLine : DrawTextFormat::WordBreak);
-    DrawText(Canvas, Text, R, format);
-    const bool fits = R.right() <= Rect.right() && R.bottom() <= Rect.bottom();
+    DrawText(Canvas, Text, textRect, format);
+    const bool fits = textRect.right() <= Rect.right() && textRect.bottom() <= Rect.bottom();
     return fits ? QString() : Text;
 }

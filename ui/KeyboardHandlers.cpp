@@ -14,7 +14,7 @@
 #include "ResultGrid.h"
 #include "RowCopy.h"
 
-void TMainForm::createLanguageKeys() {
+void TMainForm::CreateLanguageKeys() {
     for (size_t k = 0; k < lexivane::Languages.size(); ++k) {
         const lexivane::Language& language = lexivane::Languages[k];
         QToolButton* button = ButtonOf(language);

@@ -13,7 +13,7 @@
 #include "MainFrm.h"
 #include "ResultGrid.h"
 
-void TMainForm::createHints() {
+void TMainForm::CreateHints() {
     EditWord->setPlaceholderText(tr("Type an English word"));
     EditWord->setAccessibleDescription(
         tr("Lists the headwords that begin with the letters typed. Down: to the results"));

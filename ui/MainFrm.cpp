@@ -72,16 +72,16 @@ TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
     setFont(DialogFont(FormFontHeight));
-    createTopPanel();
-    createToolBar();
-    createWordBox();
-    createGrid();
-    createStatusBar();
-    layOutComponents();
-    setUpTabOrder();
-    connectHandlers();
-    createLanguageKeys();
-    createHints();
+    CreateTopPanel();
+    CreateToolBar();
+    CreateWordBox();
+    CreateGrid();
+    CreateStatusBar();
+    LayOutComponents();
+    SetUpTabOrder();
+    ConnectHandlers();
+    CreateLanguageKeys();
+    CreateHints();
     resize(InitialClientSize);
     setMinimumSize(MinimumOuterSize);
     RunGuarded(this, [this] { FormCreate(this); });
@@ -99,7 +99,7 @@ QToolButton* TMainForm::ButtonOf(const lexivane::Language& language) const {
     return field ? this->*field : nullptr;
 }
 
-void TMainForm::createTopPanel() {
+void TMainForm::CreateTopPanel() {
     TopPanel = new ClickPanel;
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     TopPanel->setFixedHeight(TopPanelHeight);
@@ -117,7 +117,7 @@ void TMainForm::createTopPanel() {
     TopPanel->installEventFilter(this);
 }
 
-void TMainForm::createToolBar() {
+void TMainForm::CreateToolBar() {
     ToolBar = new QWidget;
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setAccessibleName(tr("Target language"));
@@ -130,7 +130,7 @@ void TMainForm::createToolBar() {
     LanguageGroup = new QButtonGroup(this);
     LanguageGroup->setExclusive(true);
     for (const ToolBarButton& entry : ToolBarButtons) {
-        QToolButton* button = createToolButton(entry.imageIndex, HintOf(entry));
+        QToolButton* button = CreateToolButton(entry.imageIndex, HintOf(entry));
         button->setObjectName(QString::fromLatin1(entry.name));
         button->setAccessibleName(AccessibleNameOf(entry));
         if (LanguageOf(entry)) {
@@ -144,7 +144,7 @@ void TMainForm::createToolBar() {
     }
 }
 
-QToolButton* TMainForm::createToolButton(int imageIndex, const QString& hint) {
+QToolButton* TMainForm::CreateToolButton(int imageIndex, const QString& hint) {
     auto* button = new QToolButton(ToolBar);
     button->setFixedSize(ToolButtonSize);
     button->setIconSize(ImageListSize);
@@ -156,7 +156,7 @@ QToolButton* TMainForm::createToolButton(int imageIndex, const QString& hint) {
     return button;
 }
 
-void TMainForm::createWordBox() {
+void TMainForm::CreateWordBox() {
     EditWord = new QLineEdit;
     EditWord->setObjectName(QStringLiteral("EditWord"));
     EditWord->setAccessibleName(tr("Word"));
@@ -164,7 +164,7 @@ void TMainForm::createWordBox() {
     EditWord->setFixedHeight(EditWordHeight);
 }
 
-void TMainForm::createGrid() {
+void TMainForm::CreateGrid() {
     VList = new ResultGrid;
     VList->setObjectName(QStringLiteral("VList"));
     VList->setAccessibleName(tr("Results"));
@@ -173,13 +173,13 @@ void TMainForm::createGrid() {
     VList->setMinimumHeight(1);
 }
 
-void TMainForm::createStatusBar() {
+void TMainForm::CreateStatusBar() {
     StatusBar = new SimpleStatusBar;
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     setStatusBar(StatusBar);
 }
 
-void TMainForm::layOutComponents() {
+void TMainForm::LayOutComponents() {
     auto* client = new QWidget;
     auto* column = new QVBoxLayout(client);
     column->setContentsMargins(0, 0, 0, 0);
@@ -191,7 +191,7 @@ void TMainForm::layOutComponents() {
     setCentralWidget(client);
 }
 
-void TMainForm::setUpTabOrder() {
+void TMainForm::SetUpTabOrder() {
     // Only the grid and the word box are tab stops; the toolbar and the
     // panel keep their places in the order without taking the focus. Qt
     // orders only widgets that accept the focus, so they do while ordered.
@@ -204,7 +204,7 @@ void TMainForm::setUpTabOrder() {
     TopPanel->setFocusPolicy(Qt::NoFocus);
 }
 
-void TMainForm::connectHandlers() {
+void TMainForm::ConnectHandlers() {
     connect(TopPanel, &ClickPanel::clicked, this,
             [this] { RunGuarded(this, [this] { TopPanelClick(TopPanel); }); });
     connect(Image, &ClickPanel::clicked, this,
@@ -217,7 +217,7 @@ void TMainForm::connectHandlers() {
     VList->Delegate()->SetDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
         RunGuarded(this, [&] { VListDrawCell(VList, col, row, rect, canvas); });
     });
-    connectWheel();
+    ConnectWheel();
     EditWord->installEventFilter(this);
     VList->installEventFilter(this);
     VList->viewport()->installEventFilter(this);
@@ -231,9 +231,9 @@ void TMainForm::connectHandlers() {
 void TMainForm::showEvent(QShowEvent* event) {
     if (!shownBefore) {
         shownBefore = true;
-        centreOnScreen();
+        CentreOnScreen();
     }
-    applyMinimumOuterSize();
+    ApplyMinimumOuterSize();
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) RunGuarded(this, [this] { FormShow(this); });
 }
@@ -246,7 +246,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::moveEvent(QMoveEvent* event) {
     // The frame's size is known only once the window manager has framed the
     // window, which it reports with a move.
-    applyMinimumOuterSize();
+    ApplyMinimumOuterSize();
     QMainWindow::moveEvent(event);
 }
 
@@ -270,7 +270,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::centreOnScreen() {
+void TMainForm::CentreOnScreen() {
     const QScreen* where = screen();
     if (!where) return;
     const QRect area = where->availableGeometry();
@@ -279,7 +279,7 @@ void TMainForm::centreOnScreen() {
          area.y() + (area.height() - outer.height()) / 2);
 }
 
-void TMainForm::applyMinimumOuterSize() {
+void TMainForm::ApplyMinimumOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
     setMinimumSize(MinimumOuterSize.shrunkBy(QMargins(0, 0, frame.width(), frame.height())));
 }

@@ -114,21 +114,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createTopPanel();
-    void createToolBar();
-    QToolButton* createToolButton(int imageIndex, const QString& hint);
-    void createWordBox();
-    void createGrid();
-    void createStatusBar();
-    void layOutComponents();
-    void setUpTabOrder();
-    void connectHandlers();
-    void connectWheel();  // WheelHandlers.cpp
-    void createLanguageKeys();  // KeyboardHandlers.cpp
-    void createHints();         // ListHints.cpp
+    void CreateTopPanel();
+    void CreateToolBar();
+    QToolButton* CreateToolButton(int imageIndex, const QString& hint);
+    void CreateWordBox();
+    void CreateGrid();
+    void CreateStatusBar();
+    void LayOutComponents();
+    void SetUpTabOrder();
+    void ConnectHandlers();
+    void ConnectWheel();  // WheelHandlers.cpp
+    void CreateLanguageKeys();  // KeyboardHandlers.cpp
+    void CreateHints();         // ListHints.cpp
 
-    void centreOnScreen();
-    void applyMinimumOuterSize();
+    void CentreOnScreen();
+    void ApplyMinimumOuterSize();
 
     // The saved language (LanguageHandlers.cpp) and the lookups of a search
     // (WordSearch.cpp).

@@ -11,7 +11,7 @@
 
 using ScrollCode = ResultGrid::ScrollCode;
 
-void TMainForm::connectWheel() {
+void TMainForm::ConnectWheel() {
     VList->OnMouseWheelDown = [this](bool& handled) {
         RunGuarded(this, [&] { VListMouseWheelDown(VList, handled); });
     };

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!list || list->entries.empty()) return 0;
     CompiledList compiled = Compile(*list);
 
-    static fuzz::TMemFile definitionsFile;
+    static fuzz::MemFile definitionsFile;
     definitionsFile.Assign(compiled.definitions);
     TTranslator translator(compiled.index);
     translator.SetDefinitionFile(definitionsFile.Path());

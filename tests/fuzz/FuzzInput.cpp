@@ -6,19 +6,19 @@
 
 namespace lexivane::fuzz {
 
-uint8_t TFuzzInput::TakeUInt8() {
+uint8_t FuzzInput::TakeUInt8() {
     const std::span<const uint8_t> bytes = TakeBytes(1);
     return bytes.empty() ? 0 : bytes[0];
 }
 
-uint32_t TFuzzInput::TakeUInt32() {
+uint32_t FuzzInput::TakeUInt32() {
     uint32_t value = 0;
     const std::span<const uint8_t> bytes = TakeBytes(4);
     for (size_t k = 0; k < bytes.size(); ++k) value |= uint32_t{bytes[k]} << (8 * k);
     return value;
 }
 
-std::u16string TFuzzInput::TakeUtf16(size_t count) {
+std::u16string FuzzInput::TakeUtf16(size_t count) {
     const std::span<const uint8_t> bytes = TakeBytes(2 * count);
     std::u16string text;
     for (size_t k = 0; k + 1 < bytes.size(); k += 2) {
@@ -27,16 +27,16 @@ std::u16string TFuzzInput::TakeUtf16(size_t count) {
     return text;
 }
 
-std::span<const uint8_t> TFuzzInput::TakeBytes(size_t count) {
+std::span<const uint8_t> FuzzInput::TakeBytes(size_t count) {
     const std::span<const uint8_t> taken = Rest.first(std::min(count, Rest.size()));
     Rest = Rest.subspan(taken.size());
     return taken;
 }
 
-std::span<const uint8_t> TFuzzInput::TakeRest() { return TakeBytes(Rest.size()); }
+std::span<const uint8_t> FuzzInput::TakeRest() { return TakeBytes(Rest.size()); }
 
 LookupInput SplitLookupInput(std::span<const uint8_t> data) {
-    TFuzzInput input(data);
+    FuzzInput input(data);
     LookupInput pieces;
     pieces.word = input.TakeUtf16(input.TakeUInt8());
     pieces.indexImage = input.TakeBytes(input.TakeUInt32());

@@ -13,9 +13,9 @@
 
 namespace lexivane::fuzz {
 
-class TFuzzInput {
+class FuzzInput {
   public:
-    explicit TFuzzInput(std::span<const uint8_t> data) : Rest(data) {}
+    explicit FuzzInput(std::span<const uint8_t> data) : Rest(data) {}
 
     uint8_t TakeUInt8();
     uint32_t TakeUInt32();

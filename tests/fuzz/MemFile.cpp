@@ -18,15 +18,15 @@ namespace {
 
 }  // namespace
 
-TMemFile::TMemFile() {
+MemFile::MemFile() {
     Fd = ::memfd_create("lexivane-fuzz", MFD_CLOEXEC);
     if (Fd < 0) Fail("memfd_create");
     FilePath = "/proc/self/fd/" + std::to_string(Fd);
 }
 
-TMemFile::~TMemFile() { ::close(Fd); }
+MemFile::~MemFile() { ::close(Fd); }
 
-void TMemFile::Assign(std::span<const uint8_t> bytes) {
+void MemFile::Assign(std::span<const uint8_t> bytes) {
     if (::ftruncate(Fd, 0) != 0) Fail("ftruncate");
     size_t written = 0;
     while (written < bytes.size()) {

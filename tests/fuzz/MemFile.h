@@ -9,12 +9,12 @@
 
 namespace lexivane::fuzz {
 
-class TMemFile {
+class MemFile {
   public:
-    TMemFile();
-    ~TMemFile();
-    TMemFile(const TMemFile&) = delete;
-    TMemFile& operator=(const TMemFile&) = delete;
+    MemFile();
+    ~MemFile();
+    MemFile(const MemFile&) = delete;
+    MemFile& operator=(const MemFile&) = delete;
 
     // Replaces the whole contents.
     void Assign(std::span<const uint8_t> bytes);

@@ -41,7 +41,7 @@ void CheckResults(const TTranslator& translator, size_t wordLength) {
 // harness does the same, building a new translator only when the index
 // image changes (the costly part: it also allocates the result store).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fuzz::TMemFile definitionsFile;
+    static fuzz::MemFile definitionsFile;
     static std::vector<uint8_t> loadedIndex;
     static std::unique_ptr<TTranslator> translator;
     const fuzz::LookupInput input = fuzz::SplitLookupInput({data, size});
