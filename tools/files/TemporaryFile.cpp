@@ -1,0 +1,171 @@
+// Exclusive temporary files and replacing renames, for POSIX and Windows.
+#include "TemporaryFile.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+
+#include "FileFailure.h"
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+namespace lexivane::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A few collisions in a row mean someone keeps taking the names.
+constexpr int NameAttempts = 16;
+
+fs::path UnpredictableNameFor(const fs::path& target) {
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string suffix = ".tmp-";
+    for (int k = 0; k < 12; ++k) suffix += Letters[random() % (sizeof Letters - 1)];
+    fs::path name = target;
+    name += suffix;
+    return name;
+}
+
+std::error_code LastError() {
+#ifdef _WIN32
+    return {static_cast<int>(GetLastError()), std::system_category()};
+#else
+    return {errno, std::generic_category()};
+#endif
+}
+
+[[noreturn]] void Fail(const fs::path& path, const std::string& what, std::error_code error) {
+    throw FileFailure(path.string() + ": " + what + ": " + error.message());
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+TemporaryFile::TemporaryFile(const fs::path& target) : Final(target) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        Name = UnpredictableNameFor(target);
+        // CREATE_NEW fails on any existing name, a link included.
+        HANDLE handle = CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            Handle = handle;
+            Owned = true;
+            return;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    Fail(target, "cannot write", LastError());
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (Handle) CloseHandle(static_cast<HANDLE>(Handle));
+    if (Owned) DeleteFileW(Name.c_str());
+}
+
+void TemporaryFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(static_cast<HANDLE>(Handle), bytes.data(), chunk, &written, nullptr)) {
+            Fail(Name, "cannot write", LastError());
+        }
+        bytes.remove_prefix(written);
+    }
+}
+
+void TemporaryFile::Close() {
+    HANDLE handle = static_cast<HANDLE>(Handle);
+    Handle = nullptr;
+    if (!FlushFileBuffers(handle)) {
+        const std::error_code error = LastError();
+        CloseHandle(handle);
+        Fail(Name, "cannot write", error);
+    }
+    if (!CloseHandle(handle)) Fail(Name, "cannot write", LastError());
+}
+
+std::error_code RenameFile(const fs::path& from, const fs::path& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return {};
+    }
+    return LastError();
+}
+
+#else
+
+TemporaryFile::TemporaryFile(const fs::path& target) : Final(target) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
+        Name = UnpredictableNameFor(target);
+        const int fd =
+            ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            Fd = fd;
+            Owned = true;
+            return;
+        }
+        if (errno != EEXIST) break;
+    }
+    Fail(target, "cannot write", LastError());
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (Fd >= 0) ::close(Fd);
+    if (Owned) ::unlink(Name.c_str());
+}
+
+void TemporaryFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(Fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            Fail(Name, "cannot write", LastError());
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+}
+
+void TemporaryFile::Close() {
+    const int fd = Fd;
+    Fd = -1;
+    // A full disk may show only at the flush or the close.
+    if (::fsync(fd) != 0) {
+        const std::error_code error = LastError();
+        ::close(fd);
+        Fail(Name, "cannot write", error);
+    }
+    if (::close(fd) != 0) Fail(Name, "cannot write", LastError());
+}
+
+std::error_code RenameFile(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    return LastError();
+}
+
+#endif
+
+void TemporaryFile::Commit() {
+    if (const std::error_code error = RenameFile(Name, Final)) {
+        Fail(Final, "cannot replace", error);
+    }
+    Owned = false;
+}
+
+void TemporaryFile::Forget() { Owned = false; }
+
+}  // namespace lexivane::files
