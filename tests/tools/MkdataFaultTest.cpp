@@ -36,9 +36,11 @@ std::map<std::string, test::Bytes> Snapshot(const fs::path& folder) {
     return files;
 }
 
-// Runs the compiler and returns its exit code and what it wrote to stderr.
-test::RunResult RunMkdata(const std::string& arguments) {
-    return test::RunProgram("{ " + Quoted(Mkdata) + " " + arguments + " 2>&1 >/dev/null; }");
+// Runs the compiler (after the shell commands `prefix`) and returns its
+// exit code and what it wrote to stderr.
+test::RunResult RunMkdata(const std::string& arguments, const std::string& prefix = "") {
+    return test::RunProgram("{ " + prefix + " " + Quoted(Mkdata) + " " + arguments +
+                            " 2>&1 >/dev/null; }");
 }
 
 class MkdataFaultTest : public ::testing::Test {
@@ -129,6 +131,21 @@ TEST_F(MkdataFaultTest, FolderInPlaceOfAnOutputFileChangesNothing) {
     EXPECT_NE(run.out.find("German.dat: cannot replace: not a regular file"), std::string::npos)
         << run.out;
     EXPECT_EQ(Snapshot(Out), Before);
+}
+
+// The file size limit stands in for a full disk: writes past it fail as
+// they would with ENOSPC once the signal it raises is ignored.
+TEST_F(MkdataFaultTest, FullDiskChangesNothingAndLeavesNoTemporaryFile) {
+    test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ndog\tHund\n");
+    for (const int blocks : {0, 100}) {
+        SCOPED_TRACE(blocks);
+        const test::RunResult run =
+            RunMkdata("--out " + Quoted(Out) + " " + Lists(),
+                      "trap '' XFSZ; ulimit -f " + std::to_string(blocks) + ";");
+        EXPECT_EQ(run.exitCode, ExitFile);
+        EXPECT_NE(run.out.find("cannot write"), std::string::npos) << run.out;
+        EXPECT_EQ(Snapshot(Out), Before);
+    }
 }
 
 TEST_F(MkdataFaultTest, ReadOnlyOutputFolderChangesNothing) {

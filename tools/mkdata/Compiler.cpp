@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "CompileError.h"
+#include "FileFailure.h"
 #include "IndexImageWriter.h"
 #include "IndexLayout.h"
 #include "Languages.h"
 #include "PackedTextEncoder.h"
+#include "ReplaceFiles.h"
 #include "WordList.h"
 
 namespace lexivane::tools {
@@ -58,22 +58,8 @@ std::vector<std::u16string> UnionOfHeadwords(const std::vector<WordList>& lists)
     return headwords;
 }
 
-std::string TemporarySuffix() {
-    std::random_device random;
-    return ".tmp" + std::to_string(random() % 1000000);
-}
-
-void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw FileError(path.string() + ": cannot write");
-}
-
-// A rename that fails after others succeeded would leave new and old files
-// side by side, so whatever is sure to stop a rename is refused up front: a
-// folder (or anything else not a file) where an output file goes.
+// Only files are replaced: a folder (or anything else not a file) where an
+// output file goes is refused before anything is written.
 void CheckReplaceable(const std::vector<OutputFile>& files) {
     for (const OutputFile& file : files) {
         std::error_code error;
@@ -84,32 +70,22 @@ void CheckReplaceable(const std::vector<OutputFile>& files) {
     }
 }
 
-// Writes every file under a temporary name, then renames them all.
+// Writes every file under a temporary name, then renames them all in, all
+// or nothing.
 void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) throw FileError(dir.string() + ": cannot create folder: " + error.message());
     CheckReplaceable(files);
-    const std::string suffix = TemporarySuffix();
-    std::vector<fs::path> written;
-    try {
-        for (const OutputFile& file : files) {
-            fs::path temporary = file.target;
-            temporary += suffix;
-            written.push_back(temporary);
-            WriteFile(temporary, file.bytes);
-        }
-    } catch (...) {
-        for (const fs::path& path : written) fs::remove(path, error);
-        throw;
+    std::vector<files::NewFile> replacements;
+    for (const OutputFile& file : files) {
+        replacements.push_back({file.target, {reinterpret_cast<const char*>(file.bytes.data()),
+                                              file.bytes.size()}});
     }
-    for (size_t k = 0; k < files.size(); ++k) {
-        fs::rename(written[k], files[k].target, error);
-        if (error) {
-            const std::string reason = error.message();
-            for (size_t rest = k; rest < written.size(); ++rest) fs::remove(written[rest], error);
-            throw FileError(files[k].target.string() + ": cannot replace: " + reason);
-        }
+    try {
+        files::ReplaceFiles(replacements);
+    } catch (const files::FileFailure& failure) {
+        throw FileError(failure.what());
     }
 }
 
