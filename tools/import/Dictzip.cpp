@@ -1,45 +1,71 @@
-// Inflating a dictzip file with zlib's gzip reader.
+// Inflating a dictzip file with zlib, from the file's bytes in memory.
 #include "Dictzip.h"
 
 #include <zlib.h>
 
-#include <memory>
+#include <climits>
 
+#include "FileFailure.h"
 #include "ImportError.h"
+#include "RegularFile.h"
 
 namespace lexivane::import {
 namespace {
 
-struct GzCloser {
-    void operator()(gzFile file) const { gzclose(file); }
+bool StartsGzipMember(std::string_view bytes) {
+    return bytes.size() >= 2 && bytes[0] == '\x1f' && bytes[1] == '\x8b';
+}
+
+struct Inflater {
+    z_stream stream{};
+    Inflater() {
+        // 16 + window bits: a gzip header, extra field and trailer included.
+        if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) throw ImportError("zlib: out of memory");
+    }
+    ~Inflater() { inflateEnd(&stream); }
 };
+
+// Inflates gzip members one after the other, as gzip itself does; bytes
+// after the last member that start no other are ignored.
+std::string Inflate(std::string_view compressed, const std::string& path) {
+    Inflater inflater;
+    z_stream& stream = inflater.stream;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    std::string bytes;
+    char chunk[1 << 16];
+    for (;;) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        const int result = inflate(&stream, Z_NO_FLUSH);
+        bytes.append(chunk, sizeof chunk - stream.avail_out);
+        if (result == Z_STREAM_END) {
+            const std::string_view rest(reinterpret_cast<const char*>(stream.next_in),
+                                        stream.avail_in);
+            if (!StartsGzipMember(rest)) return bytes;
+            inflateReset(&stream);
+        } else if (result != Z_OK) {
+            const bool cut = result == Z_BUF_ERROR && stream.avail_in == 0;
+            throw ImportError(path + ": damaged compressed data (" +
+                              (cut ? "unexpected end of file"
+                                   : stream.msg ? stream.msg : "inflate failed") +
+                              ")");
+        }
+    }
+}
 
 }  // namespace
 
 std::string ReadDictzip(const std::string& path) {
-    std::unique_ptr<gzFile_s, GzCloser> file(gzopen(path.c_str(), "rb"));
-    if (!file) throw ImportError(path + ": cannot open the file");
-    gzbuffer(file.get(), 1 << 17);
-
-    std::string bytes;
-    char chunk[1 << 16];
-    for (;;) {
-        const int got = gzread(file.get(), chunk, sizeof chunk);
-        if (got < 0) {
-            int code = 0;
-            const char* what = gzerror(file.get(), &code);
-            throw ImportError(path + ": damaged compressed data (" + what + ")");
-        }
-        if (got == 0) break;
-        bytes.append(chunk, static_cast<size_t>(got));
+    std::string file;
+    try {
+        file = files::ReadRegularFile(path);
+    } catch (const files::FileFailure& failure) {
+        throw ImportError(failure.what());
     }
-    // gzread stops quietly at a stream cut short; gzerror tells.
-    int code = Z_OK;
-    const char* what = gzerror(file.get(), &code);
-    if (code != Z_OK && code != Z_STREAM_END) {
-        throw ImportError(path + ": damaged compressed data (" + what + ")");
-    }
-    return bytes;
+    if (!StartsGzipMember(file)) return file;
+    if (file.size() > UINT_MAX) throw ImportError(path + ": larger than 4 GiB");
+    return Inflate(file, path);
 }
 
 }  // namespace lexivane::import

@@ -2,28 +2,27 @@
 #include "FreeDictImport.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "DictdIndex.h"
 #include "Dictzip.h"
+#include "FileFailure.h"
 #include "FreeDictEntry.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
+#include "RegularFile.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
 
 std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ImportError(path + ": cannot open the file");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) throw ImportError(path + ": read error");
-    return bytes.str();
+    try {
+        return files::ReadRegularFile(path);
+    } catch (const files::FileFailure& failure) {
+        throw ImportError(failure.what());
+    }
 }
 
 // One entry of the dictionary with the keys that name it.

@@ -2,10 +2,11 @@
 #include "WordListWriter.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
+#include <sstream>
 
+#include "FileFailure.h"
 #include "ImportError.h"
+#include "TemporaryFile.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -42,17 +43,15 @@ void WriteWordList(std::ostream& out, std::vector<WordListLine> lines,
 
 void WriteWordListFile(const std::string& path, std::vector<WordListLine> lines,
                        const std::vector<std::string>& comment) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw ImportError(temporary + ": cannot create the file");
-        WriteWordList(out, std::move(lines), comment);
-        out.flush();
-        if (!out) throw ImportError(temporary + ": write error");
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw ImportError(path + ": cannot replace the file");
+    std::ostringstream text;
+    WriteWordList(text, std::move(lines), comment);
+    try {
+        files::TemporaryFile out(path);
+        out.Write(text.view());
+        out.Close();
+        out.Commit();
+    } catch (const files::FileFailure& failure) {
+        throw ImportError(failure.what());
     }
 }
 

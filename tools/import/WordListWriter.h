@@ -22,8 +22,9 @@ std::string EscapeTranslation(std::u32string_view translation);
 void WriteWordList(std::ostream& out, std::vector<WordListLine> lines,
                    const std::vector<std::string>& comment);
 
-// Writes to a temporary file beside `path` and renames it, so that a failed
-// run leaves the previous list in place. Throws ImportError.
+// Writes to a temporary file beside `path` and renames it over `path`, so
+// that a failed run leaves the previous list in place and no temporary file
+// behind. Throws ImportError.
 void WriteWordListFile(const std::string& path, std::vector<WordListLine> lines,
                        const std::vector<std::string>& comment);
 

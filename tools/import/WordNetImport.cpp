@@ -2,12 +2,14 @@
 #include "WordNetImport.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 #include <unordered_map>
 
+#include "FileFailure.h"
 #include "GrammarLabels.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
+#include "RegularFile.h"
 #include "WordNet.h"
 #include "mkdata/Utf8.h"
 
@@ -19,8 +21,12 @@ constexpr const char* PartsOfSpeech[] = {"noun", "verb", "adj", "adv"};
 // Calls `parse(line, "file:line")` for every line of a file.
 template <typename Parse>
 void ForEachLine(const std::string& path, Parse parse) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ImportError(path + ": cannot open the file");
+    std::istringstream in;
+    try {
+        in.str(files::ReadRegularFile(path));
+    } catch (const files::FileFailure& failure) {
+        throw ImportError(failure.what());
+    }
     std::string line;
     size_t number = 0;
     while (std::getline(in, line)) {
@@ -28,7 +34,6 @@ void ForEachLine(const std::string& path, Parse parse) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         parse(line, path + ":" + std::to_string(number));
     }
-    if (in.bad()) throw ImportError(path + ": read error");
 }
 
 std::string Lower(std::string text) {

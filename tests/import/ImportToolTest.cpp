@@ -1,0 +1,126 @@
+// lexivane-import run as a program on inputs that cannot be read and
+// outputs that cannot be written: each gives exit 1 and leaves the previous
+// word list exactly as it was, with no temporary file beside it, and the
+// output never goes through a link planted beside it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "ImportTestSupport.h"
+#include "TempFolder.h"
+
+namespace lexivane::import {
+namespace {
+
+namespace fs = std::filesystem;
+using support::TempFolder;
+
+const std::string Import = LEXIVANE_IMPORT_EXE;
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+struct ImportRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// Runs `prefix` then the importer through the shell, with a time limit so
+// that a blocked read fails the test instead of hanging it.
+ImportRun RunImport(const std::string& arguments, const std::string& prefix = "") {
+    const std::string command = "{ " + prefix + " timeout 20 " + Quoted(Import) + " " +
+                                arguments + " 2>&1 >/dev/null; }";
+    ImportRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.errors.append(buffer, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? test::ReadFile(entry.path().string()) : "(not a file)";
+    }
+    return files;
+}
+
+class ImportToolTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::tie(Index, Dict) = test::WriteDictd(Sources, "eng-deu", {
+            {"house", "house /hˈaʊs/\nHaus <neut>\n\n"},
+            {"cat", "cat /kæt/\nKatze <fem>\n\n"},
+        });
+        fs::create_directory(OutFolder);
+        test::WriteFile(Out, "# an older list\nhouse\tHaus n\n");
+        Before = Snapshot(OutFolder);
+    }
+
+    std::string Arguments(const std::string& index) const {
+        return "freedict " + Quoted(index) + " " + Quoted(Dict) + " " + Quoted(Out);
+    }
+
+    TempFolder Sources;
+    std::string Index;
+    std::string Dict;
+    std::string OutFolder = Sources.File("out");
+    std::string Out = OutFolder + "/English.txt";
+    std::map<std::string, std::string> Before;
+};
+
+TEST_F(ImportToolTest, WritesTheListAndNothingElse) {
+    const ImportRun run = RunImport(Arguments(Index));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(test::ReadFile(Out).find("cat\tKatze f\n"), std::string::npos);
+    EXPECT_EQ(Snapshot(OutFolder).size(), 1u);
+}
+
+TEST_F(ImportToolTest, AnInputThatIsNoRegularFileChangesNothing) {
+    ASSERT_EQ(::mkfifo(Sources.File("fifo").c_str(), 0600), 0);
+    fs::create_directory(Sources.File("folder"));
+    for (const std::string name : {"folder", "fifo"}) {
+        SCOPED_TRACE(name);
+        const ImportRun run = RunImport(Arguments(Sources.File(name)));
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.errors.find(name + ": not a regular file"), std::string::npos) << run.errors;
+        EXPECT_EQ(Snapshot(OutFolder), Before);
+    }
+    const ImportRun run = RunImport("freedict " + Quoted(Index) + " " + Quoted(Sources.File("fifo")) +
+                              " " + Quoted(Out));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(Snapshot(OutFolder), Before);
+}
+
+// The file size limit stands in for a full disk: writes past it fail as
+// they would with ENOSPC once the signal it raises is ignored.
+TEST_F(ImportToolTest, AFullDiskChangesNothingAndLeavesNoTemporaryFile) {
+    const ImportRun run = RunImport(Arguments(Index), "trap '' XFSZ; ulimit -f 0;");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("cannot write"), std::string::npos) << run.errors;
+    EXPECT_EQ(Snapshot(OutFolder), Before);
+}
+
+// The temporary file had the fixed name OUT.tmp, opened truncating: a link
+// planted there had the importer overwrite whatever it pointed to.
+TEST_F(ImportToolTest, ALinkPlantedBesideTheOutputIsNotWrittenThrough) {
+    test::WriteFile(Sources.File("victim"), "not yours");
+    fs::create_symlink(Sources.File("victim"), Out + ".tmp");
+    const ImportRun run = RunImport(Arguments(Index));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(test::ReadFile(Sources.File("victim")), "not yours");
+    EXPECT_TRUE(fs::is_symlink(Out + ".tmp"));
+    EXPECT_FALSE(fs::is_symlink(Out));
+}
+
+}  // namespace
+}  // namespace lexivane::import
