@@ -35,6 +35,11 @@ namespace lexivane {
 
 inline constexpr uint32_t OffsetBias = 80;
 
+// Largest stored offset the reader follows (positions are signed 32-bit),
+// and so the largest stream it can use: no byte past it can be reached.
+inline constexpr uint32_t MaxStoredOffset = 0x7FFFFFFF;
+inline constexpr uint64_t MaxStreamSize = uint64_t{MaxStoredOffset} - OffsetBias + 1;
+
 // Hash range: three letter codes of 0..27 each, 27*784 + 27*28 + 27 + 1.
 inline constexpr uint32_t BucketCount = 21952;
 

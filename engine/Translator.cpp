@@ -31,11 +31,9 @@
 namespace lexivane {
 namespace {
 
-constexpr int64_t MaxPosition = std::numeric_limits<int32_t>::max();
-
 // Seeks to the stream position a stored offset stands for.
 void SeekStored(TStream& stream, uint32_t storedOffset) {
-    if (storedOffset < OffsetBias || storedOffset > MaxPosition) throw RangeError();
+    if (storedOffset < OffsetBias || storedOffset > MaxStoredOffset) throw RangeError();
     stream.Seek(storedOffset - OffsetBias);
 }
 
@@ -168,7 +166,7 @@ TTranslator::LengthGroup TTranslator::SkipToGroup(const BucketHead& head, size_t
     skip = CheckedAdd(skip, 2 * (head.MaxLen - static_cast<uint32_t>(length)));
 
     const int64_t groupStart = IndFile->Position() + skip;
-    if (groupStart > MaxPosition) throw RangeError();
+    if (groupStart > MaxStoredOffset) throw RangeError();
     IndFile->Seek(groupStart);
     return group;
 }

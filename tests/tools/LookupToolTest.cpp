@@ -1,6 +1,7 @@
 // lexivane-lookup run as a program on the sample data: exit codes, the
 // JSON lines of both modes, the text rows, and a lookup that raises.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -121,6 +122,46 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
     EXPECT_EQ(exact.out,
               "{\"word\": \"house\", \"code\": null, \"results\": [], \"error\": \"Integer "
               "overflow\"}\n{\"word\": \"tea\", \"code\": 0, \"results\": [[\"tea\", \"Tee\"]]}\n");
+}
+
+// Output went through stdout's buffer unchecked: a full disk gave exit 0.
+TEST(LookupToolTest, OutputThatCannotBeWrittenExitsOneWithAMessage) {
+    for (const std::string mode : {"", "--json ", "--exact ", "--help "}) {
+        SCOPED_TRACE(mode);
+        const test::RunResult run =
+            RunProgram("{ " + SampleCommand(mode + "house") + " 2>&1 >/dev/full; }");
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.out.find("lexivane-lookup: cannot write the output: No space left on device"),
+                  std::string::npos)
+            << run.out;
+    }
+}
+
+// A FIFO as the index blocked for ever (the stream was opened before the
+// kind of file was looked at); a 3 GB sparse index was read whole and
+// aborted with bad_alloc, though no byte past 2 GiB can be used.
+TEST(LookupToolTest, AnIndexThatIsNoUsableFileIsRefusedAtOnce) {
+    support::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
+    { std::ofstream(folder.Path() / "huge.img"); }
+    fs::resize_file(folder.Path() / "huge.img", 3'000'000'000);
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"fifo", "fifo: not a regular file"},
+        {"huge.img", "huge.img: larger than 2147483568 bytes (3000000000 bytes)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RunResult run = RunProgram(
+            "{ timeout 20 " + Quoted(Lookup) + " --index " + Quoted(folder.Path() / c.name) +
+            " --defs " + Quoted(Sample / "Files" / "German.dat") + " house 2>&1 >/dev/null; }");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.out.find("lexivane-lookup: cannot open index image: "), std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    }
 }
 
 TEST(LookupToolTest, JsonAndTextEscapeControlCharacters) {

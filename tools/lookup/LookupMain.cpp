@@ -1,10 +1,10 @@
 // lexivane-lookup: looks words up in the compiled data from the command
 // line, as the window does (word search) or exactly (--exact). Parses the
 // arguments, opens the data, prints one result per word.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,9 +12,12 @@
 #include "BuiltInIndex.h"
 #include "DataFolder.h"
 #include "Errors.h"
+#include "FileFailure.h"
+#include "Format.h"
 #include "Languages.h"
 #include "LookupOptions.h"
 #include "LookupOutput.h"
+#include "RegularFile.h"
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "WordLookup.h"
@@ -27,6 +30,7 @@ using namespace lexivane;
 using namespace lexivane::tools;
 
 constexpr int ExitLookupRaised = 1;
+constexpr int ExitOutputFailed = 1;
 constexpr int ExitUsage = 2;
 
 constexpr const char* Usage =
@@ -45,26 +49,29 @@ constexpr const char* Usage =
     "                 \"headword=translation\" with control characters and an\n"
     "                 \"=\" of the headword escaped as the word lists do\n"
     "\n"
-    "Exit codes: 0 done (also with no rows); 1 a lookup raised an error;\n"
-    "2 usage error or a file that cannot be opened.\n";
+    "Exit codes: 0 done (also with no rows); 1 a lookup raised an error, or\n"
+    "the output could not be written; 2 usage error or a file that cannot be\n"
+    "opened.\n";
 
 struct Failure {
     std::string message;
 };
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    std::ifstream in(path, std::ios::binary);
-    if (!fs::is_regular_file(path, error) || !in) {
-        throw Failure{"cannot open index image \"" + path + "\""};
+// Looked at before it is read: a FIFO would block the read for ever, and a
+// file larger than the reader can address is no index image.
+std::vector<uint8_t> ReadIndexImage(const std::string& path) {
+    try {
+        const std::string bytes = files::ReadRegularFile(path, MaxStreamSize);
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    } catch (const files::FileFailure& failure) {
+        throw Failure{"cannot open index image: " + std::string(failure.what())};
     }
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const char* argv0) {
     auto translator = options.indexPath.empty()
                           ? std::make_unique<TTranslator>(BuiltInIndexImage(), TTranslator::ReadInPlace{})
-                          : std::make_unique<TTranslator>(ReadWholeFile(options.indexPath));
+                          : std::make_unique<TTranslator>(ReadIndexImage(options.indexPath));
     const fs::path folder = DataFolder(ProgramFolder(argv0));
     const Language* language = FindLanguage(options.language);
     if (options.defsPath.empty() && !language) {
@@ -87,11 +94,21 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
     return translator;
 }
 
+// Output goes through the buffer of stdout, so a full disk or a closed pipe
+// shows only at the flush; a shortened output must not pass for success.
+int FinishOutput(int exitCode) {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
+    std::fprintf(stderr, "lexivane-lookup: cannot write the output: %s\n", std::strerror(errno));
+    return ExitOutputFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (const auto answered = AnswerHelpOrVersion(args, "lexivane-lookup", Usage)) return *answered;
+    if (const auto answered = AnswerHelpOrVersion(args, "lexivane-lookup", Usage)) {
+        return FinishOutput(*answered);
+    }
     const ParsedLookupOptions parsed = ParseLookupOptions(args);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "lexivane-lookup: %s\n%s", parsed.error.c_str(), Usage);
@@ -122,5 +139,5 @@ int main(int argc, char** argv) {
             exitCode = ExitLookupRaised;
         }
     }
-    return exitCode;
+    return FinishOutput(exitCode);
 }
