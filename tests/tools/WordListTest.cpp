@@ -69,6 +69,18 @@ TEST(WordListTest, SharesTheImportersTypographyTable) {
     EXPECT_EQ(list.notes.Tally(NoteKind::TypographicToAscii).count, 2u);
 }
 
+// Spacing inserted one space at a time, moving the rest of the line each
+// time: a 1.28 MB line of ",x" took 69 s, and this 4 MB one about ten
+// minutes; the time must grow in step with the line.
+TEST(WordListTest, SpacesTheSeparatorsOfAHugeLineInOnePass) {
+    std::string line = "many\t";
+    for (int i = 0; i < 2000000; ++i) line += ",x";
+    const WordList list = Read(line + "\n");
+    ASSERT_EQ(list.entries.size(), 1u);
+    EXPECT_EQ(list.entries[0].translation.substr(0, 8), u", x, x, ");
+    EXPECT_EQ(list.notes.Tally(NoteKind::SpaceAfterComma).count, 2000000u);
+}
+
 TEST(WordListTest, ShortensLongTranslationsAtASeparatorWhenThereIsOne) {
     const std::string part(100, 'x');
     const WordList list = Read("a\t" + part + "\na\t" + part + "\na\t" + part + "\nb\t" +

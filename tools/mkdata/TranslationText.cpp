@@ -32,14 +32,20 @@ NormalizedTranslation NormalizeTranslation(std::u32string_view text) {
     return result;
 }
 
+// One pass into a new string: inserting in place moves the rest of the
+// text each time, which a long line of separators makes quadratic.
 size_t SpaceSeparators(std::u16string& text) {
     size_t inserted = 0;
-    for (size_t i = 0; i + 1 < text.size(); ++i) {
-        if (IsSeparator(text[i]) && text[i + 1] != u' ') {
-            text.insert(i + 1, 1, u' ');
+    std::u16string spaced;
+    spaced.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        spaced.push_back(text[i]);
+        if (IsSeparator(text[i]) && i + 1 < text.size() && text[i + 1] != u' ') {
+            spaced.push_back(u' ');
             ++inserted;
         }
     }
+    if (inserted > 0) text = std::move(spaced);
     return inserted;
 }
 
