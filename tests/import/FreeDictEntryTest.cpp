@@ -130,6 +130,18 @@ TEST(FreeDictEntry, ParsesEveryTruncationOfAnEntry) {
     }
 }
 
+// Each unclosed "[" or "<" was searched for its closing bracket to the end
+// of the line: with these 500,000 of each that took minutes; the time must
+// grow in step with the line.
+TEST(FreeDictEntry, ParsesALineOfUnclosedBracketsInOnePass) {
+    std::u32string line;
+    for (int i = 0; i < 500000; ++i) line += U"[x<";
+    const FreeDictEntry parsed = ParseFreeDictEntry(U"many\n" + line + U"\n");
+    ASSERT_EQ(parsed.senses.size(), 1u);
+    ASSERT_EQ(parsed.senses[0].items.size(), 1u);
+    EXPECT_EQ(parsed.senses[0].items[0].text, line);
+}
+
 TEST(FreeDictEntry, FoldsFormsLikeDictdKeys) {
     EXPECT_EQ(FoldForKey(U"Afro-Asian"), U"afroasian");
     EXPECT_EQ(FoldForKey(U"do sth. to take account of sth."), U"dosthtotakeaccountofsth");

@@ -103,5 +103,24 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     EXPECT_EQ(result.rejected[0].text, U"Москва");
 }
 
+// Each alternative was compared with every earlier one of its headword:
+// these 100,000 took minutes; the time must grow in step with their number.
+TEST(HeadwordSet, MergesAHeadwordOfManyAlternativesInLinearTime) {
+    ImportStats stats;
+    HeadwordSet set(stats);
+    std::vector<Sense> senses(1);
+    for (int i = 0; i < 100000; ++i) {
+        senses[0].items.push_back({U32("w" + std::to_string(i % 60000)), {}, {}, {}});
+    }
+    set.Add(U"many", senses);
+    set.Add(U"many", Senses({{"w5", "fresh"}}));
+    const ImportResult result = set.Finish();
+    ASSERT_EQ(result.headwords.size(), 1u);
+    ASSERT_EQ(result.headwords[0].senses.size(), 2u);
+    EXPECT_EQ(result.headwords[0].senses[0].items.size(), 60000u);
+    EXPECT_EQ(result.headwords[0].senses[1].items[0].text, U"fresh");
+    EXPECT_EQ(result.stats.duplicateItems, 40001u);
+}
+
 }  // namespace
 }  // namespace lexivane::import

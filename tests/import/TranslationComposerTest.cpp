@@ -97,5 +97,24 @@ TEST(TranslationComposer, KeepsTheFirstSensesOfEveryPartOfSpeechFirst) {
     }
 }
 
+// Dropping senses or alternatives rendered the whole text again for each
+// one dropped: these 100,000 of each took minutes; the time must grow in
+// step with their number.
+TEST(TranslationText, ShortensHugeEntriesInLinearTime) {
+    std::vector<Sense> senses;
+    Sense many;
+    for (int i = 0; i < 100000; ++i) {
+        senses.push_back(MakeSense({{U"Haus", {}, {}, {}}}));
+        many.items.push_back({U"Haus", {}, {}, {}});
+    }
+    const ComposedText fewerSenses = ComposeTranslation(senses, 255);
+    EXPECT_EQ(fewerSenses.text.size(), 250u);  // 42 times "Haus" and 41 times "; "
+    EXPECT_EQ(fewerSenses.sensesDropped, 100000u - 42);
+
+    const ComposedText fewerItems = ComposeTranslation({many}, 255);
+    EXPECT_EQ(fewerItems.text.size(), 250u);
+    EXPECT_TRUE(fewerItems.cutInsideSense);
+}
+
 }  // namespace
 }  // namespace lexivane::import

@@ -105,11 +105,20 @@ void AppendLabel(std::u32string& labels, View label) {
 Item ParseItem(View raw) {
     Item item;
     std::u32string text;
+    // Once a closing bracket is not found, none is for any later opening
+    // one: searching again for each would take time with the square of
+    // their number.
+    bool unclosedSquare = false;
+    bool unclosedAngle = false;
     size_t i = 0;
     while (i < raw.size()) {
         const char32_t c = raw[i];
-        const char32_t close = c == U'[' ? U']' : c == U'<' ? U'>' : 0;
-        const size_t end = close ? raw.find(close, i + 1) : View::npos;
+        bool* unclosed = c == U'[' ? &unclosedSquare : c == U'<' ? &unclosedAngle : nullptr;
+        size_t end = View::npos;
+        if (unclosed && !*unclosed) {
+            end = raw.find(c == U'[' ? U']' : U'>', i + 1);
+            *unclosed = end == View::npos;
+        }
         if (end != View::npos) {
             const View inner = raw.substr(i + 1, end - i - 1);
             if (c == U'<') {

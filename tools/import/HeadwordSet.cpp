@@ -128,36 +128,56 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
     } else {
         ++Stats.mergedForms;
     }
-    Headword& headword = Result.headwords[position->second];
+    const size_t index = position->second;
+    Headword& headword = Result.headwords[index];
     for (const Sense& source : senses) translated = translated || !source.items.empty();
     headword.translatedInSource = headword.translatedInSource || translated;
     for (const Sense& source : senses) {
         Sense sense;
         sense.partOfSpeech = source.partOfSpeech;
         headword.senses.push_back(std::move(sense));
-        for (const Item& item : source.items) AddItem(headword, item);
+        for (const Item& item : source.items) AddItem(index, item);
         if (headword.senses.back().items.empty()) headword.senses.pop_back();
     }
 }
 
-bool HeadwordSet::AddItem(Headword& headword, Item item) {
+// A headword has a few dozen alternatives at most, and a scan is cheaper
+// than a set per headword; but a hostile entry can have tens of thousands,
+// so past a few dozen the headword's texts go into a set.
+bool HeadwordSet::TakeItemText(size_t headword, const std::u32string& text) {
+    constexpr size_t MaxScanned = 64;
+    if (auto many = ManyItems.find(headword); many != ManyItems.end()) {
+        return many->second.insert(text).second;
+    }
+    size_t count = 0;
+    for (const Sense& sense : Result.headwords[headword].senses) {
+        for (const Item& seen : sense.items) {
+            if (seen.text == text) return false;
+            ++count;
+        }
+    }
+    if (count >= MaxScanned) {
+        std::unordered_set<std::u32string>& texts = ManyItems[headword];
+        for (const Sense& sense : Result.headwords[headword].senses) {
+            for (const Item& seen : sense.items) texts.insert(seen.text);
+        }
+        texts.insert(text);
+    }
+    return true;
+}
+
+bool HeadwordSet::AddItem(size_t headword, Item item) {
     if (!CleanTranslationText(item.text, Stats) || item.text.empty()) return false;
     // A label that cannot be carried is only a label: leave it out.
     for (std::u32string* label : {&item.grammar, &item.labelsBefore, &item.labelsAfter}) {
         ImportStats ignored;
         if (!CleanTranslationText(*label, ignored)) label->clear();
     }
-    // A headword has a few dozen alternatives at most: a scan is cheaper
-    // than a set per headword.
-    for (const Sense& sense : headword.senses) {
-        for (const Item& seen : sense.items) {
-            if (seen.text == item.text) {
-                ++Stats.duplicateItems;
-                return false;
-            }
-        }
+    if (!TakeItemText(headword, item.text)) {
+        ++Stats.duplicateItems;
+        return false;
     }
-    headword.senses.back().items.push_back(std::move(item));
+    Result.headwords[headword].senses.back().items.push_back(std::move(item));
     return true;
 }
 
@@ -172,6 +192,7 @@ ImportResult HeadwordSet::Finish() {
     Result = {};
     Positions.clear();
     Rejections.clear();
+    ManyItems.clear();
     return result;
 }
 

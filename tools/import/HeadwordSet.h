@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ImportResult.h"
@@ -29,12 +30,15 @@ public:
     ImportResult Finish();
 
 private:
-    bool AddItem(Headword& headword, Item item);
+    bool AddItem(size_t headword, Item item);
+    bool TakeItemText(size_t headword, const std::u32string& text);
 
     ImportStats& Stats;
     ImportResult Result;
     std::unordered_map<std::u32string, size_t> Positions;  // headword -> index
     std::unordered_map<std::u32string, size_t> Rejections;  // source form -> index
+    // The alternatives' texts of headwords that have many: headword -> texts.
+    std::unordered_map<size_t, std::unordered_set<std::u32string>> ManyItems;
 };
 
 // The headword as it will be stored, or the reason it cannot be.

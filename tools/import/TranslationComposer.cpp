@@ -22,16 +22,20 @@ std::u32string RenderItem(const Item& item, LabelDetail detail) {
     return text;
 }
 
+// Rendering fewer items gives a beginning of the full text, so the
+// renderer can note where each one ends (`ends`, when given): a shorter
+// rendering is then a cut of the full one, not a rendering again.
 std::u32string RenderSense(const Sense& sense, const std::u32string& partOfSpeech,
-                           LabelDetail detail, size_t itemCount) {
+                           LabelDetail detail, std::vector<size_t>* ends = nullptr) {
     std::u32string text = partOfSpeech;
-    for (size_t i = 0; i < itemCount && i < sense.items.size(); ++i) {
+    for (size_t i = 0; i < sense.items.size(); ++i) {
         if (i > 0) {
             text += U", ";
             text += RenderItem(sense.items[i], detail);
         } else {
             AppendWithSpace(text, RenderItem(sense.items[i], detail));
         }
+        if (ends) ends->push_back(text.size());
     }
     return text;
 }
@@ -50,7 +54,7 @@ std::u32string Render(const std::vector<Sense>& senses, LabelDetail detail,
             shownPartOfSpeech = sense.partOfSpeech;
         }
         if (!text.empty()) text += U"; ";
-        text += RenderSense(sense, partOfSpeech, detail, sense.items.size());
+        text += RenderSense(sense, partOfSpeech, detail);
     }
     return text;
 }
@@ -98,6 +102,38 @@ std::vector<size_t> KeepingOrder(const std::vector<Sense>& senses) {
     return order;
 }
 
+// The senses that keep their place when the first `count` of `order` do,
+// in their own order.
+std::vector<size_t> Kept(const std::vector<size_t>& order, size_t count) {
+    std::vector<bool> keep(order.size());
+    for (size_t k = 0; k < count; ++k) keep[order[k]] = true;
+    std::vector<size_t> shown;
+    for (size_t i = 0; i < keep.size(); ++i) {
+        if (keep[i]) shown.push_back(i);
+    }
+    return shown;
+}
+
+// The most of `order` that keep their place within `maxLength`, 1 up to
+// one less than all; 0 when not even one fits. A sense more never makes
+// the text shorter (a part of speech it brings is one a later sense no
+// longer shows), so halving finds it: rendering once per sense dropped
+// took time with the square of their number.
+size_t MostSensesThatFit(const std::vector<Sense>& senses, const std::vector<size_t>& order,
+                         size_t maxLength) {
+    size_t fits = 0;
+    for (size_t low = 1, high = senses.size() - 1; low <= high;) {
+        const size_t middle = low + (high - low) / 2;
+        if (Render(senses, LabelDetail::None, Kept(order, middle)).size() <= maxLength) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return fits;
+}
+
 // Cuts one overlong text after its last whole word that leaves room for
 // "...". A first word longer than that is cut inside, as the only way to
 // keep any translation.
@@ -132,15 +168,12 @@ ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLeng
     // Whole senses, the last to keep their place first; those left are shown
     // in their own order.
     const std::vector<size_t> order = KeepingOrder(senses);
-    for (size_t count = senses.size(); count-- > 1;) {
-        std::vector<size_t> shown(order.begin(), order.begin() + count);
-        std::sort(shown.begin(), shown.end());
+    if (const size_t count = MostSensesThatFit(senses, order, maxLength)) {
+        const std::vector<size_t> shown = Kept(order, count);
         composed.text = Render(senses, LabelDetail::None, shown);
-        if (composed.text.size() <= maxLength) {
-            composed.sensesDropped = senses.size() - count;
-            composed.partsOfSpeechDropped = PartsOfSpeechLeftOut(senses, shown);
-            return composed;
-        }
+        composed.sensesDropped = senses.size() - count;
+        composed.partsOfSpeechDropped = PartsOfSpeechLeftOut(senses, shown);
+        return composed;
     }
     // The first sense alone is too long: its alternatives from the end,
     // then its words.
@@ -148,12 +181,15 @@ ComposedText ComposeTranslation(const std::vector<Sense>& senses, size_t maxLeng
     composed.partsOfSpeechDropped = PartsOfSpeechLeftOut(senses, {0});
     composed.cutInsideSense = true;
     const Sense& first = senses.front();
-    for (size_t count = first.items.size(); count-- > 1;) {
-        composed.text = RenderSense(first, first.partOfSpeech, LabelDetail::None, count);
-        if (composed.text.size() <= maxLength) return composed;
+    std::vector<size_t> ends;
+    const std::u32string whole = RenderSense(first, first.partOfSpeech, LabelDetail::None, &ends);
+    for (size_t count = ends.size(); count-- > 1;) {
+        if (ends[count - 1] <= maxLength) {
+            composed.text = whole.substr(0, ends[count - 1]);
+            return composed;
+        }
     }
-    composed.text =
-        CutAtWord(RenderSense(first, first.partOfSpeech, LabelDetail::None, 1), maxLength);
+    composed.text = CutAtWord(ends.empty() ? whole : whole.substr(0, ends.front()), maxLength);
     return composed;
 }
 
