@@ -70,9 +70,11 @@ void RunningMarker::Create(const QString& name, const QString& folder) {
     if (path.isEmpty()) return;
     const QByteArray native = QFile::encodeName(path);
     // A few quick tries cover a marker being removed or probed this instant;
-    // none of them waits on another process.
+    // none of them waits on another process. A link planted in the marker's
+    // place is not followed (the marker would create or lock its target).
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const int candidate = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const int candidate = ::open(native.constData(),
+                                     O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (candidate < 0) return;
         if (::flock(candidate, LOCK_SH | LOCK_NB) == 0 && StillNamedBy(candidate, native)) {
             fd = candidate;
@@ -96,7 +98,8 @@ bool RunningMarker::IsHeld() const { return fd >= 0; }
 bool RunningMarker::IsRunning(const QString& name, const QString& folder) {
     const QString where = MarkerPath(name, folder);
     if (where.isEmpty()) return false;
-    const int probe = ::open(QFile::encodeName(where).constData(), O_RDONLY | O_CLOEXEC);
+    const int probe = ::open(QFile::encodeName(where).constData(),
+                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (probe < 0) return false;
     const bool held = ::flock(probe, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(probe);

@@ -89,6 +89,21 @@ private slots:
                                           runtime.filePath("no/such/folder")));
     }
 
+    // A link planted in the marker's place was followed: the marker created
+    // (and locked) whatever file it named.
+    void ALinkInTheMarkersPlaceIsNotFollowed() {
+        QTemporaryDir elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        QVERIFY(QFile::link(victim, MarkerFile()));
+        {
+            RunningMarker marker(QStringLiteral("LexivaneMtx"), runtime.path());
+            QVERIFY(!marker.IsHeld());
+        }
+        QVERIFY(!QFile::exists(victim));
+        QVERIFY(QFileInfo(MarkerFile()).isSymLink());
+        QVERIFY(QFile::remove(MarkerFile()));
+    }
+
     void TwoProgramsRunBesideEachOther() {
         QProcess first;
         QProcess second;
