@@ -106,11 +106,16 @@ QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, con
 
 #else
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QVariant>
+#include <cerrno>
 
 namespace {
 
@@ -128,17 +133,88 @@ QString UpToFirstNul(QString text) {
     return text;
 }
 
-// QSettings would rewrite a file it cannot parse from the parts it made sense
-// of. Its bytes are moved aside instead; false when that fails.
-bool SetAsideIfCorrupt(const QString& file) {
-    if (!QFileInfo(file).isFile()) return true;
-    {
-        const QSettings probe(file, QSettings::IniFormat);
-        if (probe.status() != QSettings::FormatError) return true;
+// The bytes of a settings file that is a regular file (or a link to one);
+// `exists` tells a missing file from one that cannot be read. Opened
+// without waiting, so that a FIFO in its place reads as unreadable at once
+// instead of blocking the start-up.
+struct StoredFile {
+    bool exists = false;
+    bool readable = false;
+    QByteArray bytes;
+};
+
+StoredFile ReadStoredFile(const QString& file) {
+    StoredFile stored;
+    const QByteArray native = QFile::encodeName(file);
+    struct stat status{};
+    stored.exists = ::lstat(native.constData(), &status) == 0;
+    if (!stored.exists) return stored;
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return stored;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        stored.readable = true;
+        char chunk[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, chunk, sizeof chunk);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                stored.readable = got == 0;
+                break;
+            }
+            stored.bytes.append(chunk, got);
+        }
     }
-    const QString aside = file + QStringLiteral(".corrupt");
-    QFile::remove(aside);
-    return QFile::rename(file, aside);
+    ::close(fd);
+    return stored;
+}
+
+// What QSettings writes and reads back whole: UTF-8 lines, each blank, a
+// comment, a "[group]", or a "key=value" under a group with no space inside
+// the key. QSettings itself takes most text (even "hello world", or a
+// shell's start-up file) for settings and drops what it cannot use on the
+// next save; anything else here is damage to keep, or another program's
+// file.
+bool IsSettingsText(const QByteArray& bytes) {
+    QStringDecoder decode(QStringDecoder::Utf8);
+    const QString text = decode(bytes);
+    if (decode.hasError()) return false;
+    bool inGroup = false;
+    for (const QString& raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        for (const QChar c : line) {
+            if (c.unicode() < 0x20 && c != QLatin1Char('\t')) return false;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#'))) {
+            continue;
+        }
+        if (line.startsWith(QLatin1Char('['))) {
+            if (!line.endsWith(QLatin1Char(']'))) return false;
+            inGroup = true;
+            continue;
+        }
+        const QString key = line.left(line.indexOf(QLatin1Char('='))).trimmed();
+        if (!inGroup || !line.contains(QLatin1Char('=')) || key.isEmpty()) return false;
+        for (const QChar c : key) {
+            if (c.isSpace()) return false;
+        }
+    }
+    return true;
+}
+
+// A file that is not settings text is moved aside whole as <file>.corrupt
+// before a save, looked at afresh each time (QSettings may still hold an
+// earlier parse of it). A link is moved itself: its target is left alone.
+// Anything that cannot be read is left alone too, and nothing is saved.
+int SetAsideIfCorrupt(const QString& file) {
+    const StoredFile stored = ReadStoredFile(file);
+    if (!stored.exists) return QSettings::NoError;
+    if (!stored.readable) return QSettings::AccessError;
+    if (IsSettingsText(stored.bytes)) return QSettings::NoError;
+    const QByteArray aside = QFile::encodeName(file + QStringLiteral(".corrupt"));
+    return ::rename(QFile::encodeName(file).constData(), aside.constData()) == 0
+               ? QSettings::NoError
+               : QSettings::FormatError;
 }
 
 }  // namespace
@@ -152,7 +228,10 @@ QString CurrentUserSettingsFile() {
 int RegWriteString(const QString& Root, const QString& KeyPath, const QString& ValueName,
                    const QString& Value) {
     if (Root.isEmpty()) return QSettings::AccessError;
-    if (!SetAsideIfCorrupt(Root)) return QSettings::FormatError;
+    if (const int status = SetAsideIfCorrupt(Root); status != QSettings::NoError) return status;
+    // QSaveFile writes a temporary file made exclusively under a random
+    // name beside the file (through a link to a valid file: beside its
+    // target), then renames it over the file.
     QSettings store(Root, QSettings::IniFormat);
     store.setAtomicSyncRequired(true);
     if (store.status() != QSettings::NoError) return store.status();
@@ -163,7 +242,9 @@ int RegWriteString(const QString& Root, const QString& KeyPath, const QString& V
 
 QString RegReadString(const QString& Root, const QString& KeyPath, const QString& ValueName,
                       const QString& Default) {
-    if (Root.isEmpty() || !QFileInfo::exists(Root)) return Default;
+    if (Root.isEmpty()) return Default;
+    const StoredFile stored = ReadStoredFile(Root);
+    if (!stored.readable || !IsSettingsText(stored.bytes)) return Default;
     const QSettings store(Root, QSettings::IniFormat);
     if (store.status() != QSettings::NoError) return Default;
     const QVariant value = store.value(SettingsKey(KeyPath, ValueName));

@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 
 #include "Application.h"
 #include "FormFixture.h"
@@ -178,7 +177,11 @@ private slots:
         QVERIFY(form->StatusBar->SimpleText().isEmpty());
     }
 
-    void UnopenableFileAtStartUpIsReportedAndTheWindowOpens() {
+    // With no descriptor left at start-up the settings file cannot be read
+    // either: the saved language reads as none (the start-up read no longer
+    // trusts what QSettings may hold from an earlier parse), so no button is
+    // pressed, no file opened, and the window still opens.
+    void NoDescriptorsAtStartUpOpenTheWindowWithoutALanguage() {
         FormFixture fixture;
         fixture.SaveLanguage(QStringLiteral("German"));
         form = fixture.Create();
@@ -188,13 +191,9 @@ private slots:
             form->show();
         }
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        const QString path = Path(fixture, "German.dat");
-        QCOMPARE(errors.messages,
-                 QStringList{QStringLiteral("Cannot open file \"%1\". %2")
-                                 .arg(path, QString::fromLocal8Bit(std::strerror(EMFILE)))});
-        QVERIFY(form->ToolButton3->isChecked());
-        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()), path);
-        QVERIFY(form->focusWidget() != form->EditWord);
+        QCOMPARE(errors.messages, QStringList());
+        QVERIFY(!form->ToolButton3->isChecked());
+        QVERIFY(form->Translator->DefinitionFile().empty());
     }
 
     void UnopenableFileOnAClickKeepsTheRows() {

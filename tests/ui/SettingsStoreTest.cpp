@@ -2,8 +2,13 @@
 // key path and value name as they appear in the file, a value read up to its
 // first NUL, and stores that cannot be read or parsed, which read as the
 // default and lose nothing when written.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -15,6 +20,12 @@ namespace {
 const QString KeyPath = QStringLiteral("Software\\Lexivane");
 const QString ValueName = QStringLiteral("Language");
 const QString Default = QStringLiteral("<default>");
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -58,6 +69,8 @@ private slots:
         QTest::newRow("does not parse")
             << QByteArray("[Software\nLexivane\\Language=German\n") << Default;
         QTest::newRow("binary junk") << QByteArray("\x01\xff\xfe[[[=\n\x00", 9) << Default;
+        QTest::newRow("a line of plain text")
+            << QByteArray("[Software]\nhello world\nLexivane\\Language=German\n") << Default;
     }
     void StoredTextReads() {
         QFETCH(QByteArray, contents);
@@ -81,16 +94,74 @@ private slots:
         QVERIFY(RegWriteString(QString(), KeyPath, ValueName, QStringLiteral("German")) != 0);
     }
 
+    // Damage found at start-up was missed: the start-up read left QSettings
+    // holding its parse, and plain text or binary junk parsed as settings.
+    void WritingOverAFileThatDoesNotParseKeepsItsBytes_data() {
+        QTest::addColumn<QByteArray>("broken");
+        QTest::newRow("unclosed group") << QByteArray("[Software\nLexivane\\Language=German\n");
+        QTest::newRow("plain text") << QByteArray("hello world\n");
+        QTest::newRow("binary junk") << QByteArray("\x01\xff\xfe[[[=\n\x00junk", 13);
+    }
     void WritingOverAFileThatDoesNotParseKeepsItsBytes() {
-        const QByteArray broken("[Software\nLexivane\\Language=German\nmine=1\n");
-        QDir().mkpath(Config());
-        QFile file(File());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(broken);
-        file.close();
+        QFETCH(QByteArray, broken);
+        WriteFile(File(), broken);
+        QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), Default);  // start-up
         QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("French")), 0);
         QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), QStringLiteral("French"));
         QCOMPARE(Contents(File() + QStringLiteral(".corrupt")), broken);
+    }
+
+    // A link to a file of another program was replaced by its target
+    // rewritten as settings; a link to a settings file is written through.
+    void ALinkIsWrittenThroughOnlyToASettingsFile() {
+        const QString other = folder->filePath(QStringLiteral("other.txt"));
+        const QByteArray text("export PATH=/bin\nalias ll='ls -l'\n");
+        WriteFile(other, text);
+        QDir().mkpath(Config());
+        QVERIFY(QFile::link(other, File()));
+        QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("French")), 0);
+        QCOMPARE(Contents(other), text);
+        QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), QStringLiteral("French"));
+        QCOMPARE(QFileInfo(File() + QStringLiteral(".corrupt")).symLinkTarget(), other);
+
+        const QString shared = folder->filePath(QStringLiteral("shared.conf"));
+        WriteFile(shared, QByteArray("[Software]\nLexivane\\Language=German\n"));
+        QVERIFY(QFile::remove(File()));
+        QVERIFY(QFile::link(shared, File()));
+        QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("Dutch")), 0);
+        QVERIFY(QFileInfo(File()).isSymLink());
+        QCOMPARE(Contents(shared), QByteArray("[Software]\nLexivane\\Language=Dutch\n"));
+    }
+
+    // A FIFO in place of the file blocked the start-up read for ever.
+    void AFifoInPlaceOfTheFileNeitherBlocksNorIsReplaced() {
+        QDir().mkpath(Config());
+        QCOMPARE(::mkfifo(QFile::encodeName(File()).constData(), 0600), 0);
+        QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), Default);
+        QVERIFY(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("German")) != 0);
+        struct stat status{};
+        QCOMPARE(::lstat(QFile::encodeName(File()).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
+
+    // The file size limit stands in for a full disk: writes past it fail as
+    // they would with ENOSPC once the signal it raises is ignored.
+    void AFullDiskKeepsTheOldFileAndLeavesNoTemporaryFile() {
+        const QByteArray old("[Software]\nLexivane\\Language=German\n");
+        WriteFile(File(), old);
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const sighandler_t handler = signal(SIGXFSZ, SIG_IGN);
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+        const int status = RegWriteString(File(), KeyPath, ValueName, QStringLiteral("French"));
+        setrlimit(RLIMIT_FSIZE, &saved);
+        signal(SIGXFSZ, handler);
+        QVERIFY(status != 0);
+        QCOMPARE(Contents(File()), old);
+        QCOMPARE(QDir(Config()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                 QStringList{"Lexivane.conf"});
     }
 };
 
