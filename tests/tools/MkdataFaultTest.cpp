@@ -3,6 +3,7 @@
 // word list), a non-zero exit code, and leaves the previous output exactly
 // as it was, with no temporary files behind.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,12 +102,27 @@ TEST_F(MkdataFaultTest, UnknownOrRepeatedLanguageIsAUsageError) {
     }
 }
 
-TEST_F(MkdataFaultTest, MissingWordListIsAFileError) {
-    const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " English=" +
-                                          Quoted(Folder.Path() / "missing.txt"));
-    EXPECT_EQ(run.exitCode, ExitFile);
-    EXPECT_NE(run.out.find("missing.txt: cannot open"), std::string::npos) << run.out;
-    EXPECT_EQ(Snapshot(Out), Before);
+// A folder as a word list read as an empty list, and a FIFO blocked.
+TEST_F(MkdataFaultTest, WordListThatIsNoReadableFileIsAFileError) {
+    fs::create_directory(Folder.Path() / "folder");
+    ASSERT_EQ(::mkfifo((Folder.Path() / "fifo").c_str(), 0600), 0);
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"missing.txt", "missing.txt: cannot open"},
+        {"folder", "folder: not a regular file"},
+        {"fifo", "fifo: not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " English=" +
+                                              Quoted(Folder.Path() / c.name),
+                                              "timeout 20");
+        EXPECT_EQ(run.exitCode, ExitFile);
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_EQ(Snapshot(Out), Before);
+    }
 }
 
 TEST_F(MkdataFaultTest, OutputFolderThatCannotBeCreated) {

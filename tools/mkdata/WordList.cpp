@@ -1,14 +1,14 @@
 // The word-list format, parsed in ParseLine and nowhere else.
 #include "WordList.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <optional>
+#include <sstream>
 #include <unordered_map>
 
 #include "CompileError.h"
+#include "FileFailure.h"
 #include "Headword.h"
+#include "RegularFile.h"
 #include "TranslationText.h"
 #include "Utf8.h"
 
@@ -118,9 +118,15 @@ WordList ReadWordList(std::istream& in, const std::string& fileName,
     return list;
 }
 
+// A folder would read as an empty list and a FIFO could block for ever:
+// only a regular file is read.
 WordList ReadWordListFile(const std::string& path, const WordListOptions& options) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError(path + ": cannot open: " + std::strerror(errno));
+    std::istringstream in;
+    try {
+        in.str(files::ReadRegularFile(path));
+    } catch (const files::FileFailure& failure) {
+        throw FileError(failure.what());
+    }
     return ReadWordList(in, path, options);
 }
 
