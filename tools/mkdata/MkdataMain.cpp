@@ -32,7 +32,8 @@ constexpr const char* Usage =
     "\n"
     "Exit codes: 0 done; 1 input that cannot be represented (file:line: what);\n"
     "2 usage error; 3 a file that cannot be read or written. On failure no\n"
-    "output file is changed.\n";
+    "output file is changed (should an old file fail to go back in place, the\n"
+    "message names where it was kept).\n";
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "lexivane-mkdata: %s\n%s", message.c_str(), Usage);
