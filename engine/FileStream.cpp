@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "Errors.h"
+#include "Utf8Path.h"
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -25,25 +26,18 @@
 namespace lexivane {
 namespace {
 
-std::filesystem::path ToPath(const std::string& utf8) {
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string FullPath(const std::string& path) {
+std::string FullPath(const std::filesystem::path& path) {
     std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(ToPath(path), error);
-    if (error) return path;
-    const std::u8string text = full.lexically_normal().u8string();
-    return std::string(text.begin(), text.end());
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return Utf8FromPath(error ? path : full.lexically_normal());
 }
 
 }  // namespace
 
 #ifdef _WIN32
 
-TReadOnlyFileStream::TReadOnlyFileStream(const std::string& path) {
-    const std::wstring wide = ToPath(path).wstring();
-    HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ,
+TReadOnlyFileStream::TReadOnlyFileStream(const std::filesystem::path& path) {
+    HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
@@ -75,7 +69,7 @@ size_t TReadOnlyFileStream::ReadAt(int64_t position, uint8_t* buffer, size_t cou
 
 #else
 
-TReadOnlyFileStream::TReadOnlyFileStream(const std::string& path) {
+TReadOnlyFileStream::TReadOnlyFileStream(const std::filesystem::path& path) {
     Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (Fd < 0) throw OpenError(FullPath(path), std::strerror(errno));
 }

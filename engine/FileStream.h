@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,7 @@ namespace lexivane {
 class TReadOnlyFileStream : public TStream {
   public:
     // Throws OpenError naming the absolute path and the system's reason.
-    explicit TReadOnlyFileStream(const std::string& path);
+    explicit TReadOnlyFileStream(const std::filesystem::path& path);
     ~TReadOnlyFileStream() override;
 
     TReadOnlyFileStream(const TReadOnlyFileStream&) = delete;

@@ -39,11 +39,10 @@ void SeekStored(TStream& stream, uint32_t storedOffset) {
 
 // "Exists" means a regular file (or a link to one): a folder or a device
 // of that name is no definitions file.
-bool RegularFileExists(const std::string& path) {
+bool RegularFileExists(const std::filesystem::path& path) {
     if (path.empty()) return false;
     std::error_code error;
-    return std::filesystem::is_regular_file(
-        std::filesystem::path(std::u8string(path.begin(), path.end())), error);
+    return std::filesystem::is_regular_file(path, error);
 }
 
 // Whether the candidate, read as Windows-1252 text, begins with prefix;
@@ -85,7 +84,7 @@ TTranslator::TTranslator(std::unique_ptr<TStream> indexImage)
 
 TTranslator::~TTranslator() = default;
 
-void TTranslator::SetDefinitionFile(const std::string& path) {
+void TTranslator::SetDefinitionFile(const std::filesystem::path& path) {
     if (path == FDefinitionsFile) return;
     FDefinitionsFile = path;
     DefFile.reset();

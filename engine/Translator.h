@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,12 +40,14 @@ class TTranslator {
     TTranslator(const TTranslator&) = delete;
     TTranslator& operator=(const TTranslator&) = delete;
 
-    // Path of the current definitions file; "" when none. Setting the same
-    // path again does nothing; setting another closes the open file and
+    // Path of the current definitions file; empty when none. Setting the
+    // same path again does nothing; setting another closes the open file and
     // opens the new one when a file exists there. Throws OpenError when the
     // file exists but cannot be opened (the path is kept, no file is open).
-    const std::string& DefinitionFile() const { return FDefinitionsFile; }
-    void SetDefinitionFile(const std::string& path);
+    // The path stays in the platform's own form (UTF-16 on Windows, bytes
+    // elsewhere) from the caller to the open.
+    const std::filesystem::path& DefinitionFile() const { return FDefinitionsFile; }
+    void SetDefinitionFile(const std::filesystem::path& path);
 
     // One lookup; refills the result store. Throws RangeError or
     // OverflowError on corrupt data; results stored before that stay counted.
@@ -94,7 +97,7 @@ class TTranslator {
     std::u16string NextTranslation;  // read before it is stored
     std::unique_ptr<TStream> DefFile;
     std::unique_ptr<TStream> IndFile;
-    std::string FDefinitionsFile;
+    std::filesystem::path FDefinitionsFile;
 };
 
 }  // namespace lexivane

@@ -52,6 +52,11 @@ QByteArray Saved(const char* name) {
 
 const QByteArray SettingsFolder = "<folder>";
 
+// The engine's definitions file as text, to compare with the fixture's.
+QString OpenDefinitions(const TMainForm& form) {
+    return QString::fromStdU16String(form.Translator->DefinitionFile().u16string());
+}
+
 }  // namespace
 
 class LanguageHandlersTest : public QObject {
@@ -114,7 +119,7 @@ private slots:
         QCOMPARE(checked ? checked->accessibleName() : QString(), down);
         const QString definitions =
             down.isEmpty() ? QString() : fixture.DataPath() + down + QStringLiteral(".dat");
-        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()), definitions);
+        QCOMPARE(OpenDefinitions(*form), definitions);
         QCOMPARE(form->focusWidget(), form->EditWord);
         // Searching does something only with a language chosen.
         QTest::keyClicks(form->EditWord, QStringLiteral("house"));
@@ -171,8 +176,7 @@ private slots:
         QVERIFY(QFile::remove(Path(fixture, "German.dat")));
         form->ToolButton3->click();
         QVERIFY(form->ToolButton3->isChecked());
-        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()),
-                 Path(fixture, "German.dat"));
+        QCOMPARE(OpenDefinitions(*form), Path(fixture, "German.dat"));
         QCOMPARE(form->VList->Rows()->Count(), 0);
         QVERIFY(form->StatusBar->SimpleText().isEmpty());
     }
@@ -211,8 +215,7 @@ private slots:
         }
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY(errors.messages[0].startsWith(QStringLiteral("Cannot open file \"")));
-        QCOMPARE(QString::fromStdString(form->Translator->DefinitionFile()),
-                 Path(fixture, "German.dat"));
+        QCOMPARE(OpenDefinitions(*form), Path(fixture, "German.dat"));
         QCOMPARE(GridRows(*form), french);
         // Searching with no file open lists nothing and fails nowhere.
         QTest::keyClicks(form->EditWord, QStringLiteral("o"));
