@@ -9,6 +9,7 @@
 
 #include "Format.h"
 #include "ImportError.h"
+#include "Utf8Path.h"
 #include "WordSearch.h"
 #include "mkdata/CompileError.h"
 #include "mkdata/DefinitionsReader.h"
@@ -84,7 +85,7 @@ LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& sour
 }
 
 RecordUse MeasureRecordUse(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     if (!in) throw ImportError(path + ": cannot open the file");
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) throw ImportError(path + ": read error");

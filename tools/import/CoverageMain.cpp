@@ -22,12 +22,14 @@
 #include <variant>
 #include <vector>
 
+#include "CommandLine.h"
 #include "CoverageCheck.h"
 #include "FreeDictImport.h"
 #include "ImportError.h"
 #include "Languages.h"
 #include "ToolOptions.h"
 #include "Translator.h"
+#include "Utf8Path.h"
 #include "WordNetImport.h"
 
 namespace {
@@ -82,15 +84,15 @@ struct Options {
 };
 
 // The options, or a usage problem.
-std::variant<Options, std::string> ParseOptions(int argc, char** argv) {
+std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
     Options options;
     std::string unknown;  // a LANGUAGE that is none of the seven
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--index" || arg == "--files" || arg == "--freedict-dir" || arg == "--wordnet" ||
             arg == "--min") {
-            if (i + 1 >= argc) return arg + " needs a value";
-            const std::string value = argv[++i];
+            if (i + 1 >= args.size()) return arg + " needs a value";
+            const std::string& value = args[++i];
             if (arg == "--index") options.indexPath = value;
             if (arg == "--files") options.filesDir = value;
             if (arg == "--freedict-dir") options.freedictDir = value;
@@ -127,8 +129,10 @@ bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
             ? ImportFreeDict(options.freedictDir + "/freedict-eng-" + code + ".index",
                              options.freedictDir + "/freedict-eng-" + code + ".dict.dz")
             : ImportWordNet(options.wordnetDir);
-    if (!std::filesystem::exists(dat)) throw ImportError(dat + ": no such file");
-    translator.SetDefinitionFile(dat);
+    if (!std::filesystem::exists(lexivane::PathFromUtf8(dat))) {
+        throw ImportError(dat + ": no such file");
+    }
+    translator.SetDefinitionFile(lexivane::PathFromUtf8(dat));
     const LanguageCoverage coverage = CheckCoverage(translator, source);
     std::cout << Row(language.name, coverage, MeasureRecordUse(dat)) << '\n';
     for (const std::string& missing : coverage.missing) {
@@ -141,15 +145,16 @@ bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
     if (const auto answered =
-            AnswerHelpOrVersion({argv + 1, argv + argc}, "lexivane-coverage", UsageText)) {
+            AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-coverage", UsageText)) {
         return *answered;
     }
-    const auto parsed = ParseOptions(argc, argv);
+    const auto parsed = ParseOptions(args);
     if (const auto* problem = std::get_if<std::string>(&parsed)) return Usage(*problem);
     const Options& options = std::get<Options>(parsed);
 
-    std::ifstream in(options.indexPath, std::ios::binary);
+    std::ifstream in(lexivane::PathFromUtf8(options.indexPath), std::ios::binary);
     if (!in) {
         std::cerr << options.indexPath << ": cannot open the file\n";
         return 1;

@@ -8,6 +8,7 @@
 #include "FileFailure.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8Path.h"
 
 namespace lexivane::import {
 namespace {
@@ -59,7 +60,7 @@ std::string Inflate(std::string_view compressed, const std::string& path) {
 std::string ReadDictzip(const std::string& path) {
     std::string file;
     try {
-        file = files::ReadRegularFile(path);
+        file = files::ReadRegularFile(PathFromUtf8(path));
     } catch (const files::FileFailure& failure) {
         throw ImportError(failure.what());
     }

@@ -12,6 +12,7 @@
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8Path.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -19,7 +20,7 @@ namespace {
 
 std::string ReadFile(const std::string& path) {
     try {
-        return files::ReadRegularFile(path);
+        return files::ReadRegularFile(PathFromUtf8(path));
     } catch (const files::FileFailure& failure) {
         throw ImportError(failure.what());
     }

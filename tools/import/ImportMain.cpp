@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandLine.h"
 #include "ImportError.h"
 #include "ImportPipeline.h"
 #include "ToolOptions.h"
@@ -61,17 +62,18 @@ std::optional<size_t> Count(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
     if (const auto answered =
-            AnswerHelpOrVersion({argv + 1, argv + argc}, "lexivane-import", UsageText)) {
+            AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
         return *answered;
     }
     std::vector<std::string> positional;
     ImportJob job;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--name" || arg == "--max-length" || arg == "--record-budget") {
-            if (i + 1 >= argc) return Usage(arg + " needs a value");
-            const std::string value = argv[++i];
+            if (i + 1 >= args.size()) return Usage(arg + " needs a value");
+            const std::string& value = args[++i];
             if (arg == "--name") {
                 job.name = value;
                 continue;

@@ -10,6 +10,7 @@
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8Path.h"
 #include "WordNet.h"
 #include "mkdata/Utf8.h"
 
@@ -23,7 +24,7 @@ template <typename Parse>
 void ForEachLine(const std::string& path, Parse parse) {
     std::istringstream in;
     try {
-        in.str(files::ReadRegularFile(path));
+        in.str(files::ReadRegularFile(PathFromUtf8(path)));
     } catch (const files::FileFailure& failure) {
         throw ImportError(failure.what());
     }

@@ -5,13 +5,6 @@ namespace lexivane::tools {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramFolder(const char* argv0) {
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) return self.parent_path();
-    return fs::absolute(argv0, error).parent_path();
-}
-
 fs::path DataFolder(const fs::path& programFolder) {
     const fs::path beside = programFolder / "Files";
     const fs::path installed = (programFolder / LEXIVANE_INSTALLED_FILES).lexically_normal();

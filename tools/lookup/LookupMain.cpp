@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BuiltInIndex.h"
+#include "CommandLine.h"
 #include "DataFolder.h"
 #include "Errors.h"
 #include "FileFailure.h"
@@ -17,9 +18,12 @@
 #include "Languages.h"
 #include "LookupOptions.h"
 #include "LookupOutput.h"
+#include "ProgramFolder.h"
 #include "RegularFile.h"
+#include "StandardOutput.h"
 #include "ToolOptions.h"
 #include "Translator.h"
+#include "Utf8Path.h"
 #include "WordLookup.h"
 #include "mkdata/Utf8.h"
 
@@ -61,7 +65,7 @@ struct Failure {
 // file larger than the reader can address is no index image.
 std::vector<uint8_t> ReadIndexImage(const std::string& path) {
     try {
-        const std::string bytes = files::ReadRegularFile(path, MaxStreamSize);
+        const std::string bytes = files::ReadRegularFile(PathFromUtf8(path), MaxStreamSize);
         return std::vector<uint8_t>(bytes.begin(), bytes.end());
     } catch (const files::FileFailure& failure) {
         throw Failure{"cannot open index image: " + std::string(failure.what())};
@@ -78,11 +82,13 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
         throw Failure{"unknown language \"" + options.language +
                       "\"; languages there: " + LanguagesWithFiles(folder)};
     }
-    const std::string defs =
-        options.defsPath.empty() ? (folder / language->fileName).string() : options.defsPath;
+    // The definitions file stays a path in the platform's own form from the
+    // program's folder to the open.
+    const fs::path defs =
+        options.defsPath.empty() ? folder / language->fileName : PathFromUtf8(options.defsPath);
     std::error_code error;
     if (!fs::is_regular_file(defs, error)) {
-        std::string problem = "no definitions file \"" + defs + "\"";
+        std::string problem = "no definitions file \"" + Utf8FromPath(defs) + "\"";
         if (options.defsPath.empty()) problem += "; languages there: " + LanguagesWithFiles(folder);
         throw Failure{problem};
     }
@@ -105,7 +111,8 @@ int FinishOutput(int exitCode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    const std::vector<std::string> args(arguments.begin() + 1, arguments.end());
     if (const auto answered = AnswerHelpOrVersion(args, "lexivane-lookup", Usage)) {
         return FinishOutput(*answered);
     }
@@ -115,11 +122,19 @@ int main(int argc, char** argv) {
         return ExitUsage;
     }
     const LookupOptions& options = parsed.options;
+    // Text rows end as text does on the platform; JSON Lines are the same
+    // bytes everywhere.
+    if (options.json) WriteStandardOutputAsBytes();
     std::unique_ptr<TTranslator> translator;
     try {
         translator = OpenTranslator(options, argv[0]);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "lexivane-lookup: %s\n", failure.message.c_str());
+        return ExitUsage;
+    } catch (const std::exception& failure) {
+        // A path the file system refuses (a filesystem_error) is a file that
+        // cannot be opened like any other.
+        std::fprintf(stderr, "lexivane-lookup: cannot open: %s\n", failure.what());
         return ExitUsage;
     }
 

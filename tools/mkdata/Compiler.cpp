@@ -14,6 +14,7 @@
 #include "Languages.h"
 #include "PackedTextEncoder.h"
 #include "ReplaceFiles.h"
+#include "Utf8Path.h"
 #include "WordList.h"
 
 namespace lexivane::tools {
@@ -65,7 +66,7 @@ void CheckReplaceable(const std::vector<OutputFile>& files) {
         std::error_code error;
         const fs::file_status status = fs::symlink_status(file.target, error);
         if (fs::exists(status) && !fs::is_regular_file(status)) {
-            throw FileError(file.target.string() + ": cannot replace: not a regular file");
+            throw FileError(Utf8FromPath(file.target) + ": cannot replace: not a regular file");
         }
     }
 }
@@ -75,7 +76,7 @@ void CheckReplaceable(const std::vector<OutputFile>& files) {
 void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
     std::error_code error;
     fs::create_directories(dir, error);
-    if (error) throw FileError(dir.string() + ": cannot create folder: " + error.message());
+    if (error) throw FileError(Utf8FromPath(dir) + ": cannot create folder: " + error.message());
     CheckReplaceable(files);
     std::vector<files::NewFile> replacements;
     for (const OutputFile& file : files) {
@@ -116,7 +117,8 @@ CompileReport Compile(const CompileOptions& options) {
     report.buckets = layout.BucketsUsed();
 
     std::vector<OutputFile> files;
-    files.push_back({fs::path(options.outDir) / "index.img", WriteIndexImage(layout)});
+    const fs::path outDir = PathFromUtf8(options.outDir);
+    files.push_back({outDir / "index.img", WriteIndexImage(layout)});
     report.indexBytes = files.back().bytes.size();
 
     std::unordered_map<std::u16string, PackedTextEncoding> cache;
@@ -131,11 +133,11 @@ CompileReport Compile(const CompileOptions& options) {
             throw InputError(language.path + ": " + error.what());
         }
         language.stats = defs.stats;
-        files.push_back({fs::path(options.outDir) / FindLanguage(language.language)->fileName,
-                         std::move(defs.bytes)});
+        files.push_back(
+            {outDir / FindLanguage(language.language)->fileName, std::move(defs.bytes)});
         report.languages.push_back(std::move(language));
     }
-    CommitFiles(options.outDir, files);
+    CommitFiles(outDir, files);
     return report;
 }
 

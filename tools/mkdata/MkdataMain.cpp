@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "CommandLine.h"
 #include "CompileError.h"
 #include "Compiler.h"
 #include "Report.h"
@@ -43,16 +45,17 @@ int UsageError(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
     if (const auto answered =
-            AnswerHelpOrVersion({argv + 1, argv + argc}, "lexivane-mkdata", Usage)) {
+            AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-mkdata", Usage)) {
         return *answered;
     }
     CompileOptions options;
-    for (int k = 1; k < argc; ++k) {
-        const std::string arg = argv[k];
+    for (size_t k = 1; k < args.size(); ++k) {
+        const std::string& arg = args[k];
         if (arg == "--out") {
-            if (++k == argc) return UsageError("--out needs a folder");
-            options.outDir = argv[k];
+            if (++k == args.size()) return UsageError("--out needs a folder");
+            options.outDir = args[k];
         } else if (arg == "--drop-bad") {
             options.dropBadLines = true;
         } else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0) {

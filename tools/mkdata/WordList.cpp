@@ -11,6 +11,7 @@
 #include "RegularFile.h"
 #include "TranslationText.h"
 #include "Utf8.h"
+#include "Utf8Path.h"
 
 namespace lexivane::tools {
 namespace {
@@ -123,7 +124,7 @@ WordList ReadWordList(std::istream& in, const std::string& fileName,
 WordList ReadWordListFile(const std::string& path, const WordListOptions& options) {
     std::istringstream in;
     try {
-        in.str(files::ReadRegularFile(path));
+        in.str(files::ReadRegularFile(PathFromUtf8(path)));
     } catch (const files::FileFailure& failure) {
         throw FileError(failure.what());
     }
