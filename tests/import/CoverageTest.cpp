@@ -13,6 +13,7 @@
 #include "ImportError.h"
 #include "ImportTestSupport.h"
 #include "TranslationComposer.h"
+#include "Utf8Path.h"
 #include "WordListWriter.h"
 #include "mkdata/Compiler.h"
 #include "mkdata/WordList.h"
@@ -120,6 +121,20 @@ TEST(WordListWriter, WritesWhatTheCompilerReadsBackExactly) {
     EXPECT_EQ(read.entries[1].translation, u"a \\ b, c\\n; d\ttab");
     EXPECT_EQ(read.entries[2].headword, u"zebra");
     EXPECT_EQ(read.entries[3].headword, u"Ölpest");  // bytewise: after ASCII
+}
+
+// A second import into the same word list replaces the first one whole,
+// under a name outside ASCII too. (std::rename does not replace an
+// existing file on Windows, so the second full-data build failed there.)
+TEST(WordListWriter, ReplacesAnExistingWordList) {
+    TempFolder dir;
+    const std::string path = lexivane::Utf8FromPath(dir.Path()) + "/Fran\xC3\xA7ais \xCE\xBB.txt";
+    WriteWordListFile(path, {{U"cat", U"chat"}}, {});
+    WriteWordListFile(path, {{U"dog", U"chien"}}, {});
+    std::ifstream in(lexivane::PathFromUtf8(path), std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, "dog\tchien\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "FileFailure.h"
 #include "ImportError.h"
 #include "TemporaryFile.h"
+#include "Utf8Path.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -46,7 +47,7 @@ void WriteWordListFile(const std::string& path, std::vector<WordListLine> lines,
     std::ostringstream text;
     WriteWordList(text, std::move(lines), comment);
     try {
-        files::TemporaryFile out(path);
+        files::TemporaryFile out(PathFromUtf8(path));
         out.Write(text.view());
         out.Close();
         out.Commit();
