@@ -72,18 +72,23 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
         std::string whileOpen;  // the open file is the old one, or is what is there now
         std::string chosenAgain;
     } cases[] = {
-        {"replaced by rename, as the data compiler does",
+        // Windows renames nothing over an open file, so the old one is
+        // moved aside first (it may be renamed while open).
+        {"replaced as the data compiler does: old moved aside, new renamed in",
          [&](const support::TempFolder& dir, const std::string& path) {
              testdata::WriteFile(dir.File("new.tmp"), french.Definitions());
+             fs::rename(path, dir.File("old.aside"));
              fs::rename(dir.File("new.tmp"), path);
          },
          germanRows, frenchRows},
         {"deleted",
          [](const support::TempFolder&, const std::string& path) { fs::remove(path); },
          germanRows, noFile},
+        // On Windows a file deleted while open keeps its name until it is
+        // closed, so the folder's maker moves the file away first.
         {"swapped for a folder of the same name",
-         [](const support::TempFolder&, const std::string& path) {
-             fs::remove(path);
+         [](const support::TempFolder& dir, const std::string& path) {
+             fs::rename(path, dir.File("old.aside"));
              fs::create_directory(path);
          },
          germanRows, noFile},

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include "Errors.h"
 #include "FileIdentity.h"
 #include "FileStream.h"
+#include "OpenFailure.h"
 #include "TempFolder.h"
 #include "TestData.h"
 
@@ -25,7 +24,7 @@ TEST(FileStreamTest, MissingFileNamesFullPathAndSystemReason) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     const std::string expected = "Cannot open file \"" + (dir.Path() / "missing.dat").string() +
-                                 "\". " + std::strerror(ENOENT);
+                                 "\". " + testdata::MissingFileReason();
     try {
         TReadOnlyFileStream stream("./sub/../missing.dat");
         ADD_FAILURE() << "opened a missing file";

@@ -2,10 +2,7 @@
 // length group and prefix, padded lookups, redirects, the result codes, the
 // result store's limit, checked offsets, and the definitions file property.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,6 +12,7 @@
 #include "BucketHash.h"
 #include "Errors.h"
 #include "Format.h"
+#include "OpenFailure.h"
 #include "TempFolder.h"
 #include "TestData.h"
 #include "Translator.h"
@@ -377,24 +375,6 @@ TEST_F(TranslatorTest, FolderIsNoDefinitionsFile) {
     EXPECT_EQ(translator.Translate(u"dog"), TranslateResult::NoBucketEntries);
 }
 
-// Exhausting the process's file descriptors makes the open fail even for
-// root, who may open a file without read permission.
-class FileDescriptorLimit {
-  public:
-    FileDescriptorLimit() {
-        getrlimit(RLIMIT_NOFILE, &Saved);
-        const int lowestFree = dup(0);
-        close(lowestFree);
-        rlimit lowered = Saved;
-        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &lowered);
-    }
-    ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &Saved); }
-
-  private:
-    rlimit Saved = {};
-};
-
 TEST_F(TranslatorTest, UnopenableFileThrowsWithPathKeptAndNoFileOpen) {
     TestDictionary dictionary;
     dictionary.Add(u"dog", u"Hund");
@@ -404,14 +384,14 @@ TEST_F(TranslatorTest, UnopenableFileThrowsWithPathKeptAndNoFileOpen) {
 
     std::string message;
     {
-        FileDescriptorLimit limit;
+        testdata::UnopenableFile unopenable(path);
         try {
             translator.SetDefinitionFile(path);
         } catch (const OpenError& error) {
             message = error.what();
         }
     }
-    EXPECT_EQ(message, "Cannot open file \"" + path + "\". " + std::strerror(EMFILE));
+    EXPECT_EQ(message, "Cannot open file \"" + path + "\". " + testdata::UnopenableFile::Reason());
     EXPECT_EQ(translator.DefinitionFile(), path);
     EXPECT_EQ(translator.Translate(u"dog"), TranslateResult::NoBucketEntries);
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "BucketHash.h"
 #include "Format.h"
@@ -15,44 +18,53 @@ namespace lexivane::tools {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Quoted;
+using test::Arg;
 using test::RunProgram;
+using Args = std::vector<std::string>;
 
 const fs::path Lookup = LEXIVANE_LOOKUP_EXE;
 const fs::path Sample = LEXIVANE_SAMPLE_DIR;
 
-std::string SampleCommand(const std::string& arguments) {
-    return Quoted(Lookup) + " --index " + Quoted(Sample / "index.img") + " --defs " +
-           Quoted(Sample / "Files" / "German.dat") + " " + arguments;
+// The sample German data given by path, then `arguments`.
+test::RunResult RunOnSample(const Args& arguments) {
+    Args all = {"--index", Arg(Sample / "index.img"), "--defs",
+                Arg(Sample / "Files" / "German.dat")};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProgram(Lookup, all);
 }
 
 TEST(LookupToolTest, ExitCodes) {
+    const std::string defs = Arg(Sample / "Files" / "German.dat");
+    const std::string index = Arg(Sample / "index.img");
+    const fs::path missing = fs::temp_directory_path() / "lexivane-nonexistent";
     const struct {
-        std::string command;
+        Args arguments;
+        bool onSample;
         int exitCode;
     } cases[] = {
-        {SampleCommand("house"), 0},
-        {SampleCommand("--exact nothinglikeit"), 0},
-        {SampleCommand("1234"), 0},
-        {SampleCommand(""), 2},
-        {SampleCommand("--bogus house"), 2},
-        {SampleCommand("--lang German house"), 2},
-        {Quoted(Lookup) + " --lang German house", 0},
-        {Quoted(Lookup) + " --index " + Quoted(Sample) + " --lang German house", 2},
-        {Quoted(Lookup) + " house", 2},
-        {Quoted(Lookup) + " --index /nonexistent.img --defs " +
-             Quoted(Sample / "Files" / "German.dat") + " house",
-         2},
-        {Quoted(Lookup) + " --index " + Quoted(Sample / "index.img") +
-             " --defs /nonexistent.dat house",
-         2},
-        {Quoted(Lookup) + " --lang NoSuchLanguage house", 2},
+        {{"house"}, true, 0},
+        {{"--exact", "nothinglikeit"}, true, 0},
+        {{"1234"}, true, 0},
+        {{}, true, 2},
+        {{"--bogus", "house"}, true, 2},
+        {{"--lang", "German", "house"}, true, 2},
+        {{"--lang", "German", "house"}, false, 0},
+        {{"--index", Arg(Sample), "--lang", "German", "house"}, false, 2},
+        {{"house"}, false, 2},
+        {{"--index", Arg(missing / "index.img"), "--defs", defs, "house"}, false, 2},
+        {{"--index", index, "--defs", Arg(missing / "German.dat"), "house"}, false, 2},
+        {{"--lang", "NoSuchLanguage", "house"}, false, 2},
     };
-    for (const auto& c : cases) EXPECT_EQ(RunProgram(c.command).exitCode, c.exitCode) << c.command;
+    for (const auto& c : cases) {
+        const test::RunResult run =
+            c.onSample ? RunOnSample(c.arguments) : RunProgram(Lookup, c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.arguments);
+    }
 }
 
 TEST(LookupToolTest, SearchModeJsonListsHeadwordsThatBeginWithTheLetters) {
-    const test::RunResult result = RunProgram(SampleCommand("--json Hou-se1 go ice-cream ''"));
+    // JSON Lines are the same bytes on every platform: no CR before the LF.
+    const test::RunResult result = RunOnSample({"--json", "Hou-se1", "go", "ice-cream", ""});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "{\"word\": \"House\", \"rows\": [[\"house\", \"Haus\"], [\"housed\", "
@@ -67,7 +79,7 @@ TEST(LookupToolTest, SearchModeJsonListsHeadwordsThatBeginWithTheLetters) {
 
 TEST(LookupToolTest, ExactModeJsonGivesCodeAndAllResults) {
     const test::RunResult result =
-        RunProgram(SampleCommand("--exact --json 'ice cream' 'zzz' 'houses' 'dangerously'"));
+        RunOnSample({"--exact", "--json", "ice cream", "zzz", "houses", "dangerously"});
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(
         result.out,
@@ -79,19 +91,69 @@ TEST(LookupToolTest, ExactModeJsonGivesCodeAndAllResults) {
 }
 
 TEST(LookupToolTest, TextModePrintsRowsAndCount) {
-    EXPECT_EQ(RunProgram(SampleCommand("ab")).out, "ab initio=von Anfang an\n Entries: 1\n");
-    EXPECT_EQ(RunProgram(SampleCommand("--exact ab")).out, " Code: 2\n Entries: 0\n");
+    // Text output has the platform's line ends.
+    EXPECT_EQ(RunOnSample({"ab"}).out, test::TextLines("ab initio=von Anfang an\n Entries: 1\n"));
+    EXPECT_EQ(RunOnSample({"--exact", "ab"}).out, test::TextLines(" Code: 2\n Entries: 0\n"));
 }
 
 TEST(LookupToolTest, RowsSplitAtTheFirstEqualsSignOfEachLine) {
-    EXPECT_EQ(RunProgram(SampleCommand("little")).out,
-              "little (\\x3d javanese) cormorant=Mohrenscharbe\n Entries: 1\n");
-    EXPECT_EQ(RunProgram(SampleCommand("--json little")).out,
+    EXPECT_EQ(RunOnSample({"little"}).out,
+              test::TextLines("little (\\x3d javanese) cormorant=Mohrenscharbe\n Entries: 1\n"));
+    EXPECT_EQ(RunOnSample({"--json", "little"}).out,
               "{\"word\": \"little\", \"rows\": [[\"little (= javanese) cormorant\", "
               "\"Mohrenscharbe\"]]}\n");
     EXPECT_EQ(VisibleHeadword(u"a=b\\c"), "a\\x3db\\\\c");
     EXPECT_EQ(VisibleText(u"a=b"), "a=b");
 }
+
+// Words and paths outside ASCII reach the tool as typed, and a folder or
+// definitions file named with them opens, on every platform. (Windows gave
+// the tool its arguments in the ANSI code page: "café" was not found, and
+// a path outside that code page ended the tool with an uncaught
+// filesystem_error.)
+TEST(LookupToolTest, NonAsciiWordsAndPathsArriveIntact) {
+    support::TempFolder folder;
+    const fs::path named = folder.Path() / fs::path(u8"Wörter \u03bb") / fs::path(u8"café.dat");
+    fs::create_directories(named.parent_path());
+    fs::copy_file(Sample / "Files" / "German.dat", named);
+    const test::RunResult run =
+        RunProgram(Lookup, {"--index", Arg(Sample / "index.img"), "--defs", Arg(named), "--json",
+                            "--exact", "caf\xC3\xA9"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "{\"word\": \"caf\xC3\xA9\", \"code\": 0, \"results\": [[\"caf\xC3\xA9\", "
+              "\"Caf\xC3\xA9\"]]}\n");
+}
+
+// --lang looks beside the program itself, wherever it was started from and
+// whatever its folder is called. (Windows looked beside the current folder
+// when the tool was found on PATH, and turned a folder name outside ASCII
+// into ANSI text the engine could not open.)
+TEST(LookupToolTest, LanguageFilesAreFoundBesideTheProgram) {
+    support::TempFolder folder;
+    const fs::path installed = folder.Path() / fs::path(u8"Programme \u00e9\u03bb");
+    fs::create_directories(installed / "Files");
+    const fs::path copy = installed / Lookup.filename();
+    fs::copy_file(Lookup, copy);
+    fs::copy_file(fs::path(LEXIVANE_FILES_DIR) / "German.dat", installed / "Files" / "German.dat");
+    const test::RunResult run =
+        test::RunProgramAs(copy, Lookup.stem().string(), {"--lang", "German", "--json", "house"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find("[\"house\", "), std::string::npos) << run.out;
+}
+
+#ifndef _WIN32
+// On Linux a file name is bytes, not necessarily UTF-8, and still opens.
+TEST(LookupToolTest, DefinitionsPathThatIsNotUtf8Opens) {
+    support::TempFolder folder;
+    const fs::path named = folder.Path() / "\xff\xfe.dat";
+    fs::copy_file(Sample / "Files" / "German.dat", named);
+    const test::RunResult run =
+        RunProgram(Lookup, {"--index", Arg(Sample / "index.img"), "--defs", named.native(), "tea"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "tea=Tee\n Entries: 1\n");
+}
+#endif
 
 TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
     // Every entry of the "hou" bucket points at a record whose Target is
@@ -112,12 +174,17 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
         .write(reinterpret_cast<const char*>(damaged.data()),
                static_cast<std::streamsize>(damaged.size()));
 
-    const std::string command = Quoted(Lookup) + " --index " + Quoted(Sample / "index.img") +
-                                " --defs " + Quoted(folder.Path() / "German.dat") + " --json ";
-    const test::RunResult search = RunProgram(command + "hou");
+    const Args damagedData = {"--index", Arg(Sample / "index.img"), "--defs",
+                              Arg(folder.Path() / "German.dat"), "--json"};
+    auto run = [&](Args words) {
+        Args all = damagedData;
+        all.insert(all.end(), words.begin(), words.end());
+        return RunProgram(Lookup, all);
+    };
+    const test::RunResult search = run({"hou"});
     EXPECT_EQ(search.exitCode, 1);
     EXPECT_EQ(search.out, "{\"word\": \"hou\", \"rows\": [], \"error\": \"Integer overflow\"}\n");
-    const test::RunResult exact = RunProgram(command + "--exact house tea");
+    const test::RunResult exact = run({"--exact", "house", "tea"});
     EXPECT_EQ(exact.exitCode, 1);
     EXPECT_EQ(exact.out,
               "{\"word\": \"house\", \"code\": null, \"results\": [], \"error\": \"Integer "

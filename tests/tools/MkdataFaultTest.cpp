@@ -3,14 +3,26 @@
 // word list), a non-zero exit code, and leaves the previous output exactly
 // as it was, with no temporary files behind.
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "FileStream.h"
 #include "TempFolder.h"
 #include "ToolsTestSupport.h"
 
@@ -19,7 +31,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using support::TempFolder;
-using test::Quoted;
+using test::Arg;
+using Args = std::vector<std::string>;
 
 const std::string Mkdata = LEXIVANE_MKDATA_EXE;
 
@@ -37,26 +50,42 @@ std::map<std::string, test::Bytes> Snapshot(const fs::path& folder) {
     return files;
 }
 
-// Runs the compiler (after the shell commands `prefix`) and returns its
-// exit code and what it wrote to stderr.
-test::RunResult RunMkdata(const std::string& arguments, const std::string& prefix = "") {
-    return test::RunProgram("{ " + prefix + " " + Quoted(Mkdata) + " " + arguments +
-                            " 2>&1 >/dev/null; }");
+// Runs the compiler and returns its exit code and what it wrote to stderr.
+test::RunResult RunMkdata(const Args& arguments) {
+    test::RunResult run = test::RunProgram(Mkdata, arguments);
+    run.out = run.err;
+    return run;
 }
+
+Args With(Args first, const Args& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+#ifndef _WIN32
+// Runs the compiler after the shell commands `prefix` (a limit, a trap);
+// the arguments still go to it as a vector.
+test::RunResult RunMkdataAfter(const std::string& prefix, const Args& arguments) {
+    test::RunResult run =
+        test::RunProgram("/bin/sh", With({"-c", prefix + " \"$0\" \"$@\"", Mkdata}, arguments));
+    run.out = run.err;
+    return run;
+}
+#endif
 
 class MkdataFaultTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::WriteText(Folder.Path() / "en.txt", "house\thouse\ncat\tcat\n");
         test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ncat\tKatze\n");
-        ASSERT_EQ(RunMkdata("--out " + Quoted(Out) + " " + Lists()).exitCode, 0);
+        ASSERT_EQ(RunMkdata(With({"--out", Arg(Out)}, Lists())).exitCode, 0);
         Before = Snapshot(Out);
         ASSERT_EQ(Before.size(), 3u);  // index.img, English.dat, German.dat
     }
 
-    std::string Lists() const {
-        return "English=" + Quoted(Folder.Path() / "en.txt") +
-               " German=" + Quoted(Folder.Path() / "de.txt");
+    Args Lists() const {
+        return {"English=" + Arg(Folder.Path() / "en.txt"),
+                "German=" + Arg(Folder.Path() / "de.txt")};
     }
 
     TempFolder Folder;
@@ -78,7 +107,7 @@ TEST_F(MkdataFaultTest, BadWordListNamesFileAndLineAndChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         test::WriteText(Folder.Path() / "de.txt", "house\tHaus\n" + c.line + "\ndog\tHund\n");
-        const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " " + Lists());
+        const test::RunResult run = RunMkdata(With({"--out", Arg(Out)}, Lists()));
         EXPECT_EQ(run.exitCode, ExitInput);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_EQ(Snapshot(Out), Before);
@@ -86,22 +115,31 @@ TEST_F(MkdataFaultTest, BadWordListNamesFileAndLineAndChangesNothing) {
 }
 
 TEST_F(MkdataFaultTest, UnknownOrRepeatedLanguageIsAUsageError) {
-    const std::string german = Quoted(Folder.Path() / "de.txt");
+    const std::string german = Arg(Folder.Path() / "de.txt");
     const struct {
-        std::string lists;
+        Args lists;
         std::string message;
     } cases[] = {
-        {"Klingon=" + german, "unknown language \"Klingon\""},
-        {"German=" + german + " German=" + german, "German given twice"},
+        {{"Klingon=" + german}, "unknown language \"Klingon\""},
+        {{"German=" + german, "German=" + german}, "German given twice"},
     };
     for (const auto& c : cases) {
-        const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " " + c.lists);
+        const test::RunResult run = RunMkdata(With({"--out", Arg(Out)}, c.lists));
         EXPECT_EQ(run.exitCode, ExitUsage);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_EQ(Snapshot(Out), Before);
     }
 }
 
+TEST_F(MkdataFaultTest, MissingWordListIsAFileError) {
+    const test::RunResult run =
+        RunMkdata({"--out", Arg(Out), "English=" + Arg(Folder.Path() / "missing.txt")});
+    EXPECT_EQ(run.exitCode, ExitFile);
+    EXPECT_NE(run.out.find("missing.txt: cannot open"), std::string::npos) << run.out;
+    EXPECT_EQ(Snapshot(Out), Before);
+}
+
+#ifndef _WIN32
 // A folder as a word list read as an empty list, and a FIFO blocked.
 TEST_F(MkdataFaultTest, WordListThatIsNoReadableFileIsAFileError) {
     fs::create_directory(Folder.Path() / "folder");
@@ -110,27 +148,39 @@ TEST_F(MkdataFaultTest, WordListThatIsNoReadableFileIsAFileError) {
         std::string name;
         std::string message;
     } cases[] = {
-        {"missing.txt", "missing.txt: cannot open"},
         {"folder", "folder: not a regular file"},
         {"fifo", "fifo: not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " English=" +
-                                              Quoted(Folder.Path() / c.name),
-                                              "timeout 20");
+        const test::RunResult run = RunMkdataAfter(
+            "timeout 20", {"--out", Arg(Out), "English=" + Arg(Folder.Path() / c.name)});
         EXPECT_EQ(run.exitCode, ExitFile);
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_EQ(Snapshot(Out), Before);
     }
 }
+#endif
 
 TEST_F(MkdataFaultTest, OutputFolderThatCannotBeCreated) {
     test::WriteText(Folder.Path() / "plain", "a file, not a folder");
-    const test::RunResult run =
-        RunMkdata("--out " + Quoted(Folder.Path() / "plain" / "out") + " " + Lists());
+    const fs::path out = Folder.Path() / "plain" / "out";
+    const test::RunResult run = RunMkdata(With({"--out", Arg(out)}, Lists()));
     EXPECT_EQ(run.exitCode, ExitFile);
-    EXPECT_NE(run.out.find("plain/out: cannot create folder"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Arg(out) + ": cannot create folder"), std::string::npos) << run.out;
+}
+
+// Folder and word-list names outside ASCII reach the compiler intact.
+// (Windows gave it its arguments in the ANSI code page.)
+TEST_F(MkdataFaultTest, NamesOutsideAsciiAreUsedAsGiven) {
+    const fs::path named = Folder.Path() / fs::path(u8"Wörter \u03bb");
+    fs::create_directories(named);
+    fs::copy_file(Folder.Path() / "de.txt", named / fs::path(u8"deutsch \u00e9.txt"));
+    const fs::path out = Folder.Path() / fs::path(u8"Daten \u03bb \u00e9");
+    const test::RunResult run =
+        RunMkdata({"--out", Arg(out), "German=" + Arg(named / fs::path(u8"deutsch \u00e9.txt"))});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(test::ReadBytes(out / "German.dat"), Before["German.dat"]);
 }
 
 // Found while writing these tests: the index image was renamed
@@ -142,13 +192,14 @@ TEST_F(MkdataFaultTest, FolderInPlaceOfAnOutputFileChangesNothing) {
     fs::create_directories(Out / "German.dat" / "inside");
     Before = Snapshot(Out);
     test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ndog\tHund\n");
-    const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " " + Lists());
+    const test::RunResult run = RunMkdata(With({"--out", Arg(Out)}, Lists()));
     EXPECT_EQ(run.exitCode, ExitFile);
     EXPECT_NE(run.out.find("German.dat: cannot replace: not a regular file"), std::string::npos)
         << run.out;
     EXPECT_EQ(Snapshot(Out), Before);
 }
 
+#ifndef _WIN32
 // The file size limit stands in for a full disk: writes past it fail as
 // they would with ENOSPC once the signal it raises is ignored.
 TEST_F(MkdataFaultTest, FullDiskChangesNothingAndLeavesNoTemporaryFile) {
@@ -156,24 +207,67 @@ TEST_F(MkdataFaultTest, FullDiskChangesNothingAndLeavesNoTemporaryFile) {
     for (const int blocks : {0, 100}) {
         SCOPED_TRACE(blocks);
         const test::RunResult run =
-            RunMkdata("--out " + Quoted(Out) + " " + Lists(),
-                      "trap '' XFSZ; ulimit -f " + std::to_string(blocks) + ";");
+            RunMkdataAfter("trap '' XFSZ; ulimit -f " + std::to_string(blocks) + ";",
+                           With({"--out", Arg(Out)}, Lists()));
         EXPECT_EQ(run.exitCode, ExitFile);
         EXPECT_NE(run.out.find("cannot write"), std::string::npos) << run.out;
         EXPECT_EQ(Snapshot(Out), Before);
     }
 }
 
+// Windows has no read-only folder that stops a program from writing into
+// it; a file held open there stands in for it (below).
 TEST_F(MkdataFaultTest, ReadOnlyOutputFolderChangesNothing) {
     if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
     fs::permissions(Out, fs::perms::owner_read | fs::perms::owner_exec);
     test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ndog\tHund\n");
-    const test::RunResult run = RunMkdata("--out " + Quoted(Out) + " " + Lists());
+    const test::RunResult run = RunMkdata(With({"--out", Arg(Out)}, Lists()));
     fs::permissions(Out, fs::perms::owner_all);
     EXPECT_EQ(run.exitCode, ExitFile);
     EXPECT_NE(run.out.find("cannot write"), std::string::npos) << run.out;
     EXPECT_EQ(Snapshot(Out), Before);
 }
+#endif
+
+#ifdef _WIN32
+// On Windows a file open in another program may refuse to be replaced.
+// The compiler either replaces the whole set or fails with a message and
+// leaves every old file as it was: never new and old files side by side.
+
+// The window holds the definitions file open (sharing reads, writes and
+// deletion) the whole time it runs.
+TEST_F(MkdataFaultTest, DefinitionsFileOpenInTheWindowIsReplacedWholeOrNotAtAll) {
+    test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ndog\tHund\n");
+    TempFolder expected;
+    ASSERT_EQ(RunMkdata(With({"--out", Arg(expected.Path())}, Lists())).exitCode, 0);
+    const std::map<std::string, test::Bytes> after = Snapshot(expected.Path());
+    test::RunResult run;
+    {
+        TReadOnlyFileStream window(Out / "German.dat");
+        run = RunMkdata(With({"--out", Arg(Out)}, Lists()));
+    }
+    if (run.exitCode == 0) {
+        EXPECT_EQ(Snapshot(Out), after);
+    } else {
+        EXPECT_EQ(run.exitCode, ExitFile);
+        EXPECT_NE(run.out.find("German.dat: cannot replace"), std::string::npos) << run.out;
+        EXPECT_EQ(Snapshot(Out), Before);
+    }
+}
+
+// Another program holds it without sharing anything (share mode 0).
+TEST_F(MkdataFaultTest, DefinitionsFileHeldWithoutSharingChangesNothing) {
+    test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ndog\tHund\n");
+    HANDLE held = CreateFileW((Out / "German.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const test::RunResult run = RunMkdata(With({"--out", Arg(Out)}, Lists()));
+    CloseHandle(held);
+    EXPECT_EQ(run.exitCode, ExitFile);
+    EXPECT_NE(run.out.find("German.dat: cannot replace"), std::string::npos) << run.out;
+    EXPECT_EQ(Snapshot(Out), Before);
+}
+#endif
 
 }  // namespace
 }  // namespace lexivane::tools

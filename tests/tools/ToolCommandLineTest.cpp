@@ -11,15 +11,10 @@ namespace lexivane::tools {
 namespace {
 
 namespace fs = std::filesystem;
-using test::Quoted;
+using test::Arg;
 using test::RunProgram;
 
 const fs::path Sample = LEXIVANE_SAMPLE_DIR;
-
-// Standard error of command, with its standard output dropped.
-std::string ErrorsOf(const std::string& command) {
-    return RunProgram("(" + command + " 2>&1 >/dev/null)").out;
-}
 
 // A copy of lexivane-lookup at folder/relativeProgram, with the given
 // sample definitions files in folder/relativeFiles.
@@ -40,55 +35,56 @@ TEST(ToolCommandLineTest, HelpAndVersionOnStandardOutput) {
     const fs::path tools[] = {LEXIVANE_LOOKUP_EXE, LEXIVANE_MKDATA_EXE, LEXIVANE_IMPORT_EXE,
                               LEXIVANE_COVERAGE_EXE};
     for (const fs::path& tool : tools) {
-        const std::string name = tool.filename().string();
-        for (const char* help : {" -h", " --help", " --out x --help"}) {
-            const test::RunResult result = RunProgram(Quoted(tool) + help);
-            EXPECT_EQ(result.exitCode, 0) << name << help;
-            EXPECT_EQ(result.out.rfind("usage: " + name + " ", 0), 0u) << name << help;
+        const std::string name = tool.stem().string();
+        for (const std::vector<std::string>& help :
+             {std::vector<std::string>{"-h"}, {"--help"}, {"--out", "x", "--help"}}) {
+            const test::RunResult result = RunProgram(tool, help);
+            EXPECT_EQ(result.exitCode, 0) << name << " " << help.back();
+            EXPECT_EQ(result.out.rfind("usage: " + name + " ", 0), 0u) << name << help.back();
         }
-        const test::RunResult version = RunProgram(Quoted(tool) + " --version");
+        const test::RunResult version = RunProgram(tool, {"--version"});
         EXPECT_EQ(version.exitCode, 0) << name;
-        EXPECT_EQ(version.out, name + " " LEXIVANE_VERSION "\n");
+        EXPECT_EQ(version.out, test::TextLines(name + " " LEXIVANE_VERSION "\n"));
     }
     // After "--" they are words to look up (in the sample data, which has
     // no headword beginning "help").
-    EXPECT_EQ(RunProgram(Quoted(LEXIVANE_LOOKUP_EXE) + " --index " + Quoted(Sample / "index.img") +
-                         " --defs " + Quoted(Sample / "Files" / "German.dat") + " -- --help")
+    EXPECT_EQ(RunProgram(LEXIVANE_LOOKUP_EXE, {"--index", Arg(Sample / "index.img"), "--defs",
+                                               Arg(Sample / "Files" / "German.dat"), "--",
+                                               "--help"})
                   .out,
-              " Entries: 0\n");
+              test::TextLines(" Entries: 0\n"));
 }
 
 TEST(ToolCommandLineTest, UnknownLanguageNamesTheLanguagesPresent) {
     support::TempFolder folder;
-    const fs::path lookup = PlaceLookup(folder.Path(), "lexivane-lookup", "Files",
-                                        {"Italian", "German", "French"});
-    const std::string command = Quoted(lookup) + " --lang Klingon house";
-    EXPECT_EQ(RunProgram(command).exitCode, 2);
-    EXPECT_NE(ErrorsOf(command).find("languages there: German, French, Italian\n"),
-              std::string::npos)
-        << ErrorsOf(command);
+    const fs::path lookup = PlaceLookup(folder.Path(), fs::path(LEXIVANE_LOOKUP_EXE).filename(),
+                                        "Files", {"Italian", "German", "French"});
+    const test::RunResult unknown = RunProgram(lookup, {"--lang", "Klingon", "house"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_NE(unknown.err.find("languages there: German, French, Italian"), std::string::npos)
+        << unknown.err;
 
-    const std::string coverage = Quoted(LEXIVANE_COVERAGE_EXE) + " --index " +
-                                 Quoted(Sample / "index.img") + " --files " +
-                                 Quoted(folder.Path() / "Files") + " German Klingon";
-    EXPECT_EQ(RunProgram(coverage).exitCode, 2);
-    EXPECT_NE(ErrorsOf(coverage).find("unknown language Klingon; languages in " +
-                                      (folder.Path() / "Files").string() +
-                                      ": German, French, Italian\n"),
+    const test::RunResult coverage =
+        RunProgram(LEXIVANE_COVERAGE_EXE, {"--index", Arg(Sample / "index.img"), "--files",
+                                           Arg(folder.Path() / "Files"), "German", "Klingon"});
+    EXPECT_EQ(coverage.exitCode, 2);
+    EXPECT_NE(coverage.err.find("unknown language Klingon; languages in " +
+                                Arg(folder.Path() / "Files") + ": German, French, Italian"),
               std::string::npos)
-        << ErrorsOf(coverage);
+        << coverage.err;
 }
 
 TEST(ToolCommandLineTest, InstalledLookupFindsTheWindowsFilesFolder) {
     support::TempFolder prefix;
     const fs::path lookup =
-        PlaceLookup(prefix.Path(), "bin/lexivane-lookup", "lib/lexivane/Files", {"German"});
+        PlaceLookup(prefix.Path(), fs::path("bin") / fs::path(LEXIVANE_LOOKUP_EXE).filename(),
+                    "lib/lexivane/Files", {"German"});
     // The sample definitions go with the sample index, not the built-in one.
-    const test::RunResult found = RunProgram(Quoted(lookup) + " --index " +
-                                             Quoted(Sample / "index.img") + " --lang German ab");
+    const test::RunResult found =
+        RunProgram(lookup, {"--index", Arg(Sample / "index.img"), "--lang", "German", "ab"});
     EXPECT_EQ(found.exitCode, 0);
-    EXPECT_EQ(found.out, "ab initio=von Anfang an\n Entries: 1\n");
-    EXPECT_NE(ErrorsOf(Quoted(lookup) + " --lang French ab").find("languages there: German\n"),
+    EXPECT_EQ(found.out, test::TextLines("ab initio=von Anfang an\n Entries: 1\n"));
+    EXPECT_NE(RunProgram(lookup, {"--lang", "French", "ab"}).err.find("languages there: German"),
               std::string::npos);
 }
 

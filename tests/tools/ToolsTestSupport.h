@@ -21,13 +21,25 @@ uint16_t U16At(const Bytes& plain, size_t position);
 uint32_t U32At(const Bytes& plain, size_t position);
 
 struct RunResult {
-    int exitCode = -1;
-    std::string out;  // standard output
+    int exitCode = -1;  // -1: the program could not be started or did not end normally
+    std::string out;    // standard output
+    std::string err;    // standard error
 };
 
-// Runs `command` through the shell; standard error is discarded.
-RunResult RunProgram(const std::string& command);
+// Runs a program with an argument vector, no shell in between: `program`
+// is the executable, `arguments` follow it (UTF-8 text, any characters).
+RunResult RunProgram(const std::filesystem::path& program,
+                     const std::vector<std::string>& arguments);
+// The same, with `argv0` as the program's name in its argument vector (as
+// a shell that found it on PATH passes it).
+RunResult RunProgramAs(const std::filesystem::path& program, const std::string& argv0,
+                       const std::vector<std::string>& arguments);
 
-std::string Quoted(const std::filesystem::path& path);
+// A path as a UTF-8 argument.
+std::string Arg(const std::filesystem::path& path);
+
+// What a tool that writes text to standard output prints for `lines`
+// (lines ending in "\n"): the platform's line ends, CRLF on Windows.
+std::string TextLines(const std::string& lines);
 
 }  // namespace lexivane::tools::test
