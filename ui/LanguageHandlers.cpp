@@ -3,14 +3,14 @@
 // when its definitions file is present, the pressed language's file is
 // opened and the current word searched again, and the choice is remembered
 // from one run to the next.
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
+#include <system_error>
 
 #include "BuiltInIndex.h"
 #include "MainFrm.h"
+#include "NativePath.h"
+#include "ProgramFolder.h"
 #include "SettingsStore.h"
 #include "Translator.h"
 
@@ -19,15 +19,16 @@ namespace {
 const QString LanguageKeyPath = QStringLiteral("Software\\Lexivane");
 const QString LanguageValueName = QStringLiteral("Language");
 
-QString ExecutableDataPath() {
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath() +
-                                    QStringLiteral("/Files/"));
+std::filesystem::path DefinitionsPath(const std::filesystem::path& dataPath,
+                                      const lexivane::Language& language) {
+    return dataPath / language.fileName;
 }
 
 }  // namespace
 
 void TMainForm::FormCreate(QObject*) {
-    DataPath = Options.DataPath.isEmpty() ? ExecutableDataPath() : Options.DataPath;
+    DataPath = Options.DataPath.isEmpty() ? lexivane::ProgramFolder() / "Files" / ""
+                                          : NativePath(Options.DataPath);
     // The built-in image stays in memory from start to end, so it is read
     // where it lies; a test's own image is copied.
     Translator = Options.IndexImage.empty()
@@ -36,7 +37,9 @@ void TMainForm::FormCreate(QObject*) {
                      : std::make_unique<lexivane::TTranslator>(Options.IndexImage);
     for (const lexivane::Language& language : lexivane::Languages) {
         // A folder of that name is no definitions file.
-        const bool present = QFileInfo(DataPath + QLatin1String(language.fileName)).isFile();
+        std::error_code error;
+        const bool present =
+            std::filesystem::is_regular_file(DefinitionsPath(DataPath, language), error);
         ButtonOf(language)->setVisible(present);
     }
 }
@@ -57,11 +60,10 @@ void TMainForm::FormShow(QObject*) {
 }
 
 void TMainForm::ToolButton3Click(QObject*) {
-    Translator->SetDefinitionFile(std::string());
+    Translator->SetDefinitionFile({});
     for (const lexivane::Language& language : lexivane::Languages) {
         if (!ButtonOf(language)->isChecked()) continue;
-        const QString path = DataPath + QLatin1String(language.fileName);
-        Translator->SetDefinitionFile(path.toStdString());
+        Translator->SetDefinitionFile(DefinitionsPath(DataPath, language));
     }
     EditWordChange(this);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "MainFrm.h"
+#include "NativePath.h"
 #include "ResultGrid.h"
 
 void TMainForm::CreateHints() {
@@ -26,7 +27,7 @@ QString TMainForm::EmptyListHint() const {
         [this](const lexivane::Language& language) { return !ButtonOf(language)->isHidden(); });
     if (!anyOffered) {
         return tr("No definitions files (German.dat and so on) were found in %1")
-            .arg(QDir::toNativeSeparators(DataPath));
+            .arg(QDir::toNativeSeparators(DisplayPath(DataPath)));
     }
     if (!LanguageGroup->checkedButton()) {
         return tr("Choose a target language with the flags above");

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -72,8 +73,10 @@ public:
     ResultGrid* VList = nullptr;
     SimpleStatusBar* StatusBar = nullptr;
 
-    // Folder of the definitions files, with a trailing separator.
-    QString DataPath;
+    // Folder of the definitions files, in the platform's own form (bytes on
+    // Linux, UTF-16 on Windows) so that any folder name the system allows
+    // leads to the files.
+    std::filesystem::path DataPath;
     std::unique_ptr<lexivane::TTranslator> Translator;
 
     // Event handlers. Sender is the object that raised the event.

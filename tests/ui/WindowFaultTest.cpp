@@ -13,6 +13,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QToolButton>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "FormFixture.h"
 #include "SimpleStatusBar.h"
@@ -23,6 +34,7 @@ namespace {
 const char* const CopyLanguageVariable = "LEXIVANE_TEST_COPY";
 const char* const CopyFolderVariable = "LEXIVANE_TEST_COPY_FOLDER";
 const char* const CopyGoVariable = "LEXIVANE_TEST_COPY_GO";
+const char* const OfferVariable = "LEXIVANE_TEST_OFFER";
 
 QToolButton* ButtonNamed(const TMainForm& form, const QString& language) {
     for (const lexivane::Language& button : lexivane::Languages) {
@@ -57,6 +69,43 @@ int RunCopy() {
     form.close();
     return 0;
 }
+
+// A copy of the program that lists, on stdout, the languages its window
+// offers from the Files folder beside the executable.
+int RunOffer() {
+    QFile index(QStringLiteral(LEXIVANE_SAMPLE_DIR "/index.img"));
+    if (!index.open(QIODevice::ReadOnly)) return 3;
+    const QByteArray image = index.readAll();
+    TMainFormOptions options;
+    options.IndexImage =
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(image.constData()), image.size());
+    options.SettingsFile = qEnvironmentVariable(OfferVariable);
+    TMainForm form(options);
+    for (const lexivane::Language& language : lexivane::Languages) {
+        if (!form.ButtonOf(language)->isHidden()) std::printf("%s\n", language.name);
+    }
+    return 0;
+}
+
+#ifndef Q_OS_WIN
+// Runs `program` with `variable` set, no shell or QString in between (Qt
+// would turn bytes that are not UTF-8 into U+FFFD); what it printed.
+std::string RunWithVariable(const std::filesystem::path& program, const char* variable,
+                            const std::string& value, const std::filesystem::path& output) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, 1);
+        setenv(variable, value.c_str(), 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::ifstream printed(output, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(printed), std::istreambuf_iterator<char>());
+}
+#endif
 
 class WindowFaultTest : public QObject {
     Q_OBJECT
@@ -116,7 +165,7 @@ private slots:
             QVERIFY(!form->ButtonOf(language)->isVisible());
         }
         QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
-        QCOMPARE(form->Translator->DefinitionFile(), std::string());
+        QVERIFY(form->Translator->DefinitionFile().empty());
         QTest::keyClicks(form->EditWord, QStringLiteral("house"));
         QCOMPARE(form->VList->Rows()->Count(), 0);
         QVERIFY(form->StatusBar->SimpleText().isEmpty());
@@ -172,6 +221,31 @@ private slots:
         CheckSettingsValid(fixture, {closesLast});
     }
 
+#ifndef Q_OS_WIN
+    // On Linux a folder name is bytes and need not be UTF-8. The program
+    // installed in such a folder still finds its definitions files (it
+    // offered no language when the folder went through Qt's text).
+    void ProgramFolderThatIsNotUtf8OffersItsLanguages() {
+        FormFixture fixture;
+        namespace fs = std::filesystem;
+        const fs::path installed = fs::path(fixture.Folder().toStdString()) / "Lexivane \xff\xfe";
+        fs::create_directories(installed / "Files");
+        const fs::path self = QCoreApplication::applicationFilePath().toStdString();
+        fs::copy_file(self, installed / self.filename());
+        for (const lexivane::Language& language : lexivane::Languages) {
+            fs::copy_file(fs::path(LEXIVANE_SAMPLE_DIR) / "Files" / language.fileName,
+                          installed / "Files" / language.fileName);
+        }
+        const std::string offered =
+            RunWithVariable(installed / self.filename(), OfferVariable,
+                            fixture.SettingsFile().toStdString(), installed / "offered.txt");
+        // Qt cannot name this folder either, so it is removed here.
+        fs::remove_all(installed);
+        QCOMPARE(offered, std::string("German\nFrench\nDutch\nItalian\nSpanish\nPortuguese\n"
+                                      "English\n"));
+    }
+#endif
+
     // Closing at the same moment: either language may win, but the file
     // holds one of them whole.
     void TwoCopiesClosingTogetherLeaveAValidFile() {
@@ -191,6 +265,7 @@ private slots:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (qEnvironmentVariableIsSet(CopyLanguageVariable)) return RunCopy();
+    if (qEnvironmentVariableIsSet(OfferVariable)) return RunOffer();
     WindowFaultTest test;
     return QTest::qExec(&test, argc, argv);
 }
