@@ -1,9 +1,7 @@
 // See RunningMarker.h.
 #include "RunningMarker.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -22,25 +20,17 @@ RunningMarker::~RunningMarker() { Release(); }
 #ifdef _WIN32
 
 void RunningMarker::Create(const QString& name, const QString&) {
-    // Owned from the start; when it exists already the handle opens it
-    // without ownership, which is not examined.
-    handle = CreateMutexW(nullptr, TRUE, reinterpret_cast<LPCWSTR>(name.utf16()));
+    mutex = std::make_unique<lexivane::RunningMutex>(name.toStdU16String());
 }
 
 void RunningMarker::Release() {
-    if (!handle) return;
-    ReleaseMutex(handle);
-    CloseHandle(handle);
-    handle = nullptr;
+    if (mutex) mutex->Release();
 }
 
-bool RunningMarker::IsHeld() const { return handle != nullptr; }
+bool RunningMarker::IsHeld() const { return mutex && mutex->IsHeld(); }
 
 bool RunningMarker::IsRunning(const QString& name, const QString&) {
-    HANDLE probe = OpenMutexW(SYNCHRONIZE, FALSE, reinterpret_cast<LPCWSTR>(name.utf16()));
-    if (!probe) return false;
-    CloseHandle(probe);
-    return true;
+    return lexivane::RunningMutex::Exists(name.toStdU16String());
 }
 
 #else

@@ -9,6 +9,12 @@
 
 #include <QString>
 
+#ifdef _WIN32
+#include <memory>
+
+#include "RunningMutex.h"
+#endif
+
 class RunningMarker {
 public:
     static constexpr char DefaultName[] = "LexivaneMtx";
@@ -36,7 +42,7 @@ private:
     void Create(const QString& name, const QString& folder);
 
 #ifdef _WIN32
-    void* handle = nullptr;
+    std::unique_ptr<lexivane::RunningMutex> mutex;
 #else
     int fd = -1;
     QString path;

@@ -8,11 +8,12 @@
 #include <QPoint>
 #include <QRect>
 
-inline constexpr int SnapDistance = 10;
+#include "EdgeSnapRule.h"
 
-// Where a window frame moved to `frame` should go: each edge within
-// `distance` pixels of the same edge of `workArea` is pulled onto it (left
-// and top win over right and bottom when both are near).
+using lexivane::SnapDistance;
+
+// Where a window frame moved to `frame` should go, by the rule of
+// EdgeSnapRule.h.
 QPoint SnapToEdges(const QRect& frame, const QRect& workArea, int distance = SnapDistance);
 
 // Handles the platform's "window is being moved" message when there is one:

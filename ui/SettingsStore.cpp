@@ -1,107 +1,24 @@
-// See SettingsStore.h. The Windows branch follows the registry calls step by
-// step; elsewhere QSettings keeps an INI file, saved through a temporary
+// See SettingsStore.h. On Windows the registry helpers of the platform layer
+// do the work in UTF-16; elsewhere QSettings keeps an INI file, saved through a temporary
 // file that replaces the old one, so a crash mid-write leaves the old file.
 #include "SettingsStore.h"
 
 #ifdef _WIN32
 
-#include <vector>
-
-namespace {
-
-const wchar_t* Wide(const QString& text) { return reinterpret_cast<const wchar_t*>(text.utf16()); }
-
-// Windows 2000 rejects some access flags that later versions accept.
-REGSAM AccessWith(REGSAM base, REGSAM extra) {
-    const DWORD version = GetVersion();
-    const bool windows2000 = LOBYTE(LOWORD(version)) == 5 && HIBYTE(LOWORD(version)) == 0;
-    return windows2000 ? base : base | extra;
-}
-
-// The root in use (a remote one when connected) and the opened key, closed
-// on every way out.
-struct OpenKeys {
-    HKEY root = nullptr;
-    bool remote = false;
-    HKEY key = nullptr;
-
-    ~OpenKeys() {
-        if (key) RegCloseKey(key);
-        if (remote) RegCloseKey(root);
-    }
-};
-
-LONG ConnectRoot(const QString& machine, HKEY root, OpenKeys& keys) {
-    keys.root = root;
-    if (machine.isEmpty()) return ERROR_SUCCESS;
-    const LONG result = RegConnectRegistryW(Wide(machine), root, &keys.root);
-    keys.remote = result == ERROR_SUCCESS;
-    return result;
-}
-
-// The registry calls return their error code rather than setting the
-// thread's last error, so that code is what a failure reports.
-LONG WriteValue(const QString& machine, HKEY root, REGSAM extraAccess, const QString& keyPath,
-                const QString& valueName, const QString& value) {
-    OpenKeys keys;
-    LONG result = ConnectRoot(machine, root, keys);
-    if (result != ERROR_SUCCESS) return result;
-    result =
-        RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_WRITE, extraAccess), &keys.key);
-    if (result != ERROR_SUCCESS) {
-        keys.key = nullptr;
-        result = RegCreateKeyExW(keys.root, Wide(keyPath), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                 KEY_WRITE, nullptr, &keys.key, nullptr);
-        if (result != ERROR_SUCCESS) {
-            keys.key = nullptr;
-            return result;
-        }
-    }
-    // Two bytes a character, no terminating NUL: the reader stops at the
-    // stored size.
-    return RegSetValueExW(keys.key, Wide(valueName), 0, REG_SZ,
-                          reinterpret_cast<const BYTE*>(value.utf16()),
-                          static_cast<DWORD>(2 * value.size()));
-}
-
-LONG ReadValue(const QString& machine, HKEY root, REGSAM extraAccess, const QString& keyPath,
-               const QString& valueName, QString& value) {
-    OpenKeys keys;
-    LONG result = ConnectRoot(machine, root, keys);
-    if (result != ERROR_SUCCESS) return result;
-    result =
-        RegOpenKeyExW(keys.root, Wide(keyPath), 0, AccessWith(KEY_READ, extraAccess), &keys.key);
-    if (result != ERROR_SUCCESS) {
-        keys.key = nullptr;
-        return result;
-    }
-    DWORD size = 0;
-    result = RegQueryValueExW(keys.key, Wide(valueName), nullptr, nullptr, nullptr, &size);
-    if (result != ERROR_SUCCESS) return result;
-    std::vector<BYTE> buffer(size + 2, 0);  // zero-filled, room for a closing NUL
-    result = RegQueryValueExW(keys.key, Wide(valueName), nullptr, nullptr, buffer.data(), &size);
-    if (result != ERROR_SUCCESS) return result;
-    const auto* text = reinterpret_cast<const char16_t*>(buffer.data());
-    qsizetype length = 0;
-    while (length < static_cast<qsizetype>(size / 2) && text[length] != 0) ++length;
-    value = QString::fromUtf16(text, length);
-    return ERROR_SUCCESS;
-}
-
-}  // namespace
+#include "Registry.h"
 
 LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
                     const QString& ValueName, const QString& Value) {
-    return WriteValue(Machine, Root, ExtraAccess, KeyPath, ValueName, Value);
+    return lexivane::RegWriteString(Machine.toStdU16String(), Root, ExtraAccess,
+                                    KeyPath.toStdU16String(), ValueName.toStdU16String(),
+                                    Value.toStdU16String());
 }
 
 QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
                       const QString& ValueName, const QString& Default) {
-    QString value;
-    const LONG result = ReadValue(Machine, Root, ExtraAccess, KeyPath, ValueName, value);
-    if (result == ERROR_SUCCESS) return value;
-    SetLastError(static_cast<DWORD>(result));  // after the keys are closed
-    return Default;
+    return QString::fromStdU16String(lexivane::RegReadString(
+        Machine.toStdU16String(), Root, ExtraAccess, KeyPath.toStdU16String(),
+        ValueName.toStdU16String(), Default.toStdU16String()));
 }
 
 #else
