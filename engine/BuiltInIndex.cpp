@@ -9,6 +9,11 @@
 #if defined(__APPLE__)
 #define LEXIVANE_RODATA ".const_data"
 #define LEXIVANE_SYM(name) "_" #name
+#elif defined(_WIN32)
+// PE/COFF has no .rodata: a section of that name comes out writable. The
+// read-only data section there is .rdata ("d" data, "r" read-only).
+#define LEXIVANE_RODATA ".section .rdata,\"dr\""
+#define LEXIVANE_SYM(name) #name
 #else
 #define LEXIVANE_RODATA ".section .rodata"
 #define LEXIVANE_SYM(name) #name
