@@ -1,0 +1,104 @@
+#!/bin/sh
+# Cross-builds Lexivane for 64-bit Windows with mingw-w64 and tests it under
+# Wine, all in ./build-windows (or $LEXIVANE_WINDOWS_DIR):
+#  1. installs what is missing (the mingw-w64 compilers and zlib, Wine,
+#     GoogleTest's sources, the icon tools);
+#  2. makes a private Wine prefix, so nothing of the user's own is touched;
+#  3. builds GoogleTest for mingw from /usr/src/googletest;
+#  4. cross-builds with the window off and the sample data (the data is
+#     compiled by the Windows lexivane-mkdata, run under Wine);
+#  5. runs CTest under Wine: the engine, tools, importer and platform tests;
+#  6. compares lexivane-lookup's rows of the Windows and Linux builds on the
+#     sample data, for every language in both modes, and the data files the
+#     two compilers made;
+#  7. compiles every ui/ and app/ file with the mingw compiler, syntax only,
+#     against the Linux Qt headers with Q_OS_WIN in effect.
+# The Linux build compared against is ./build (or $LEXIVANE_BUILD_DIR); it is
+# configured with the sample data when it does not exist yet.
+set -eu
+cd "$(dirname "$0")/.."
+ROOT="$PWD"
+START=$(date +%s)
+
+PACKAGES="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
+librsvg2-bin imagemagick cmake ninja-build qt6-base-dev"
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+if [ -n "$missing" ]; then
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+    echo "Installing:$missing"
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    # shellcheck disable=SC2086
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+fi
+
+WIN_DIR="${LEXIVANE_WINDOWS_DIR:-build-windows}"
+mkdir -p "$WIN_DIR"
+WIN_DIR="$(cd "$WIN_DIR" && pwd)"
+LINUX_DIR="${LEXIVANE_BUILD_DIR:-build}"
+TOOLCHAIN="$ROOT/cmake/mingw-w64.cmake"
+
+# A private prefix, quiet, without the Mono and Gecko installers; UTF-8 so
+# that arguments outside ASCII reach the programs intact.
+export WINEPREFIX="$WIN_DIR/wine-prefix"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LC_ALL=C.UTF-8
+step() { echo "== $1 ($(($(date +%s) - START)) s)"; }
+
+step "Wine prefix"
+# wineboot reports a failure for the 32-bit half that a 64-bit-only Wine
+# lacks; the prefix is complete when its registry is there.
+# The server writes the registry out when it ends.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait
+fi
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "windows.sh: could not make the Wine prefix $WINEPREFIX" >&2
+    exit 1
+fi
+# One server for the whole run instead of one per program, with Wine's
+# background services started now: started by the first program under the
+# build or CTest, they would hold its output pipe open, and the build or
+# CTest would wait on it for ever.
+wineserver --persistent
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wine cmd.exe /c exit </dev/null >/dev/null 2>&1
+
+step "GoogleTest for mingw"
+GTEST_PREFIX="$WIN_DIR/googletest-install"
+if [ ! -f "$GTEST_PREFIX/lib/libgtest.a" ]; then
+    cmake -S /usr/src/googletest -B "$WIN_DIR/googletest" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$GTEST_PREFIX" -DBUILD_GMOCK=OFF >/dev/null
+    cmake --build "$WIN_DIR/googletest" --parallel 2 >/dev/null
+    cmake --install "$WIN_DIR/googletest" >/dev/null
+fi
+
+step "Cross-build"
+BUILD="$WIN_DIR/build"
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_MINGW_PREFIXES="$GTEST_PREFIX" \
+    -DLEXIVANE_UI=OFF -DLEXIVANE_SAMPLE_DATA=ON >/dev/null
+cmake --build "$BUILD" --parallel 2
+
+step "CTest under Wine"
+ctest --test-dir "$BUILD" --output-on-failure --parallel 2 --timeout 300
+
+step "Rows of the Windows and Linux builds"
+if [ ! -f "$LINUX_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$LINUX_DIR" -G Ninja -DLEXIVANE_SAMPLE_DATA=ON -DLEXIVANE_UI=OFF >/dev/null
+fi
+cmake --build "$LINUX_DIR" --parallel 2 --target lexivane-lookup lexivane_sample_data >/dev/null
+scripts/compare-windows-rows.sh "$LINUX_DIR" "$BUILD" data/sample
+
+step "Window sources, syntax only, as Windows code"
+scripts/windows-syntax.sh "$BUILD"
+
+step "Done"
