@@ -2,6 +2,9 @@
 // outputs that cannot be written: each gives exit 1 and leaves the previous
 // word list exactly as it was, with no temporary file beside it, and the
 // output never goes through a link planted beside it.
+// The cases run the importer through a POSIX shell and use FIFOs, the
+// file size limit and links: they are built on POSIX only.
+#ifndef _WIN32
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -124,3 +127,4 @@ TEST_F(ImportToolTest, ALinkPlantedBesideTheOutputIsNotWrittenThrough) {
 
 }  // namespace
 }  // namespace lexivane::import
+#endif

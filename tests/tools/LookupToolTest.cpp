@@ -1,7 +1,10 @@
 // lexivane-lookup run as a program on the sample data: exit codes, the
 // JSON lines of both modes, the text rows, and a lookup that raises.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,18 @@ test::RunResult RunOnSample(const Args& arguments) {
     all.insert(all.end(), arguments.begin(), arguments.end());
     return RunProgram(Lookup, all);
 }
+
+#ifndef _WIN32
+// Runs lookup through `sh -c script`, where the script runs it as
+// "$0" "$@"; its standard error comes back as `out`.
+test::RunResult RunInShell(const std::string& script, const Args& arguments) {
+    Args all = {"-c", script, Arg(Lookup)};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    test::RunResult run = RunProgram("/bin/sh", all);
+    run.out = run.err;
+    return run;
+}
+#endif
 
 TEST(LookupToolTest, ExitCodes) {
     const std::string defs = Arg(Sample / "Files" / "German.dat");
@@ -191,12 +206,16 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
               "overflow\"}\n{\"word\": \"tea\", \"code\": 0, \"results\": [[\"tea\", \"Tee\"]]}\n");
 }
 
+#ifndef _WIN32
 // Output went through stdout's buffer unchecked: a full disk gave exit 0.
 TEST(LookupToolTest, OutputThatCannotBeWrittenExitsOneWithAMessage) {
-    for (const std::string mode : {"", "--json ", "--exact ", "--help "}) {
-        SCOPED_TRACE(mode);
-        const test::RunResult run =
-            RunProgram("{ " + SampleCommand(mode + "house") + " 2>&1 >/dev/full; }");
+    for (const Args& mode : {Args{}, Args{"--json"}, Args{"--exact"}, Args{"--help"}}) {
+        SCOPED_TRACE(::testing::PrintToString(mode));
+        Args arguments = {"--index", Arg(Sample / "index.img"), "--defs",
+                          Arg(Sample / "Files" / "German.dat")};
+        arguments.insert(arguments.end(), mode.begin(), mode.end());
+        arguments.push_back("house");
+        const test::RunResult run = RunInShell("exec \"$0\" \"$@\" >/dev/full", arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.out.find("lexivane-lookup: cannot write the output: No space left on device"),
                   std::string::npos)
@@ -221,15 +240,17 @@ TEST(LookupToolTest, AnIndexThatIsNoUsableFileIsRefusedAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const test::RunResult run = RunProgram(
-            "{ timeout 20 " + Quoted(Lookup) + " --index " + Quoted(folder.Path() / c.name) +
-            " --defs " + Quoted(Sample / "Files" / "German.dat") + " house 2>&1 >/dev/null; }");
+        const test::RunResult run =
+            RunInShell("exec timeout 20 \"$0\" \"$@\"",
+                       {"--index", Arg(folder.Path() / c.name), "--defs",
+                        Arg(Sample / "Files" / "German.dat"), "house"});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.out.find("lexivane-lookup: cannot open index image: "), std::string::npos)
             << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
 }
+#endif
 
 TEST(LookupToolTest, JsonAndTextEscapeControlCharacters) {
     const std::u16string text = u"a\"b\\c\nd\te\u0001\u00e9";

@@ -2,10 +2,14 @@
 // must not block) and a device are refused, as is a file over the size
 // limit; a regular file reads exactly.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FileFailure.h"
 #include "RegularFile.h"
@@ -38,21 +42,26 @@ TEST(RegularFileTest, ReadsARegularFileExactly) {
 
 TEST(RegularFileTest, RefusesWhatIsNoRegularFileWithoutWaiting) {
     TempFolder folder;
-    ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
-    fs::create_directory(folder.Path() / "folder");
     tools::test::WriteText(folder.Path() / "file", "12345");
-    const struct {
+    struct Case {
         fs::path path;
         uint64_t maxBytes;
         std::string message;
-    } cases[] = {
-        {folder.Path() / "fifo", UINT64_MAX, "fifo: not a regular file"},
-        {folder.Path() / "folder", UINT64_MAX, "folder: not a regular file"},
-        {"/dev/zero", UINT64_MAX, "/dev/zero: not a regular file"},
+    };
+    std::vector<Case> cases = {
         {folder.Path() / "missing", UINT64_MAX, "missing: cannot open: "},
         {folder.Path() / "file", 4, "file: larger than 4 bytes (5 bytes)"},
     };
-    for (const auto& c : cases) {
+#ifndef _WIN32
+    // FIFOs and devices are POSIX things; Windows does not open a folder as
+    // a file at all.
+    ASSERT_EQ(::mkfifo((folder.Path() / "fifo").c_str(), 0600), 0);
+    fs::create_directory(folder.Path() / "folder");
+    cases.push_back({folder.Path() / "fifo", UINT64_MAX, "fifo: not a regular file"});
+    cases.push_back({folder.Path() / "folder", UINT64_MAX, "folder: not a regular file"});
+    cases.push_back({"/dev/zero", UINT64_MAX, "/dev/zero: not a regular file"});
+#endif
+    for (const Case& c : cases) {
         const std::string failure = FailureOf(c.path, c.maxBytes);
         EXPECT_NE(failure.find(c.message), std::string::npos) << failure;
     }

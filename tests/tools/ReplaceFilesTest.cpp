@@ -4,8 +4,11 @@
 // no temporary file, and a link in place of a target is replaced, never
 // written through.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <filesystem>
 #include <map>
@@ -114,6 +117,9 @@ TEST_F(ReplaceFilesTest, APreviousFileThatCannotGoBackIsNamedWithWhereItIsKept) 
                                                   {keptAs.filename().string(), "old index"}}));
 }
 
+// Windows has no file size limit to stand in for a full disk, and making
+// links there takes a privilege tests do not have.
+#ifndef _WIN32
 TEST_F(ReplaceFilesTest, AFullDiskLeavesNoTemporaryFile) {
     // The file size limit stands in for a full disk: writes past it fail
     // as they would with ENOSPC, once the signal it raises is ignored.
@@ -143,6 +149,7 @@ TEST_F(ReplaceFilesTest, ALinkInPlaceOfATargetIsReplacedNotWrittenThrough) {
     EXPECT_EQ(Snapshot(elsewhere.Path()),
               (std::map<std::string, std::string>{{"victim", "not yours"}}));
 }
+#endif
 
 TEST(TemporaryFileTest, NamesAreFreshAndBesideTheTarget) {
     TempFolder folder;
