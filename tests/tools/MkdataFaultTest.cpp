@@ -64,10 +64,12 @@ Args With(Args first, const Args& then) {
 
 #ifndef _WIN32
 // Runs the compiler after the shell commands `prefix` (a limit, a trap);
-// the arguments still go to it as a vector.
+// the arguments still go to it as a vector. Its standard error goes
+// through a pipe, which no file size limit stops.
 test::RunResult RunMkdataAfter(const std::string& prefix, const Args& arguments) {
-    test::RunResult run =
-        test::RunProgram("/bin/sh", With({"-c", prefix + " \"$0\" \"$@\"", Mkdata}, arguments));
+    const std::string script =
+        "set -o pipefail; (" + prefix + " \"$0\" \"$@\") 2>&1 >/dev/null | cat >&2";
+    test::RunResult run = test::RunProgram("/bin/bash", With({"-c", script, Mkdata}, arguments));
     run.out = run.err;
     return run;
 }
@@ -204,7 +206,7 @@ TEST_F(MkdataFaultTest, FolderInPlaceOfAnOutputFileChangesNothing) {
 // they would with ENOSPC once the signal it raises is ignored.
 TEST_F(MkdataFaultTest, FullDiskChangesNothingAndLeavesNoTemporaryFile) {
     test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ndog\tHund\n");
-    for (const int blocks : {0, 100}) {
+    for (const int blocks : {0, 50}) {  // bash counts 1024-byte blocks
         SCOPED_TRACE(blocks);
         const test::RunResult run =
             RunMkdataAfter("trap '' XFSZ; ulimit -f " + std::to_string(blocks) + ";",
