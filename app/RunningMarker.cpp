@@ -2,13 +2,14 @@
 #include "RunningMarker.h"
 
 #ifndef _WIN32
-#include <QFile>
-#include <QStandardPaths>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QFile>
+#include <QStandardPaths>
+#include <cerrno>
 #endif
 
 RunningMarker::RunningMarker() { Create(QString::fromLatin1(DefaultName), QString()); }
@@ -38,17 +39,17 @@ bool RunningMarker::IsRunning(const QString& name, const QString&) {
 namespace {
 
 QString MarkerPath(const QString& name, const QString& folder) {
-    const QString where =
-        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                         : folder;
+    const QString where = folder.isEmpty()
+                              ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                              : folder;
     return where.isEmpty() ? QString() : where + QLatin1Char('/') + name;
 }
 
 // Whether fd still refers to the file now found at path: the last holder of
 // a marker removes it, and a lock on a removed file marks nothing.
 bool StillNamedBy(int fd, const QByteArray& path) {
-    struct stat opened{};
-    struct stat named{};
+    struct stat opened {};
+    struct stat named {};
     return fstat(fd, &opened) == 0 && stat(path.constData(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }

@@ -16,7 +16,7 @@
 #endif
 
 class RunningMarker {
-public:
+  public:
     static constexpr char DefaultName[] = "LexivaneMtx";
 
     // Makes the marker under its usual name and place.
@@ -38,7 +38,7 @@ public:
     static bool IsRunning(const QString& name = QString::fromLatin1(DefaultName),
                           const QString& folder = QString());
 
-private:
+  private:
     void Create(const QString& name, const QString& folder);
 
 #ifdef _WIN32

@@ -8,7 +8,8 @@ namespace lexivane::bench {
 void MedianReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.aggregate_name != "median") continue;
-        const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        const double seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         Medians[run.run_name.function_name] = seconds * 1e6;
     }
     ConsoleReporter::ReportRuns(runs);

@@ -102,22 +102,25 @@ Arguments ParseArguments(int argc, char** argv) {
         }
     }
     if (positional.size() < 2) {
-        throw std::runtime_error("usage: lexivane-process-bench [--runs N] [--lang NAME] "
-                                 "LOOKUP LOOKFILE [PREFIX...]");
+        throw std::runtime_error(
+            "usage: lexivane-process-bench [--runs N] [--lang NAME] "
+            "LOOKUP LOOKFILE [PREFIX...]");
     }
     arguments.lookup = positional[0];
     arguments.lookFile = positional[1];
     arguments.prefixes.assign(positional.begin() + 2, positional.end());
-    if (arguments.prefixes.empty()) arguments.prefixes.assign(std::begin(Prefixes), std::end(Prefixes));
+    if (arguments.prefixes.empty())
+        arguments.prefixes.assign(std::begin(Prefixes), std::end(Prefixes));
     return arguments;
 }
 
 int Run(const Arguments& arguments) {
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (null < 0) throw std::runtime_error("cannot open /dev/null");
-    std::printf("Whole process, %s: \"lexivane-lookup --lang %s P\" against \"look P FILE\", "
-                "median of %d runs each, alternating\n\n",
-                arguments.language.c_str(), arguments.language.c_str(), arguments.runs);
+    std::printf(
+        "Whole process, %s: \"lexivane-lookup --lang %s P\" against \"look P FILE\", "
+        "median of %d runs each, alternating\n\n",
+        arguments.language.c_str(), arguments.language.c_str(), arguments.runs);
     std::printf("%-8s %7s %7s %10s %10s %8s %10s %10s\n", "prefix", "rows", "lines", "lookup ms",
                 "look ms", "ratio", "lookup cpu", "look cpu");
     bool met = true;

@@ -36,7 +36,7 @@ namespace {
 using namespace lexivane;
 using namespace lexivane::bench;
 
-const char* const Prefixes[] = {"a",   "s",   "co",  "pr",  "go",    "con",   "pro",
+const char* const Prefixes[] = {"a",   "s",   "co",  "pr",    "go",    "con",  "pro",
                                 "sub", "tra", "ove", "house", "inter", "under"};
 
 // Engine at most this many times the in-memory baseline; SQLite at least
@@ -69,7 +69,8 @@ struct RowCheck {
 
 std::vector<std::pair<size_t, std::u16string>> ByLength(const Rows& rows) {
     std::vector<std::pair<size_t, std::u16string>> sorted;
-    for (const auto& [headword, translation] : rows) sorted.emplace_back(headword.size(), translation);
+    for (const auto& [headword, translation] : rows)
+        sorted.emplace_back(headword.size(), translation);
     std::sort(sorted.begin(), sorted.end());
     return sorted;
 }
@@ -84,15 +85,16 @@ RowCheck CheckRows(Searchers& searchers, std::u16string_view word) {
 
 template <class Search>
 void Register(const std::string& name, Search search) {
-    benchmark::RegisterBenchmark(name.c_str(), [search](benchmark::State& state) mutable {
-        size_t rows = 0;
-        for (auto _ : state) {
-            Rows listed = search();
-            rows = listed.size();
-            benchmark::DoNotOptimize(listed.data());
-        }
-        state.counters["rows"] = static_cast<double>(rows);
-    })
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [search](benchmark::State& state) mutable {
+                                     size_t rows = 0;
+                                     for (auto _ : state) {
+                                         Rows listed = search();
+                                         rows = listed.size();
+                                         benchmark::DoNotOptimize(listed.data());
+                                     }
+                                     state.counters["rows"] = static_cast<double>(rows);
+                                 })
         ->Unit(benchmark::kMicrosecond)
         ->MinTime(0.05)
         ->Repetitions(9)
@@ -125,10 +127,10 @@ void PrintSummary(const MedianReporter& reporter, const std::vector<std::u16stri
         memoryMet = memoryMet && engine <= MaxMemoryRatio * memory;
         sqliteMet = sqliteMet && sqlite >= MinSqliteRatio * engine;
     }
-    std::printf("\nTargets: engine at most %.0fx the in-memory baseline: %s; "
-                "at least %.0fx faster than SQLite: %s\n",
-                MaxMemoryRatio, memoryMet ? "met" : "MISSED", MinSqliteRatio,
-                sqliteMet ? "met" : "MISSED");
+    std::printf(
+        "\nTargets: engine at most %.0fx the in-memory baseline: %s; "
+        "at least %.0fx faster than SQLite: %s\n",
+        MaxMemoryRatio, memoryMet ? "met" : "MISSED", MinSqliteRatio, sqliteMet ? "met" : "MISSED");
 }
 
 std::string LanguageArgument(int argc, char** argv) {
@@ -144,7 +146,8 @@ int Run(int argc, char** argv) {
     const std::string wordList = std::string(LEXIVANE_BENCH_WORDLIST_DIR) + "/" + language + ".txt";
     for (const std::string& path : {definitions, wordList}) {
         if (!std::filesystem::exists(path)) {
-            std::fprintf(stderr, "lexivane-search-bench: %s is missing; build the data first\n", path.c_str());
+            std::fprintf(stderr, "lexivane-search-bench: %s is missing; build the data first\n",
+                         path.c_str());
             return 1;
         }
     }
@@ -154,7 +157,8 @@ int Run(int argc, char** argv) {
     TTranslator translator(BuiltInIndexImage(), TTranslator::ReadInPlace{});
     translator.SetDefinitionFile(definitions);
     TMemoryBaseline memory(entries);
-    TSqliteBaseline sqlite(std::string(LEXIVANE_BENCH_WORK_DIR) + "/" + language + ".sqlite", entries);
+    TSqliteBaseline sqlite(std::string(LEXIVANE_BENCH_WORK_DIR) + "/" + language + ".sqlite",
+                           entries);
     Searchers searchers{translator, memory, sqlite};
     std::printf("%s: %zu headwords with a translation, loaded in %.1f s\n", language.c_str(),
                 entries.size(),
@@ -164,9 +168,12 @@ int Run(int argc, char** argv) {
     for (const char* prefix : Prefixes) words.push_back(Wide(prefix));
     const PrefixScan scan = FindWorstPrefix(
         entries, [&searchers](std::u16string_view word) { searchers.EngineRows(word); });
-    std::printf("Worst 3-letter prefix: \"%s\" (%.1f us; %zu prefixes occur, the %zu with most rows timed)\n\n",
-                Narrow(scan.slowest).c_str(), scan.slowestMicros, scan.prefixes, scan.timed);
-    if (std::find(words.begin(), words.end(), scan.slowest) == words.end()) words.push_back(scan.slowest);
+    std::printf(
+        "Worst 3-letter prefix: \"%s\" (%.1f us; %zu prefixes occur, the %zu with most rows "
+        "timed)\n\n",
+        Narrow(scan.slowest).c_str(), scan.slowestMicros, scan.prefixes, scan.timed);
+    if (std::find(words.begin(), words.end(), scan.slowest) == words.end())
+        words.push_back(scan.slowest);
 
     std::vector<RowCheck> checks;
     for (const std::u16string& word : words) {

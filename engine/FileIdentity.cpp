@@ -25,8 +25,7 @@ Clock::time_point FromFileTime(const FILETIME& time) {
     constexpr int64_t From1601To1970 = 116444736000000000;
     const int64_t ticks =
         static_cast<int64_t>((uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime);
-    const std::chrono::duration<int64_t, std::ratio<1, 10000000>> since1970(ticks -
-                                                                             From1601To1970);
+    const std::chrono::duration<int64_t, std::ratio<1, 10000000>> since1970(ticks - From1601To1970);
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(since1970));
 }
 

@@ -9,7 +9,7 @@
 namespace lexivane {
 
 class TStream {
-public:
+  public:
     virtual ~TStream() = default;
 
     // Absolute position from the beginning of the stream. Seeking past the

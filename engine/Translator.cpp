@@ -79,8 +79,7 @@ TTranslator::TTranslator(std::span<const uint8_t> indexImage)
 TTranslator::TTranslator(std::span<const uint8_t> indexImage, ReadInPlace)
     : TTranslator(std::make_unique<TReadOnlyMemoryStream>(indexImage)) {}
 
-TTranslator::TTranslator(std::unique_ptr<TStream> indexImage)
-    : IndFile(std::move(indexImage)) {}
+TTranslator::TTranslator(std::unique_ptr<TStream> indexImage) : IndFile(std::move(indexImage)) {}
 
 TTranslator::~TTranslator() = default;
 

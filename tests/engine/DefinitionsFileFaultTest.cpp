@@ -81,8 +81,7 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
              fs::rename(dir.File("new.tmp"), path);
          },
          germanRows, frenchRows},
-        {"deleted",
-         [](const support::TempFolder&, const std::string& path) { fs::remove(path); },
+        {"deleted", [](const support::TempFolder&, const std::string& path) { fs::remove(path); },
          germanRows, noFile},
         // On Windows a file deleted while open keeps its name until it is
         // closed, so the folder's maker moves the file away first.

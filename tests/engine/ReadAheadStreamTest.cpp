@@ -78,7 +78,8 @@ TEST(ReadAheadStreamTest, DeliversWhatTheSourceHoldsAnywhere) {
     };
     for (const auto& read : reads) {
         SCOPED_TRACE(testing::Message() << read.position << "+" << read.count);
-        EXPECT_EQ(ReadAt(*stream, read.position, read.count), ReadAt(plain, read.position, read.count));
+        EXPECT_EQ(ReadAt(*stream, read.position, read.count),
+                  ReadAt(plain, read.position, read.count));
         EXPECT_EQ(stream->Position(), plain.Position());
     }
 }
