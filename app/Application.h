@@ -11,11 +11,11 @@
 
 class Application : public QApplication {
     Q_OBJECT
-public:
+  public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-protected:
+  protected:
     bool event(QEvent* event) override;
 };

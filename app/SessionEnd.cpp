@@ -13,10 +13,11 @@ void QuitLoopOnSessionEnd(QCoreApplication&) {}
 
 #else
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace {
 
@@ -32,7 +33,7 @@ extern "C" void OnEndSignal(int) {
 void CatchSessionEnd() {
     if (wakeFds[0] >= 0) return;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, wakeFds) != 0) return;
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

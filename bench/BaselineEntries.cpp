@@ -14,8 +14,8 @@ std::vector<BaselineEntry> LoadBaselineEntries(const std::string& wordListPath) 
     entries.reserve(list.entries.size());
     for (tools::WordListEntry& entry : list.entries) {
         if (entry.translation.empty()) continue;
-        entries.push_back({SearchKey(entry.headword), std::move(entry.headword),
-                           std::move(entry.translation)});
+        entries.push_back(
+            {SearchKey(entry.headword), std::move(entry.headword), std::move(entry.translation)});
     }
     std::sort(entries.begin(), entries.end(),
               [](const BaselineEntry& a, const BaselineEntry& b) { return a.key < b.key; });

@@ -19,9 +19,10 @@ Rows TMemoryBaseline::Search(std::u16string_view word) const {
     for (; at != Entries.end() && at->key.starts_with(prefix); ++at) {
         if (at->headword.size() <= static_cast<size_t>(MaxWordLength)) found.push_back(&*at);
     }
-    std::stable_sort(found.begin(), found.end(), [](const BaselineEntry* a, const BaselineEntry* b) {
-        return a->headword.size() < b->headword.size();
-    });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const BaselineEntry* a, const BaselineEntry* b) {
+                         return a->headword.size() < b->headword.size();
+                     });
 
     Rows rows;
     for (const BaselineEntry* entry : found) rows.emplace_back(entry->headword, entry->translation);

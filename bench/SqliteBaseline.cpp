@@ -26,15 +26,17 @@ std::u16string Column16(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-TSqliteBaseline::TSqliteBaseline(const std::string& path, const std::vector<BaselineEntry>& entries) {
+TSqliteBaseline::TSqliteBaseline(const std::string& path,
+                                 const std::vector<BaselineEntry>& entries) {
     std::filesystem::remove(path);
     if (sqlite3_open(path.c_str(), &Db) != SQLITE_OK) {
         const std::string message = Db ? sqlite3_errmsg(Db) : "out of memory";
         sqlite3_close(Db);
         throw std::runtime_error(path + ": " + message);
     }
-    Execute("CREATE TABLE entries(key TEXT NOT NULL, headword TEXT NOT NULL,"
-            " translation TEXT NOT NULL, length INTEGER NOT NULL)");
+    Execute(
+        "CREATE TABLE entries(key TEXT NOT NULL, headword TEXT NOT NULL,"
+        " translation TEXT NOT NULL, length INTEGER NOT NULL)");
     Fill(entries);
     Execute("CREATE INDEX entries_key ON entries(key)");
     Execute("ANALYZE");
@@ -56,7 +58,8 @@ Rows TSqliteBaseline::Search(std::u16string_view word) {
     sqlite3_bind_text(Query, 2, high.data(), static_cast<int>(high.size()), SQLITE_STATIC);
     sqlite3_bind_int(Query, 3, MaxWordLength);
     Rows rows;
-    while (sqlite3_step(Query) == SQLITE_ROW) rows.emplace_back(Column16(Query, 0), Column16(Query, 1));
+    while (sqlite3_step(Query) == SQLITE_ROW)
+        rows.emplace_back(Column16(Query, 0), Column16(Query, 1));
     sqlite3_reset(Query);
     return rows;
 }
@@ -82,9 +85,12 @@ void TSqliteBaseline::Fill(const std::vector<BaselineEntry>& entries) {
     Execute("BEGIN");
     sqlite3_stmt* insert = Prepare("INSERT INTO entries VALUES (?1, ?2, ?3, ?4)");
     for (const BaselineEntry& entry : entries) {
-        sqlite3_bind_text16(insert, 1, entry.key.data(), static_cast<int>(2 * entry.key.size()), SQLITE_STATIC);
-        sqlite3_bind_text16(insert, 2, entry.headword.data(), static_cast<int>(2 * entry.headword.size()), SQLITE_STATIC);
-        sqlite3_bind_text16(insert, 3, entry.translation.data(), static_cast<int>(2 * entry.translation.size()), SQLITE_STATIC);
+        sqlite3_bind_text16(insert, 1, entry.key.data(), static_cast<int>(2 * entry.key.size()),
+                            SQLITE_STATIC);
+        sqlite3_bind_text16(insert, 2, entry.headword.data(),
+                            static_cast<int>(2 * entry.headword.size()), SQLITE_STATIC);
+        sqlite3_bind_text16(insert, 3, entry.translation.data(),
+                            static_cast<int>(2 * entry.translation.size()), SQLITE_STATIC);
         sqlite3_bind_int64(insert, 4, static_cast<sqlite3_int64>(entry.headword.size()));
         if (sqlite3_step(insert) != SQLITE_DONE) {
             sqlite3_finalize(insert);

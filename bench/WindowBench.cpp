@@ -35,8 +35,8 @@
 
 namespace {
 
-const char* const Prefixes[] = {"a",   "s",   "co",  "pr",  "go",    "con",   "pro",   "sub",
-                                "tra", "ove", "house", "inter", "under"};
+const char* const Prefixes[] = {"a",   "s",   "co",  "pr",    "go",    "con",  "pro",
+                                "sub", "tra", "ove", "house", "inter", "under"};
 const char* const FirstPaintFlag = "--first-paint";
 constexpr int StartRuns = 9;
 
@@ -63,7 +63,8 @@ void PaintGrid(TMainForm& form) {
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const size_t rank = static_cast<size_t>(fraction * static_cast<double>(values.size()) + 0.999999);
+    const size_t rank =
+        static_cast<size_t>(fraction * static_cast<double>(values.size()) + 0.999999);
     return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
@@ -150,7 +151,8 @@ Arguments ParseArguments(int argc, char** argv) {
         } else if (argv[i][0] != '-') {
             const QString prefix = QString::fromLocal8Bit(argv[i]);
             auto& known = arguments.prefixes;
-            if (std::find(known.begin(), known.end(), prefix) == known.end()) known.push_back(prefix);
+            if (std::find(known.begin(), known.end(), prefix) == known.end())
+                known.push_back(prefix);
         }
     }
     return arguments;
@@ -185,10 +187,11 @@ int main(int argc, char** argv) {
     const double start = StartToFirstPaintMillis(QCoreApplication::applicationFilePath());
     std::printf("\nStart to first painted window: %.1f ms (median of %d)\n", start, StartRuns);
     std::printf("Resident memory after a search for \"con\": %.1f MiB\n", resident);
-    std::printf("\nTargets: keystroke p99 at most %.1f ms: %s; start at most %.0f ms: %s; "
-                "memory at most %.0f MiB: %s\n",
-                FrameMillis, worstP99 <= FrameMillis ? "met" : "MISSED", MaxStartMillis,
-                start <= MaxStartMillis ? "met" : "MISSED", MaxResidentMiB,
-                resident <= MaxResidentMiB ? "met" : "MISSED");
+    std::printf(
+        "\nTargets: keystroke p99 at most %.1f ms: %s; start at most %.0f ms: %s; "
+        "memory at most %.0f MiB: %s\n",
+        FrameMillis, worstP99 <= FrameMillis ? "met" : "MISSED", MaxStartMillis,
+        start <= MaxStartMillis ? "met" : "MISSED", MaxResidentMiB,
+        resident <= MaxResidentMiB ? "met" : "MISSED");
     return 0;
 }

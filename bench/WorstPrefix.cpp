@@ -28,12 +28,15 @@ std::map<std::u16string, size_t> RowsPerPrefix(const std::vector<BaselineEntry>&
     return rows;
 }
 
-double MedianMicros(const std::function<void(std::u16string_view)>& search, std::u16string_view word) {
+double MedianMicros(const std::function<void(std::u16string_view)>& search,
+                    std::u16string_view word) {
     std::vector<double> times;
     for (int i = 0; i < Runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         search(word);
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     std::nth_element(times.begin(), times.begin() + Runs / 2, times.end());
     return times[Runs / 2];

@@ -9,20 +9,20 @@ namespace lexivane {
 
 // An array index or stream position out of its range.
 class RangeError : public std::runtime_error {
-public:
+  public:
     RangeError() : std::runtime_error("Range check error") {}
 };
 
 // Checked arithmetic that left its integer range.
 class OverflowError : public std::runtime_error {
-public:
+  public:
     OverflowError() : std::runtime_error("Integer overflow") {}
 };
 
 // A file that exists but could not be opened. The message reads
 // Cannot open file "<full path>". <system reason>
 class OpenError : public std::runtime_error {
-public:
+  public:
     OpenError(const std::string& fullPath, const std::string& reason)
         : std::runtime_error("Cannot open file \"" + fullPath + "\". " + reason) {}
 };

@@ -1,7 +1,7 @@
 // Decoding of packed entry text. The words of a text are read in one piece
-// where the stream can deliver it, one at a time otherwise. The loop ends because every word appends
-// at least one character while Target grows by at most one per comma or
-// semicolon (two characters) and never past 255.
+// where the stream can deliver it, one at a time otherwise. The loop ends because every word
+// appends at least one character while Target grows by at most one per comma or semicolon (two
+// characters) and never past 255.
 #include "PackedText.h"
 
 #include <limits>

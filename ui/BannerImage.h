@@ -9,7 +9,7 @@
 
 class BannerImage : public ClickPanel {
     Q_OBJECT
-public:
+  public:
     explicit BannerImage(QWidget* parent = nullptr);
 
     // Where the banner goes inside a panel of the given size.
@@ -17,10 +17,10 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QPixmap Picture() const;
 
     mutable QPixmap picture;

@@ -6,16 +6,16 @@
 
 class ClickPanel : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ClickPanel(QWidget* parent = nullptr);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     bool pressed = false;
 };

@@ -8,7 +8,7 @@
 #include <QList>
 
 class FlowLayout : public QLayout {
-public:
+  public:
     explicit FlowLayout(QWidget* parent = nullptr);
     ~FlowLayout() override;
 
@@ -24,7 +24,7 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
-private:
+  private:
     // Lays the items out in rect (or only measures when apply is false) and
     // returns the height used, margins included.
     int arrange(const QRect& rect, bool apply) const;

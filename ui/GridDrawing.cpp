@@ -79,7 +79,8 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
     QRect textRect;
     const int height = MeasureCell(Canvas, Text, Rect, textRect);
     if (ACol == 1) {
-        SetRowHeight(*VList, ARow, qMax(height, KeyCellHeight(Canvas, *VList, EditWord->font(), ARow)));
+        SetRowHeight(*VList, ARow,
+                     qMax(height, KeyCellHeight(Canvas, *VList, EditWord->font(), ARow)));
         // Wrapped again at a measured extent widened by one long word, the
         // lines would run past the column and be cut off; wrapped at the
         // column's own width they are the lines the row was measured for.

@@ -32,8 +32,8 @@ void TMainForm::FormCreate(QObject*) {
     // The built-in image stays in memory from start to end, so it is read
     // where it lies; a test's own image is copied.
     Translator = Options.IndexImage.empty()
-                     ? std::make_unique<lexivane::TTranslator>(
-                           lexivane::BuiltInIndexImage(), lexivane::TTranslator::ReadInPlace{})
+                     ? std::make_unique<lexivane::TTranslator>(lexivane::BuiltInIndexImage(),
+                                                               lexivane::TTranslator::ReadInPlace{})
                      : std::make_unique<lexivane::TTranslator>(Options.IndexImage);
     for (const lexivane::Language& language : lexivane::Languages) {
         // A folder of that name is no definitions file.

@@ -33,7 +33,7 @@
 namespace {
 
 // The named button fields, so the toolbar can be built from its table.
-constexpr std::pair<const char*, QToolButton* TMainForm::*> ButtonFields[] = {
+constexpr std::pair<const char*, QToolButton * TMainForm::*> ButtonFields[] = {
     {"ToolButton1", &TMainForm::ToolButton1}, {"ToolButton2", &TMainForm::ToolButton2},
     {"ToolButton3", &TMainForm::ToolButton3}, {"ToolButton4", &TMainForm::ToolButton4},
     {"ToolButton5", &TMainForm::ToolButton5}, {"ToolButton6", &TMainForm::ToolButton6},

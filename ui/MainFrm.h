@@ -34,7 +34,7 @@ class TTranslator;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr QSize InitialClientSize{366, 463};
     static constexpr QSize MinimumOuterSize{230, 150};
     static constexpr int TopPanelHeight = 50;
@@ -109,14 +109,14 @@ public:
     QString VListCutOffText(int ACol, int ARow) const;
     bool VListToolTip(const QHelpEvent& help);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void CreateTopPanel();
     void CreateToolBar();
     QToolButton* CreateToolButton(int imageIndex, const QString& hint);
@@ -126,7 +126,7 @@ private:
     void LayOutComponents();
     void SetUpTabOrder();
     void ConnectHandlers();
-    void ConnectWheel();  // WheelHandlers.cpp
+    void ConnectWheel();        // WheelHandlers.cpp
     void CreateLanguageKeys();  // KeyboardHandlers.cpp
     void CreateHints();         // ListHints.cpp
 

@@ -8,7 +8,7 @@
 
 class ResultDelegate : public QStyledItemDelegate {
     Q_OBJECT
-public:
+  public:
     using DrawCellHandler =
         std::function<void(QPainter& canvas, int column, int row, const QRect& rect)>;
 
@@ -19,6 +19,6 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
-private:
+  private:
     DrawCellHandler drawCell;
 };

@@ -105,10 +105,18 @@ void ResultGrid::VScroll(ScrollCode code) {
     if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::OtherFocusReason);
     QScrollBar* bar = verticalScrollBar();
     switch (code) {
-        case ScrollCode::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-        case ScrollCode::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-        case ScrollCode::Top: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
-        case ScrollCode::Bottom: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
+        case ScrollCode::LineUp:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case ScrollCode::LineDown:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case ScrollCode::Top:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case ScrollCode::Bottom:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
     }
 }
 

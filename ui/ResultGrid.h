@@ -15,7 +15,7 @@
 
 class ResultGrid : public QTableView {
     Q_OBJECT
-public:
+  public:
     // A wheel handler sets Handled to stop the grid's own step.
     using WheelHandler = std::function<void(bool& Handled)>;
 
@@ -52,7 +52,7 @@ public:
     void SetEmptyText(const QString& text);
     QString EmptyText() const { return emptyText; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -61,7 +61,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
-private:
+  private:
     void applyViewSettings();
     void applyInitialColumnWidths();
     // Resets column 1 to client width - column 0 - 2 when the two do not

@@ -17,7 +17,7 @@ struct ResultRow {
 
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit ResultModel(QObject* parent = nullptr);
 
     // Number of rows held (the blank row of an empty list is not one of
@@ -39,7 +39,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-private:
+  private:
     static ResultRow Split(const QString& keyValue);
 
     QVector<ResultRow> rows;

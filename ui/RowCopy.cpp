@@ -13,9 +13,12 @@
 QString RowText(const ResultModel& rows, int row, RowPart part) {
     if (row < 0 || row >= rows.Count()) return QString();
     switch (part) {
-        case RowPart::Headword: return rows.Cell(0, row);
-        case RowPart::Translation: return rows.Cell(1, row);
-        case RowPart::Row: return rows.Cell(0, row) + QLatin1Char('\t') + rows.Cell(1, row);
+        case RowPart::Headword:
+            return rows.Cell(0, row);
+        case RowPart::Translation:
+            return rows.Cell(1, row);
+        case RowPart::Row:
+            return rows.Cell(0, row) + QLatin1Char('\t') + rows.Cell(1, row);
     }
     return QString();
 }

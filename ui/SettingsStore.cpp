@@ -63,7 +63,7 @@ struct StoredFile {
 StoredFile ReadStoredFile(const QString& file) {
     StoredFile stored;
     const QByteArray native = QFile::encodeName(file);
-    struct stat status{};
+    struct stat status {};
     stored.exists = ::lstat(native.constData(), &status) == 0;
     if (!stored.exists) return stored;
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);

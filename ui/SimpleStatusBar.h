@@ -9,7 +9,7 @@ class QLabel;
 
 class SimpleStatusBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     static constexpr int Height = 20;
 
     explicit SimpleStatusBar(QWidget* parent = nullptr);
@@ -17,6 +17,6 @@ public:
     QString SimpleText() const;
     void SetSimpleText(const QString& text);
 
-private:
+  private:
     QLabel* label;
 };

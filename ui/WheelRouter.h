@@ -15,7 +15,7 @@ class QWidget;
 
 class WheelRouter : public QObject {
     Q_OBJECT
-public:
+  public:
     // Given the angle delta (120 a notch, positive away from the user);
     // returns whether it handled the wheel.
     using Receiver = std::function<bool(int angleDelta)>;
@@ -25,10 +25,10 @@ public:
 
     void SetReceiver(QWidget* control, Receiver receiver);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool isForWindow(QObject* watched) const;
     void route(int angleDelta);
 

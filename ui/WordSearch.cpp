@@ -4,6 +4,8 @@
 // fits the grid's columns to the headwords. It runs on the user interface
 // thread and must keep up with typing, so the rows of a search reach the
 // grid in one batch.
+#include "WordSearch.h"
+
 #include <QLineEdit>
 #include <QVector>
 #include <algorithm>
@@ -15,7 +17,6 @@
 #include "SimpleStatusBar.h"
 #include "Translator.h"
 #include "WidestText.h"
-#include "WordSearch.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ QVector<ResultRow> GridRowsOf(const std::vector<lexivane::SearchRow>& found) {
     QVector<ResultRow> rows;
     rows.reserve(static_cast<qsizetype>(found.size()));
     for (const auto& [headword, translation] : found) {
-        rows.append(ResultRow{QString::fromStdU16String(headword),
-                              QString::fromStdU16String(translation)});
+        rows.append(
+            ResultRow{QString::fromStdU16String(headword), QString::fromStdU16String(translation)});
     }
     return rows;
 }

@@ -52,8 +52,7 @@ CompiledList Compile(const WordList& list) {
     for (const WordListEntry& entry : list.entries) {
         compiled.headwords.push_back(entry.headword);
         PackedTextEncoding encoding = EncodePackedText(entry.translation);
-        packed.emplace(entry.headword,
-                       std::string(encoding.bytes.begin(), encoding.bytes.end()));
+        packed.emplace(entry.headword, std::string(encoding.bytes.begin(), encoding.bytes.end()));
         compiled.decoded.emplace(entry.headword, std::move(encoding.text));
     }
     const IndexLayout layout(compiled.headwords);

@@ -17,8 +17,8 @@
 #include "Format.h"
 #include "FuzzInput.h"
 #include "Languages.h"
-#include "Scramble.h"
 #include "PackedTextEncoder.h"
+#include "Scramble.h"
 #include "WordList.h"
 
 namespace {
@@ -35,7 +35,8 @@ Bytes ReadFile(const fs::path& path) {
 void WriteSeed(const fs::path& dir, const std::string& name, const Bytes& bytes) {
     fs::create_directories(dir);
     std::ofstream(dir / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // The words the window would pass for a headword: the word itself, and a
@@ -56,9 +57,10 @@ void TranslateSeeds(const fs::path& sample, const fs::path& lists, const fs::pat
         for (size_t k = 0; k < list.entries.size(); k += 17) {
             int n = 0;
             for (const std::u16string& word : WordsFor(list.entries[k].headword)) {
-                WriteSeed(out, std::string(language) + "-" + std::to_string(k) + "-" +
-                                   std::to_string(n++),
-                          fuzz::JoinLookupInput(word, index, defs));
+                WriteSeed(
+                    out,
+                    std::string(language) + "-" + std::to_string(k) + "-" + std::to_string(n++),
+                    fuzz::JoinLookupInput(word, index, defs));
             }
         }
     }

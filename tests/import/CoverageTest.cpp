@@ -128,7 +128,9 @@ TEST(WordListWriter, WritesWhatTheCompilerReadsBackExactly) {
 // existing file on Windows, so the second full-data build failed there.)
 TEST(WordListWriter, ReplacesAnExistingWordList) {
     TempFolder dir;
-    const std::string path = lexivane::Utf8FromPath(dir.Path()) + "/Fran\xC3\xA7" "ais \xCE\xBB.txt";
+    const std::string path = lexivane::Utf8FromPath(dir.Path()) +
+                             "/Fran\xC3\xA7"
+                             "ais \xCE\xBB.txt";
     WriteWordListFile(path, {{U"cat", U"chat"}}, {});
     WriteWordListFile(path, {{U"dog", U"chien"}}, {});
     std::ifstream in(lexivane::PathFromUtf8(path), std::ios::binary);

@@ -16,9 +16,14 @@ TEST(DictdIndex, DecodesBase64NumbersMostSignificantFirst) {
         const char* digits;
         std::optional<uint64_t> value;
     } cases[] = {
-        {"A", 0},      {"B", 1},          {"/", 63},           {"BA", 64},
+        {"A", 0},
+        {"B", 1},
+        {"/", 63},
+        {"BA", 64},
         {"BAK3S", 1 * 64ull * 64 * 64 * 64 + 10 * 64 * 64 + 55 * 64 + 18},
-        {"", std::nullopt}, {"A=", std::nullopt}, {"AB C", std::nullopt},
+        {"", std::nullopt},
+        {"A=", std::nullopt},
+        {"AB C", std::nullopt},
         {"//////////////////////", std::nullopt},  // more than 64 bits
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeDictdNumber(c.digits), c.value) << c.digits;

@@ -66,8 +66,7 @@ TEST(FreeDictEntry, KeepsTranslationsAndLeavesTheRestOut) {
          "Prozent / % /, Hundertstel <neut>, vom Hundert [math.] v. H.,  /vˈiː ˈeɪtʃ/\n"
          "Schrägstrich /\n",
          "Prozent / % /, Hundertstel n, vom Hundert v. H. [math.]; Schrägstrich /"},
-        {"braces of cross-reference markup vanish",
-         "x /x/\nsiehe {Haus} <neut>\n", "siehe Haus n"},
+        {"braces of cross-reference markup vanish", "x /x/\nsiehe {Haus} <neut>\n", "siehe Haus n"},
         {"an entry with nothing but a head line has no senses", "above /əbouv/\n\n", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Rendered(c.entry), c.text) << c.name;
@@ -81,15 +80,23 @@ TEST(FreeDictEntry, FindsTheHeadFormsAndTheirVariants) {
         std::vector<std::string> variants;
     } cases[] = {
         {"Black Forest /blækfɔrist/\nForêt-Noire\n", "Black Forest", {}, {}},
-        {"hear /hˈiə/ (heard /hˈɜːd/ <>, heard /hˈɜːd/ <>) <v>\nhören\n", "hear", {},
+        {"hear /hˈiə/ (heard /hˈɜːd/ <>, heard /hˈɜːd/ <>) <v>\nhören\n",
+         "hear",
+         {},
          {"heard", "heard"}},
         {"Bachelor of Science /bˈatʃələɹ/ (BS /bˌiːˈɛs/, ) (BSc /bˌiːˌɛssˈiː/)\nx\n",
-         "Bachelor of Science", {}, {"BS", "BSc"}},
+         "Bachelor of Science",
+         {},
+         {"BS", "BSc"}},
         {"amoeba, amoebae /əmiːbə/ <s>\nameba\n", "amoeba, amoebae", {"amoeba", "amoebae"}, {}},
-        {"rate of decomposition/degradation /ɹˈeɪt ɒv/\nx\n", "rate of decomposition/degradation",
-         {}, {}},
+        {"rate of decomposition/degradation /ɹˈeɪt ɒv/\nx\n",
+         "rate of decomposition/degradation",
+         {},
+         {}},
         {"fear/worry lest sth. should happen / sth. happen /fˈiə/\nx\n",
-         "fear/worry lest sth. should happen / sth. happen", {}, {}},
+         "fear/worry lest sth. should happen / sth. happen",
+         {},
+         {}},
         {"backward(s) compatibility /bˈakwəd/\nx\n", "backward(s) compatibility", {}, {}},
         {"… and a half /and ɐ hˈɑːf/\n…einhalb <num>\n", "… and a half", {}, {}},
         {"occurrence <n>\nx\n", "occurrence", {}, {}},
@@ -111,13 +118,13 @@ TEST(FreeDictEntry, FindsTheHeadFormsAndTheirVariants) {
 }
 
 TEST(FreeDictEntry, ParsesEveryTruncationOfAnEntry) {
-    const std::u32string entry = U32(
-        "hear /hˈiə/ (heard /hˈɜːd/ <>, heard /hˈɜːd/ <>) <v>\n"
-        " [Am.]  [coll.] etw. hören <v, trans>, {Geschäftsführer} <masc, fem> [econ.] , x\n"
-        "2. Gebr.,  /dʒˈɛbə/ bei/von jdm. (etw.) <\n"
-        "         Note: Maßeinheit\n"
-        "      \"hear a case\"  - einen Fall verhandeln\n"
-        " see: {heard}\n");
+    const std::u32string entry =
+        U32("hear /hˈiə/ (heard /hˈɜːd/ <>, heard /hˈɜːd/ <>) <v>\n"
+            " [Am.]  [coll.] etw. hören <v, trans>, {Geschäftsführer} <masc, fem> [econ.] , x\n"
+            "2. Gebr.,  /dʒˈɛbə/ bei/von jdm. (etw.) <\n"
+            "         Note: Maßeinheit\n"
+            "      \"hear a case\"  - einen Fall verhandeln\n"
+            " see: {heard}\n");
     // Every prefix parses, and nothing of a cut tag or transcription leaks
     // into the text as markup.
     for (size_t size = 0; size <= entry.size(); ++size) {
@@ -153,10 +160,17 @@ TEST(GrammarLabels, ShortenTheSourcesTags) {
         const char32_t* tag;
         const char32_t* label;
     } cases[] = {
-        {U"fem", U"f"},          {U"masc, fem", U"m/f"},       {U"pl", U"pl"},
-        {U"v, trans", U"vt."},   {U"v, intr, v, trans", U"vi./vt."}, {U"v, refl", U"vr."},
-        {U"prep, prep", U"prep."}, {U"pron, rel", U"pron."},   {U"neut, sg, sg only", U"n/sg"},
-        {U"", U""},              {U"unknown", U""},
+        {U"fem", U"f"},
+        {U"masc, fem", U"m/f"},
+        {U"pl", U"pl"},
+        {U"v, trans", U"vt."},
+        {U"v, intr, v, trans", U"vi./vt."},
+        {U"v, refl", U"vr."},
+        {U"prep, prep", U"prep."},
+        {U"pron, rel", U"pron."},
+        {U"neut, sg, sg only", U"n/sg"},
+        {U"", U""},
+        {U"unknown", U""},
     };
     for (const auto& c : cases) EXPECT_EQ(TranslationGrammarLabel(c.tag), c.label) << U8(c.tag);
     EXPECT_EQ(HeadwordPartOfSpeech(U"s"), U"n.");

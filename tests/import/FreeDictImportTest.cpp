@@ -23,22 +23,24 @@ std::string Text(const ImportResult& result, const std::string& headword) {
 
 TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
     TempFolder dir;
-    const auto [index, dict] = test::WriteDictd(dir, "eng-deu", {
-        {"00databaseinfo", "English-German\n  info\n"},
-        {"house", "house /hˈaʊs/\nGeschlecht <neut>, Familie <fem>\n\n"},
-        {"house", "house /hˈaʊs/\nHaus <neut>\n      \"build a house\"  - ein Haus bauen\n\n"},
-        {"black forest", "Black Forest /blækfɔrist/\nSchwarzwald <masc>\n\n"},
-        {"afroasian", "Afro‐Asian /ˈafɹəʊ ˈeɪʒən/\nafroasiatisch <adj>\n\n"},
-        {"hear", "hear /hˈiə/ (heard /hˈɜːd/ <>) <v>\nhören <v, trans>\n\n"},
-        {"heard", "hear /hˈiə/ (heard /hˈɜːd/ <>) <v>\nhören <v, trans>\n\n"},
-        {"amoeba", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
-        {"amoebae", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
-        {"above", "above /əbouv/\n\n"},
-        {"percent ", "percent / % / /pəsˈɛnt/\nProzent / % /, Hundertstel <neut>\n\n"},
-        {"forward slash ",
-         "forward slash / /fˈɔːwəd slˈaʃ/\nSchrägstrich /\n   Synonym: {slash}\n\n"},
-        {"moscow", "Moscow /mˈɒskəʊ/\nМосква\n\n"},
-    });
+    const auto [index, dict] = test::WriteDictd(
+        dir, "eng-deu",
+        {
+            {"00databaseinfo", "English-German\n  info\n"},
+            {"house", "house /hˈaʊs/\nGeschlecht <neut>, Familie <fem>\n\n"},
+            {"house", "house /hˈaʊs/\nHaus <neut>\n      \"build a house\"  - ein Haus bauen\n\n"},
+            {"black forest", "Black Forest /blækfɔrist/\nSchwarzwald <masc>\n\n"},
+            {"afroasian", "Afro‐Asian /ˈafɹəʊ ˈeɪʒən/\nafroasiatisch <adj>\n\n"},
+            {"hear", "hear /hˈiə/ (heard /hˈɜːd/ <>) <v>\nhören <v, trans>\n\n"},
+            {"heard", "hear /hˈiə/ (heard /hˈɜːd/ <>) <v>\nhören <v, trans>\n\n"},
+            {"amoeba", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
+            {"amoebae", "amoeba, amoebae /əmiːbə/ <s>\nAmöbe\n\n"},
+            {"above", "above /əbouv/\n\n"},
+            {"percent ", "percent / % / /pəsˈɛnt/\nProzent / % /, Hundertstel <neut>\n\n"},
+            {"forward slash ",
+             "forward slash / /fˈɔːwəd slˈaʃ/\nSchrägstrich /\n   Synonym: {slash}\n\n"},
+            {"moscow", "Moscow /mˈɒskəʊ/\nМосква\n\n"},
+        });
     const ImportResult result = ImportFreeDict(index, dict);
 
     EXPECT_EQ(Text(result, "house"), "Geschlecht n, Familie f; Haus n");
@@ -74,8 +76,9 @@ TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
         ImportFreeDict(dir.File("x.index"), dir.File("x.dict.dz"));
         ADD_FAILURE();
     } catch (const ImportError& error) {
-        EXPECT_NE(std::string(error.what()).find("x.index:2: entry at 262144+23 lies beyond the end"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what()).find("x.index:2: entry at 262144+23 lies beyond the end"),
+            std::string::npos)
             << error.what();
     }
 }

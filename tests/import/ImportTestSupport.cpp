@@ -31,8 +31,7 @@ void WriteGzip(const std::string& path, const std::string& bytes) {
 }
 
 std::string DictdNumber(unsigned long long value) {
-    static const char digits[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string text;
     do {
         text.insert(text.begin(), digits[value % 64]);

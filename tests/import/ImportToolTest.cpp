@@ -35,8 +35,8 @@ struct ImportRun {
 // Runs `prefix` then the importer through the shell, with a time limit so
 // that a blocked read fails the test instead of hanging it.
 ImportRun RunImport(const std::string& arguments, const std::string& prefix = "") {
-    const std::string command = "{ " + prefix + " timeout 20 " + Quoted(Import) + " " +
-                                arguments + " 2>&1 >/dev/null; }";
+    const std::string command =
+        "{ " + prefix + " timeout 20 " + Quoted(Import) + " " + arguments + " 2>&1 >/dev/null; }";
     ImportRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -60,10 +60,11 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 class ImportToolTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::tie(Index, Dict) = test::WriteDictd(Sources, "eng-deu", {
-            {"house", "house /hˈaʊs/\nHaus <neut>\n\n"},
-            {"cat", "cat /kæt/\nKatze <fem>\n\n"},
-        });
+        std::tie(Index, Dict) = test::WriteDictd(Sources, "eng-deu",
+                                                 {
+                                                     {"house", "house /hˈaʊs/\nHaus <neut>\n\n"},
+                                                     {"cat", "cat /kæt/\nKatze <fem>\n\n"},
+                                                 });
         fs::create_directory(OutFolder);
         test::WriteFile(Out, "# an older list\nhouse\tHaus n\n");
         Before = Snapshot(OutFolder);
@@ -98,8 +99,8 @@ TEST_F(ImportToolTest, AnInputThatIsNoRegularFileChangesNothing) {
         EXPECT_NE(run.errors.find(name + ": not a regular file"), std::string::npos) << run.errors;
         EXPECT_EQ(Snapshot(OutFolder), Before);
     }
-    const ImportRun run = RunImport("freedict " + Quoted(Index) + " " + Quoted(Sources.File("fifo")) +
-                              " " + Quoted(Out));
+    const ImportRun run = RunImport("freedict " + Quoted(Index) + " " +
+                                    Quoted(Sources.File("fifo")) + " " + Quoted(Out));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(Snapshot(OutFolder), Before);
 }

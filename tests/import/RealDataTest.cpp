@@ -60,7 +60,8 @@ TEST(RealData, ListsKnownTranslationsInEveryLanguage) {
         ASSERT_EQ(translator.Translate(c.word), TranslateResult::Found) << c.language;
         std::string found;
         for (int32_t j = 1; j <= translator.ResultsCount(); ++j) {
-            if (translator.GetKword(j) == c.word) found += Latin1ToUtf8(translator.GetTranslation(j));
+            if (translator.GetKword(j) == c.word)
+                found += Latin1ToUtf8(translator.GetTranslation(j));
         }
         EXPECT_NE(found.find(c.expected), std::string::npos) << c.language << ": " << found;
         // Pronunciations, examples and markup stay out.

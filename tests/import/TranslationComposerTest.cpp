@@ -73,10 +73,11 @@ TEST(TranslationComposer, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) 
 }
 
 TEST(TranslationComposer, KeepsTheFirstSensesOfEveryPartOfSpeechFirst) {
-    const std::vector<Sense> senses = {
-        MakeSense({{U"a dwelling", {}, {}, {}}}, U"n."), MakeSense({{U"a building", {}, {}, {}}}, U"n."),
-        MakeSense({{U"a family", {}, {}, {}}}, U"n."), MakeSense({{U"contain", {}, {}, {}}}, U"v."),
-        MakeSense({{U"shelter", {}, {}, {}}}, U"v.")};
+    const std::vector<Sense> senses = {MakeSense({{U"a dwelling", {}, {}, {}}}, U"n."),
+                                       MakeSense({{U"a building", {}, {}, {}}}, U"n."),
+                                       MakeSense({{U"a family", {}, {}, {}}}, U"n."),
+                                       MakeSense({{U"contain", {}, {}, {}}}, U"v."),
+                                       MakeSense({{U"shelter", {}, {}, {}}}, U"v.")};
     const struct {
         size_t maxLength;
         const char32_t* text;

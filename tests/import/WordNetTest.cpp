@@ -13,7 +13,8 @@ namespace {
 
 using support::TempFolder;
 
-const char* const Licence = "  1 This software and database is being provided to you, the LICENSEE, by  \n";
+const char* const Licence =
+    "  1 This software and database is being provided to you, the LICENSEE, by  \n";
 
 TEST(WordNet, ParsesADataLine) {
     const auto synset = ParseWordNetDataLine(
@@ -45,7 +46,8 @@ TEST(WordNet, NamesTheLineOfABrokenOne) {
     } cases[] = {
         {true, "00001740 03 n", "data.noun:7: expected offset, file number, type and word count"},
         {true, "00001740 03 n 02 entity 0 | x", "data.noun:7: fewer words than the count of 2"},
-        {false, "house n 3 0 3 2 03544360", "index.noun:7: fewer synset offsets than the count of 3"},
+        {false, "house n 3 0 3 2 03544360",
+         "index.noun:7: fewer synset offsets than the count of 3"},
         {false, "house n x", "index.noun:7: expected lemma, part of speech and counts"},
     };
     for (const auto& c : cases) {
@@ -83,7 +85,7 @@ TEST(WordNet, ParsesOrRefusesEveryTruncationOfALine) {
 }
 
 class WordNetImportTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto write = [&](const std::string& name, const std::string& lines) {
             test::WriteFile(Dir.File(name), Licence + lines);
@@ -151,7 +153,8 @@ TEST_F(WordNetImportTest, ReportsASynsetTheIndexNamesButTheDataLacks) {
         ImportWordNet(Dir.File(""));
         ADD_FAILURE();
     } catch (const ImportError& error) {
-        EXPECT_NE(std::string(error.what()).find("index.verb:1: synset 99 is not in"), std::string::npos)
+        EXPECT_NE(std::string(error.what()).find("index.verb:1: synset 99 is not in"),
+                  std::string::npos)
             << error.what();
     }
 }

@@ -215,7 +215,8 @@ TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndAreCopiedAcrossBuckets)
     // The same text in another bucket is a record of that bucket's own,
     // among its records, reached directly; shared across buckets when the
     // copies would not fit, it is the same record.
-    for (const RecordSharing sharing : {RecordSharing::WithinBucket, RecordSharing::AcrossBuckets}) {
+    for (const RecordSharing sharing :
+         {RecordSharing::WithinBucket, RecordSharing::AcrossBuckets}) {
         const Bytes written = Unscrambled(WriteDefinitions(layout, german, sharing).bytes);
         const uint32_t shared = ValueOf(written, hou, *first).record;
         for (const char16_t* word : {u"home", u"casa"}) {
@@ -290,7 +291,6 @@ TEST(DataWritersTest, RecordsAreSharedAcrossBucketsWhenCopiesWouldNotFit) {
     EXPECT_LE(defs.stats.lastRecordOffset, MaxRecordOffset);
     ExpectDefinitionsKeepTheRules(layout, defs.bytes);
 }
-
 
 TEST(DataWritersTest, OutputIsDeterministic) {
     const Texts texts = Pack({{u"b", u"x"}, {u"a", u"y"}, {u"ab", u"x"}, {u"abc", u"z"}});

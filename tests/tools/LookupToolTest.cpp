@@ -240,10 +240,9 @@ TEST(LookupToolTest, AnIndexThatIsNoUsableFileIsRefusedAtOnce) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const test::RunResult run =
-            RunInShell("exec timeout 20 \"$0\" \"$@\"",
-                       {"--index", Arg(folder.Path() / c.name), "--defs",
-                        Arg(Sample / "Files" / "German.dat"), "house"});
+        const test::RunResult run = RunInShell("exec timeout 20 \"$0\" \"$@\"",
+                                               {"--index", Arg(folder.Path() / c.name), "--defs",
+                                                Arg(Sample / "Files" / "German.dat"), "house"});
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_NE(run.out.find("lexivane-lookup: cannot open index image: "), std::string::npos)
             << run.out;

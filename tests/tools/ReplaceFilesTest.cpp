@@ -23,8 +23,8 @@ namespace lexivane::files {
 namespace {
 
 namespace fs = std::filesystem;
-using tools::test::ReadBytes;
 using support::TempFolder;
+using tools::test::ReadBytes;
 using tools::test::WriteText;
 
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
@@ -71,10 +71,10 @@ class ReplaceFilesTest : public ::testing::Test {
 
 TEST_F(ReplaceFilesTest, ReplacesEveryFileAndLeavesNothingElse) {
     ReplaceFiles(NewSet());
-    EXPECT_EQ(Snapshot(Folder.Path()), (std::map<std::string, std::string>{
-                                           {"French.dat", "new French"},
-                                           {"German.dat", "new German"},
-                                           {"index.img", "new index"}}));
+    EXPECT_EQ(Snapshot(Folder.Path()),
+              (std::map<std::string, std::string>{{"French.dat", "new French"},
+                                                  {"German.dat", "new German"},
+                                                  {"index.img", "new index"}}));
 }
 
 // Renames in order: index.img aside, in; French.dat in; German.dat aside, in.
@@ -105,8 +105,8 @@ TEST_F(ReplaceFilesTest, APreviousFileThatCannotGoBackIsNamedWithWhereItIsKept) 
     } catch (const FileFailure& failure) {
         message = failure.what();
     }
-    const std::string kept = "could not put back the previous " +
-                             (Folder.Path() / "index.img").string() + " (kept as ";
+    const std::string kept =
+        "could not put back the previous " + (Folder.Path() / "index.img").string() + " (kept as ";
     const size_t at = message.find(kept);
     ASSERT_NE(at, std::string::npos) << message;
     const size_t end = message.find(')', at);

@@ -48,11 +48,11 @@ TEST(ToolCommandLineTest, HelpAndVersionOnStandardOutput) {
     }
     // After "--" they are words to look up (in the sample data, which has
     // no headword beginning "help").
-    EXPECT_EQ(RunProgram(LEXIVANE_LOOKUP_EXE, {"--index", Arg(Sample / "index.img"), "--defs",
-                                               Arg(Sample / "Files" / "German.dat"), "--",
-                                               "--help"})
-                  .out,
-              test::TextLines(" Entries: 0\n"));
+    EXPECT_EQ(
+        RunProgram(LEXIVANE_LOOKUP_EXE, {"--index", Arg(Sample / "index.img"), "--defs",
+                                         Arg(Sample / "Files" / "German.dat"), "--", "--help"})
+            .out,
+        test::TextLines(" Entries: 0\n"));
 }
 
 TEST(ToolCommandLineTest, UnknownLanguageNamesTheLanguagesPresent) {

@@ -58,14 +58,18 @@ bool InkInColumns(const QImage& image, int left, int right) {
 class DrawTextTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void AmpersandIsAMnemonicPrefix_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("prefix not drawn") << "salt &pepper" << "salt pepper";
-        QTest::newRow("two draw one") << "salt && pepper" << "salt & pepper";
-        QTest::newRow("three: one drawn, next underlined") << "a&&&b" << "a&b";
-        QTest::newRow("at the end") << "salt&" << "salt";
+        QTest::newRow("prefix not drawn") << "salt &pepper"
+                                          << "salt pepper";
+        QTest::newRow("two draw one") << "salt && pepper"
+                                      << "salt & pepper";
+        QTest::newRow("three: one drawn, next underlined") << "a&&&b"
+                                                           << "a&b";
+        QTest::newRow("at the end") << "salt&"
+                                    << "salt";
     }
     void AmpersandIsAMnemonicPrefix() {
         QFETCH(QString, text);

@@ -7,7 +7,7 @@
 class EdgeSnapTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void SnapsWithinTenPixels_data() {
         QTest::addColumn<QPoint>("movedTo");
         QTest::addColumn<QPoint>("endsAt");

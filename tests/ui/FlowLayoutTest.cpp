@@ -9,12 +9,12 @@
 class FlowLayoutTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QWidget> host;
     FlowLayout* flow = nullptr;
     QList<QWidget*> boxes;
 
-private slots:
+  private slots:
     void init() {
         host = std::make_unique<QWidget>();
         flow = new FlowLayout(host.get());

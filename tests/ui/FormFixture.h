@@ -24,7 +24,7 @@
 #endif
 
 class FormFixture {
-public:
+  public:
     static inline const QString KeyPath = QStringLiteral("Software\\Lexivane");
     static inline const QString ValueName = QStringLiteral("Language");
 
@@ -82,7 +82,7 @@ public:
         return form;
     }
 
-private:
+  private:
     static QString SampleFile(const QString& name, bool inFiles = true) {
         return QStringLiteral(LEXIVANE_SAMPLE_DIR) +
                (inFiles ? QStringLiteral("/Files/") : QStringLiteral("/")) + name;
@@ -94,7 +94,7 @@ private:
 
 // Notes the messages of the error boxes while it lives.
 class ErrorBoxes {
-public:
+  public:
     ErrorBoxes() {
         SetErrorBoxHandler([this](QWidget*, const QString& message) { messages.append(message); });
     }

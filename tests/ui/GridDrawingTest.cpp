@@ -38,7 +38,7 @@ QString WordFilling(int width) {
 class GridDrawingTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir settings;
     std::unique_ptr<TMainForm> form;
     ResultGrid* grid = nullptr;
@@ -65,7 +65,7 @@ private:
 
     QImage Screen() const { return grid->viewport()->grab().toImage(); }
 
-private slots:
+  private slots:
     void init() {
         TMainFormOptions options;
         options.SettingsFile = settings.filePath("settings.ini");

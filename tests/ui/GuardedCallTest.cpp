@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "Application.h"
-#include "GuardedCall.h"
 #include "BannerImage.h"
+#include "GuardedCall.h"
 #include "MainFrm.h"
 
 namespace {
@@ -24,7 +24,7 @@ struct ShownBox {
 
 // Watches for the next modal message box, notes what it shows and closes it.
 class BoxCloser {
-public:
+  public:
     BoxCloser() {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this] {
@@ -37,16 +37,16 @@ public:
     }
     QList<ShownBox> shown;
 
-private:
+  private:
     QTimer timer;
 };
 
 // A widget whose handler fails on every click.
 class FailingWidget : public QWidget {
-public:
+  public:
     int presses = 0;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override {
         ++presses;
         throw std::runtime_error("Range check error");
@@ -58,7 +58,7 @@ protected:
 class GuardedCallTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Keep the window's saved language away from the user's real settings.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void cleanup() { SetErrorBoxHandler(nullptr); }
@@ -93,7 +93,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::mouseClick(form.Image, Qt::LeftButton);
         QTest::mouseClick(form.Image, Qt::LeftButton);
-        QCOMPARE(messages, (QStringList{QStringLiteral("no browser"), QStringLiteral("no browser")}));
+        QCOMPARE(messages,
+                 (QStringList{QStringLiteral("no browser"), QStringLiteral("no browser")}));
         QTest::keyClicks(form.EditWord, "still typing");
         QCOMPARE(form.EditWord->text(), QStringLiteral("still typing"));
     }

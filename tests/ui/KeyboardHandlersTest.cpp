@@ -23,7 +23,7 @@ QString CheckedLanguage(const TMainForm& form) {
 class KeyboardHandlersTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<FormFixture> fixture;
     std::unique_ptr<TMainForm> form;
 
@@ -45,7 +45,7 @@ private:
         QCOMPARE(form->VList->Rows()->Count(), 6);
     }
 
-private slots:
+  private slots:
     void cleanup() {
         form.reset();
         fixture.reset();

@@ -23,7 +23,7 @@ namespace {
 // Exhausting the process's file descriptors makes an open fail even for
 // root, who may open a file without read permission.
 class FileDescriptorLimit {
-public:
+  public:
     // By default no descriptor beyond those open now; a handler that closes
     // a file before opening the next needs a limit of none at all.
     explicit FileDescriptorLimit(bool noneAtAll = false) {
@@ -36,7 +36,7 @@ public:
     }
     ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
 
-private:
+  private:
     rlimit saved = {};
 };
 
@@ -62,14 +62,14 @@ QString OpenDefinitions(const TMainForm& form) {
 class LanguageHandlersTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<TMainForm> form;
 
     QString Path(const FormFixture& fixture, const char* file) const {
         return fixture.DataPath() + QLatin1String(file);
     }
 
-private slots:
+  private slots:
     void cleanup() { form.reset(); }
 
     void OnlyLanguagesWithADefinitionsFileAreOffered() {

@@ -45,7 +45,7 @@ QString ToolTipOf(ResultGrid& grid, int row, int column) {
 class ListHintsTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<FormFixture> fixture;
     std::unique_ptr<TMainForm> form;
 
@@ -63,7 +63,7 @@ private:
         QVERIFY(form->VList->Rows()->Count() > 0);
     }
 
-private slots:
+  private slots:
     void cleanup() {
         form.reset();
         fixture.reset();
@@ -82,7 +82,8 @@ private slots:
         const QString choose = QStringLiteral("Choose a target language with the flags above");
         QTest::newRow("first start") << FormFixture::AllLanguages() << "" << choose;
         QTest::newRow("saved language gone") << QStringList{"French"} << "German" << choose;
-        QTest::newRow("language chosen") << FormFixture::AllLanguages() << "German" << "";
+        QTest::newRow("language chosen") << FormFixture::AllLanguages() << "German"
+                                         << "";
         QTest::newRow("no definitions files")
             << QStringList{} << ""
             << "No definitions files (German.dat and so on) were found in %1";

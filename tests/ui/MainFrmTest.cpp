@@ -27,7 +27,7 @@
 class MainFrmTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<TMainForm> form;
 
     void ShowForm() {
@@ -50,7 +50,7 @@ private:
         return static_cast<int>(tops.size());
     }
 
-private slots:
+  private slots:
     // The window keeps the chosen language among the user's settings: keep
     // the tests' windows away from the real ones.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }

@@ -4,8 +4,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QWheelEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 #include "ResultGrid.h"
@@ -13,10 +13,10 @@
 class ResultGridTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<ResultGrid> grid;
 
-private slots:
+  private slots:
     void init() {
         grid = std::make_unique<ResultGrid>();
         grid->resize(300, 200);
@@ -27,10 +27,18 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "house=Haus" << "house" << "Haus";
-        QTest::newRow("equals in the value") << "a=b=c" << "a" << "b=c";
-        QTest::newRow("empty value") << "go=" << "go" << "";
-        QTest::newRow("line break kept") << "x=one\r\ntwo" << "x" << "one\r\ntwo";
+        QTest::newRow("plain") << "house=Haus"
+                               << "house"
+                               << "Haus";
+        QTest::newRow("equals in the value") << "a=b=c"
+                                             << "a"
+                                             << "b=c";
+        QTest::newRow("empty value") << "go="
+                                     << "go"
+                                     << "";
+        QTest::newRow("line break kept") << "x=one\r\ntwo"
+                                         << "x"
+                                         << "one\r\ntwo";
     }
     void RowsSplitAtTheFirstEqualsSign() {
         QFETCH(QString, row);
@@ -117,7 +125,8 @@ private slots:
         if (how == "typing") QTest::keyClicks(grid.get(), "x");
         if (how == "F2") QTest::keyClick(grid.get(), Qt::Key_F2);
         if (how == "click") {
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                              grid->visualRect(cell).center());
         }
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -133,14 +142,17 @@ private slots:
     void WheelAsksTheHandlersFirst() {
         int downs = 0;
         int ups = 0;
-        grid->OnMouseWheelDown = [&](bool& handled) { ++downs; handled = true; };
+        grid->OnMouseWheelDown = [&](bool& handled) {
+            ++downs;
+            handled = true;
+        };
         grid->OnMouseWheelUp = [&](bool&) { ++ups; };
         for (int i = 0; i < 50; ++i) grid->Rows()->Add(QStringLiteral("w%1=v").arg(i));
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
         const QPoint centre = grid->viewport()->rect().center();
-        QWheelEvent down(centre, grid->viewport()->mapToGlobal(centre), {}, {0, -120},
-                         Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QWheelEvent down(centre, grid->viewport()->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton,
+                         {}, Qt::NoScrollPhase, false);
         QApplication::sendEvent(grid->viewport(), &down);
         QCOMPARE(downs, 1);
         QCOMPARE(ups, 0);

@@ -15,12 +15,14 @@
 class RunningMarkerTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir runtime;
 
     QString MarkerFile() const { return runtime.filePath(QStringLiteral("LexivaneMtx")); }
 
-    bool Running() const { return RunningMarker::IsRunning(QStringLiteral("LexivaneMtx"), runtime.path()); }
+    bool Running() const {
+        return RunningMarker::IsRunning(QStringLiteral("LexivaneMtx"), runtime.path());
+    }
 
     // Starts the real program on the offscreen platform with the temporary
     // folder as its runtime and settings folder.
@@ -49,7 +51,7 @@ private:
         QVERIFY(process.waitForFinished(30000));
     }
 
-private slots:
+  private slots:
     void initTestCase() { QVERIFY(runtime.isValid()); }
     void init() { QVERIFY(!Running()); }
 

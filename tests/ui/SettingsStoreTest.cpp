@@ -37,12 +37,12 @@ QByteArray Contents(const QString& path) {
 class SettingsStoreTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> folder;
     QString Config() const { return folder->path() + QStringLiteral("/config"); }
     QString File() const { return Config() + QStringLiteral("/Lexivane.conf"); }
 
-private slots:
+  private slots:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(File()).constData(), 0600), 0);
         QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), Default);
         QVERIFY(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("German")) != 0);
-        struct stat status{};
+        struct stat status {};
         QCOMPARE(::lstat(QFile::encodeName(File()).constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
     }

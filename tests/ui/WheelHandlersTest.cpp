@@ -23,7 +23,7 @@ constexpr int Notch = 120;
 class WheelHandlersTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     QTemporaryDir settings;
     std::unique_ptr<TMainForm> form;
     ResultGrid* grid = nullptr;
@@ -50,7 +50,7 @@ private:
         QTRY_VERIFY(grid->hasFocus());
     }
 
-private slots:
+  private slots:
     void init() {
         TMainFormOptions options;
         options.SettingsFile = settings.filePath("settings.ini");

@@ -32,15 +32,17 @@ QStringList RandomWords(int count, quint32 seed) {
 
 class WidestTextTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void agreesWithMeasuringEveryText_data() {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<bool>("bold");
         QTest::newRow("none") << QStringList{} << true;
         QTest::newRow("one") << QStringList{"house"} << true;
         QTest::newRow("narrow letters add up") << QStringList{"iiiiiiiiiiiiiiii", "WWW"} << true;
-        QTest::newRow("beyond Latin-1") << QStringList{"abc", "\u20ac\u20ac\u20ac\u0152\u2122"} << false;
-        QTest::newRow("kerning pairs") << QStringList{"AVAVAVAV", "AVATAR WAVE", "To Ty Yo"} << true;
+        QTest::newRow("beyond Latin-1")
+            << QStringList{"abc", "\u20ac\u20ac\u20ac\u0152\u2122"} << false;
+        QTest::newRow("kerning pairs")
+            << QStringList{"AVAVAVAV", "AVATAR WAVE", "To Ty Yo"} << true;
         QTest::newRow("random plain") << RandomWords(3000, 7) << false;
         QTest::newRow("random bold") << RandomWords(3000, 11) << true;
     }

@@ -54,8 +54,8 @@ int RunCopy() {
     const QByteArray image = index.readAll();
     TMainFormOptions options;
     options.DataPath = folder + QStringLiteral("/Files/");
-    options.IndexImage = std::span<const uint8_t>(
-        reinterpret_cast<const uint8_t*>(image.constData()), image.size());
+    options.IndexImage =
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(image.constData()), image.size());
     options.SettingsFile = folder + QStringLiteral("/config/Lexivane.conf");
     TMainForm form(options);
     form.show();
@@ -110,7 +110,7 @@ std::string RunWithVariable(const std::filesystem::path& program, const char* va
 class WindowFaultTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<QProcess> StartCopy(const FormFixture& fixture, const QString& language,
                                         const QString& go = QString()) {
         auto copy = std::make_unique<QProcess>();
@@ -141,7 +141,7 @@ private:
         QVERIFY(!QFileInfo::exists(fixture.SettingsFile() + QStringLiteral(".corrupt")));
     }
 
-private slots:
+  private slots:
     void NoLanguageWithoutDefinitionsFiles_data() {
         QTest::addColumn<QString>("files");
         QTest::newRow("Files missing") << "missing";
@@ -200,8 +200,10 @@ private slots:
     void TwoCopiesTheLastToCloseIsSaved_data() {
         QTest::addColumn<QString>("closesLast");
         QTest::addColumn<QString>("closesFirst");
-        QTest::newRow("German last") << "German" << "French";
-        QTest::newRow("French last") << "French" << "German";
+        QTest::newRow("German last") << "German"
+                                     << "French";
+        QTest::newRow("French last") << "French"
+                                     << "German";
     }
     void TwoCopiesTheLastToCloseIsSaved() {
         QFETCH(QString, closesLast);

@@ -88,7 +88,7 @@ QList<QStringList> LookupToolRows(const QString& language, const QStringList& wo
 class WordSearchTest : public QObject {
     Q_OBJECT
 
-private:
+  private:
     std::unique_ptr<FormFixture> fixture;
     std::unique_ptr<TMainForm> form;
 
@@ -99,7 +99,7 @@ private:
         QVERIFY(form->ToolButton3->isChecked());
     }
 
-private slots:
+  private slots:
     void init() {
         fixture = std::make_unique<FormFixture>();
         QVERIFY(fixture->IsValid());

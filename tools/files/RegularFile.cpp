@@ -87,7 +87,7 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat status{};
+    struct stat status {};
     if (::fstat(fd, &status) != 0) Fail(path, "cannot open: " + LastError().message());
     if (!S_ISREG(status.st_mode)) Fail(path, "not a regular file");
     CheckSize(path, static_cast<uint64_t>(status.st_size), maxBytes);

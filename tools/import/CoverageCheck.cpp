@@ -87,7 +87,8 @@ LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& sour
 RecordUse MeasureRecordUse(const std::string& path) {
     std::ifstream in(PathFromUtf8(path), std::ios::binary);
     if (!in) throw ImportError(path + ": cannot open the file");
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
     if (in.bad()) throw ImportError(path + ": read error");
     try {
         tools::DefinitionsReader reader(bytes);

@@ -69,10 +69,9 @@ std::string Row(const std::string& language, const LanguageCoverage& c, const Re
     char row[256];
     std::snprintf(row, sizeof row,
                   "%-10s %9zu %9zu %9zu %8.3f%% %7zu %9zu %8zu %7zu %10zu %9u %5.1f%%",
-                  language.c_str(), c.headwords, c.reachable, c.listed, c.Percent(),
-                  c.longerThan30, c.nonLetterInFirstThree, c.noTranslationInSource,
-                  c.cannotBeStored, use.fileBytes, use.lastRecordOffset,
-                  100.0 * use.lastRecordOffset / lexivane::MaxRecordOffset);
+                  language.c_str(), c.headwords, c.reachable, c.listed, c.Percent(), c.longerThan30,
+                  c.nonLetterInFirstThree, c.noTranslationInSource, c.cannotBeStored, use.fileBytes,
+                  use.lastRecordOffset, 100.0 * use.lastRecordOffset / lexivane::MaxRecordOffset);
     return row;
 }
 
@@ -138,7 +137,8 @@ bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
     for (const std::string& missing : coverage.missing) {
         std::cout << "    not listed: \"" << missing << "\"\n";
     }
-    if (coverage.lookupErrors > 0) std::cout << "    lookups that raised: " << coverage.lookupErrors << '\n';
+    if (coverage.lookupErrors > 0)
+        std::cout << "    lookups that raised: " << coverage.lookupErrors << '\n';
     return coverage.Percent() >= options.minimum;
 }
 
@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
         lexivane::TTranslator translator(image);
         for (const Language& language : Languages) {
             const auto& wanted = options.languages;
-            if (wanted.empty() || std::find(wanted.begin(), wanted.end(), language.name) != wanted.end()) {
+            if (wanted.empty() ||
+                std::find(wanted.begin(), wanted.end(), language.name) != wanted.end()) {
                 ok = CheckLanguage(translator, language, options) && ok;
             }
         }

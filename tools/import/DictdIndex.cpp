@@ -48,10 +48,13 @@ std::vector<DictdIndexLine> ParseDictdIndex(std::string_view text, const std::st
         const size_t tab1 = tab2 == std::string_view::npos || tab2 == 0
                                 ? std::string_view::npos
                                 : line.rfind('\t', tab2 - 1);
-        if (tab1 == std::string_view::npos) throw where("expected key, offset and length separated by tabs");
+        if (tab1 == std::string_view::npos)
+            throw where("expected key, offset and length separated by tabs");
         const auto offset = DecodeDictdNumber(line.substr(tab1 + 1, tab2 - tab1 - 1));
         const auto length = DecodeDictdNumber(line.substr(tab2 + 1));
-        if (!offset) throw where("bad offset \"" + std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)) + "\"");
+        if (!offset)
+            throw where("bad offset \"" + std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)) +
+                        "\"");
         if (!length) throw where("bad length \"" + std::string(line.substr(tab2 + 1)) + "\"");
         lines.push_back({std::string(line.substr(0, tab1)), *offset, *length, lineNo});
     }

@@ -48,8 +48,9 @@ std::string Inflate(std::string_view compressed, const std::string& path) {
         } else if (result != Z_OK) {
             const bool cut = result == Z_BUF_ERROR && stream.avail_in == 0;
             throw ImportError(path + ": damaged compressed data (" +
-                              (cut ? "unexpected end of file"
-                                   : stream.msg ? stream.msg : "inflate failed") +
+                              (cut          ? "unexpected end of file"
+                               : stream.msg ? stream.msg
+                                            : "inflate failed") +
                               ")");
         }
     }

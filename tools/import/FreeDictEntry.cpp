@@ -153,8 +153,8 @@ bool StartsWithWord(View text, View word) { return text.substr(0, word.size()) =
 
 // Cross-references and notes: a label and its colon ("see:", "Synonyms:").
 bool IsReferenceLine(View text) {
-    for (View label : {U"see:", U"See also:", U"Synonym:", U"Synonyms:", U"Antonym:", U"Antonyms:",
-                       U"Note:"}) {
+    for (View label :
+         {U"see:", U"See also:", U"Synonym:", U"Synonyms:", U"Antonym:", U"Antonyms:", U"Note:"}) {
         if (StartsWithWord(text, label)) return true;
     }
     return false;

@@ -26,14 +26,14 @@
 namespace lexivane::import {
 
 struct FreeDictEntry {
-    std::u32string head;                  // the head line's form, as written
+    std::u32string head;                    // the head line's form, as written
     std::vector<std::u32string> headParts;  // head split at ", ", when it has commas
     std::vector<std::u32string> variants;   // forms in parentheses
-    std::vector<Sense> senses;            // in the entry's order; the first
-                                          // carries the head line's part of
-                                          // speech unless its items have labels
-    bool translated = false;              // a translation line holds text,
-                                          // whether or not senses kept it
+    std::vector<Sense> senses;              // in the entry's order; the first
+                                            // carries the head line's part of
+                                            // speech unless its items have labels
+    bool translated = false;                // a translation line holds text,
+                                            // whether or not senses kept it
 };
 
 // Parses one entry's text (code points, lines separated by "\n").

@@ -15,18 +15,18 @@ struct Label {
 // Genders go bare, as in print ("Haus n"); parts of speech end in a
 // full stop so that "art." cannot be read as a word of the translation.
 constexpr Label TranslationLabels[] = {
-    {U"masc", U"m"},      {U"fem", U"f"},         {U"neut", U"n"},     {U"m", U"m"},
-    {U"f", U"f"},         {U"pl", U"pl"},         {U"sg", U"sg"},      {U"adj", U"adj."},
-    {U"adv", U"adv."},    {U"v", U"v."},          {U"prep", U"prep."}, {U"int", U"interj."},
-    {U"pron", U"pron."},  {U"num", U"num."},      {U"conj", U"conj."}, {U"art", U"art."},
+    {U"masc", U"m"},     {U"fem", U"f"},    {U"neut", U"n"},     {U"m", U"m"},
+    {U"f", U"f"},        {U"pl", U"pl"},    {U"sg", U"sg"},      {U"adj", U"adj."},
+    {U"adv", U"adv."},   {U"v", U"v."},     {U"prep", U"prep."}, {U"int", U"interj."},
+    {U"pron", U"pron."}, {U"num", U"num."}, {U"conj", U"conj."}, {U"art", U"art."},
     {U"ptcl", U"part."},
 };
 
 constexpr Label HeadwordLabels[] = {
-    {U"s", U"n."},       {U"n", U"n."},       {U"adj", U"adj."},  {U"adjt", U"adj."},
-    {U"adv", U"adv."},   {U"ad", U"adv."},    {U"v", U"v."},      {U"vt", U"vt."},
-    {U"vi", U"vi."},     {U"art", U"art."},   {U"prep", U"prep."}, {U"pron", U"pron."},
-    {U"conj", U"conj."}, {U"num", U"num."},   {U"int", U"interj."},
+    {U"s", U"n."},       {U"n", U"n."},     {U"adj", U"adj."},    {U"adjt", U"adj."},
+    {U"adv", U"adv."},   {U"ad", U"adv."},  {U"v", U"v."},        {U"vt", U"vt."},
+    {U"vi", U"vi."},     {U"art", U"art."}, {U"prep", U"prep."},  {U"pron", U"pron."},
+    {U"conj", U"conj."}, {U"num", U"num."}, {U"int", U"interj."},
 };
 
 std::u32string_view Trim(std::u32string_view text) {
@@ -79,11 +79,17 @@ std::u32string HeadwordPartOfSpeech(std::u32string_view tag) {
 
 std::u32string WordNetPartOfSpeech(char type) {
     switch (type) {
-        case 'n': return U"n.";
-        case 'v': return U"v.";
-        case 'a': case 's': return U"adj.";
-        case 'r': return U"adv.";
-        default: return U"";
+        case 'n':
+            return U"n.";
+        case 'v':
+            return U"v.";
+        case 'a':
+        case 's':
+            return U"adj.";
+        case 'r':
+            return U"adv.";
+        default:
+            return U"";
     }
 }
 

@@ -66,8 +66,8 @@ size_t FixSeparators(std::u32string& text) {
 CleanHeadword CleanHeadwordText(std::u32string_view form) {
     CleanHeadword clean;
     std::u32string text(form);
-    const size_t changed = RepairMojibake(text) + AsciiTypography(text) +
-                           SpellOutLetters(text, IsHeadwordCharacter);
+    const size_t changed =
+        RepairMojibake(text) + AsciiTypography(text) + SpellOutLetters(text, IsHeadwordCharacter);
     clean.text = CollapseSpaces(text);
     clean.normalized = changed > 0;
     if (clean.text.empty()) {

@@ -15,7 +15,7 @@
 namespace lexivane::import {
 
 class HeadwordSet {
-public:
+  public:
     // Counts what it changes in `stats`, which must outlive the set.
     explicit HeadwordSet(ImportStats& stats) : Stats(stats) {}
 
@@ -29,13 +29,13 @@ public:
     // afterwards.
     ImportResult Finish();
 
-private:
+  private:
     bool AddItem(size_t headword, Item item);
     bool TakeItemText(size_t headword, const std::u32string& text);
 
     ImportStats& Stats;
     ImportResult Result;
-    std::unordered_map<std::u32string, size_t> Positions;  // headword -> index
+    std::unordered_map<std::u32string, size_t> Positions;   // headword -> index
     std::unordered_map<std::u32string, size_t> Rejections;  // source form -> index
     // The alternatives' texts of headwords that have many: headword -> texts.
     std::unordered_map<size_t, std::unordered_set<std::u32string>> ManyItems;

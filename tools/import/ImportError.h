@@ -9,7 +9,7 @@
 namespace lexivane::import {
 
 class ImportError : public std::runtime_error {
-public:
+  public:
     explicit ImportError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -98,7 +98,8 @@ int main(int argc, char** argv) {
     const bool freedict = !positional.empty() && positional[0] == "freedict";
     const bool wordnet = !positional.empty() && positional[0] == "wordnet";
     if (!(freedict && positional.size() == 4) && !(wordnet && positional.size() == 3)) {
-        return Usage(positional.empty() ? "" : "expected freedict INDEX DICT OUT or wordnet DIR OUT");
+        return Usage(positional.empty() ? ""
+                                        : "expected freedict INDEX DICT OUT or wordnet DIR OUT");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

@@ -25,11 +25,11 @@ namespace lexivane::import {
 size_t EstimatedRecordBytes(std::u32string_view text);
 
 struct FittedTexts {
-    std::vector<ComposedText> texts;       // one per headword, same order
-    size_t cap = MaxTextLength;            // the longest a text may be
-    size_t estimatedBytes = 0;             // of the distinct records
-    size_t shortenedForBudget = 0;         // texts the cap made shorter
-    bool fits = true;                      // false when even the smallest cap does not fit
+    std::vector<ComposedText> texts;  // one per headword, same order
+    size_t cap = MaxTextLength;       // the longest a text may be
+    size_t estimatedBytes = 0;        // of the distinct records
+    size_t shortenedForBudget = 0;    // texts the cap made shorter
+    bool fits = true;                 // false when even the smallest cap does not fit
 };
 
 // Composes each headword's text within `maxLength`; when the distinct

@@ -35,7 +35,9 @@ struct ComposedText {
     size_t partsOfSpeechDropped = 0;  // of which no sense is left
     bool cutInsideSense = false;
 
-    bool Shortened() const { return detail != LabelDetail::All || sensesDropped > 0 || cutInsideSense; }
+    bool Shortened() const {
+        return detail != LabelDetail::All || sensesDropped > 0 || cutInsideSense;
+    }
 };
 
 // The fullest rendering of `senses` that fits `maxLength` characters.

@@ -11,7 +11,7 @@ namespace {
 
 // Splits at single spaces, as the files are written.
 class Fields {
-public:
+  public:
     explicit Fields(std::string_view text) : Text(text) {}
 
     std::optional<std::string_view> Next() {
@@ -23,7 +23,7 @@ public:
         return field;
     }
 
-private:
+  private:
     std::string_view Text;
     size_t Position = 0;
 };
@@ -32,7 +32,8 @@ template <typename T>
 std::optional<T> Number(std::optional<std::string_view> field, int base) {
     if (!field) return std::nullopt;
     T value{};
-    const auto [end, error] = std::from_chars(field->data(), field->data() + field->size(), value, base);
+    const auto [end, error] =
+        std::from_chars(field->data(), field->data() + field->size(), value, base);
     if (error != std::errc() || end != field->data() + field->size()) return std::nullopt;
     return value;
 }

@@ -81,8 +81,8 @@ ImportResult ImportWordNet(const std::string& directory) {
             ++stats.indexLines;
             for (uint32_t offset : index->offsets) {
                 if (!synsets[p].contains(offset)) {
-                    throw ImportError(where + ": synset " + std::to_string(offset) +
-                                      " is not in " + dataPath);
+                    throw ImportError(where + ": synset " + std::to_string(offset) + " is not in " +
+                                      dataPath);
                 }
             }
             auto& list = senses[index->lemma];

@@ -73,9 +73,10 @@ std::vector<uint8_t> ReadIndexImage(const std::string& path) {
 }
 
 std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const char* argv0) {
-    auto translator = options.indexPath.empty()
-                          ? std::make_unique<TTranslator>(BuiltInIndexImage(), TTranslator::ReadInPlace{})
-                          : std::make_unique<TTranslator>(ReadIndexImage(options.indexPath));
+    auto translator =
+        options.indexPath.empty()
+            ? std::make_unique<TTranslator>(BuiltInIndexImage(), TTranslator::ReadInPlace{})
+            : std::make_unique<TTranslator>(ReadIndexImage(options.indexPath));
     const fs::path folder = DataFolder(ProgramFolder(argv0));
     const Language* language = FindLanguage(options.language);
     if (options.defsPath.empty() && !language) {

@@ -80,8 +80,8 @@ void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
     CheckReplaceable(files);
     std::vector<files::NewFile> replacements;
     for (const OutputFile& file : files) {
-        replacements.push_back({file.target, {reinterpret_cast<const char*>(file.bytes.data()),
-                                              file.bytes.size()}});
+        replacements.push_back(
+            {file.target, {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()}});
     }
     try {
         files::ReplaceFiles(replacements);

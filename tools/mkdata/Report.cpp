@@ -41,8 +41,9 @@ std::string FormatReport(const CompileReport& report) {
         text += s.sharing == RecordSharing::WithinBucket
                     ? Line("    records by bucket: %zu copies of texts another bucket holds\n",
                            s.copies)
-                    : std::string("    records shared across buckets: copies by bucket would "
-                                  "not fit\n");
+                    : std::string(
+                          "    records shared across buckets: copies by bucket would "
+                          "not fit\n");
         text += Line("    last record at stored offset %u of %u (%.1f%%)\n", s.lastRecordOffset,
                      MaxRecordOffset, 100.0 * s.lastRecordOffset / MaxRecordOffset);
         text += NotesBlock(language.notes);
