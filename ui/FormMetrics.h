@@ -1,0 +1,60 @@
+// The window's sizes, fonts and colours, in pixels at 96 dots per inch
+// (a face scales them by the system's DPI). Both faces lay the window out
+// and draw the grid from these.
+#pragma once
+
+#include <cstdint>
+
+namespace lexivane::form {
+
+struct Extent {
+    int width;
+    int height;
+};
+
+inline constexpr Extent InitialClientSize{366, 463};
+inline constexpr Extent MinimumOuterSize{230, 150};
+inline constexpr int TopPanelHeight = 50;
+// The banner is never narrower than its picture: a narrow window cuts it off
+// at the right.
+inline constexpr Extent BannerSize{366, 50};
+inline constexpr Extent ToolButtonSize{39, 38};
+inline constexpr int ToolBarBorder = 2;
+inline constexpr Extent ImageSize{32, 32};
+inline constexpr int EditWordHeight = 32;
+inline constexpr int StatusBarHeight = 20;
+
+// Font heights: the form's and the cells' dialog font, the word box's bold
+// one.
+inline constexpr int FormFontHeight = 11;
+inline constexpr int EditWordFontHeight = 19;
+
+// The result grid.
+inline constexpr int DefaultRowHeight = 20;
+inline constexpr int InitialKeyWidth = 0;
+inline constexpr int InitialValueWidth = 360;
+// The value column is kept at the client width less the key column less this.
+inline constexpr int ValueColumnSlack = 2;
+inline constexpr int GridLineWidth = 0;
+// Room beside the widest headword in the key column.
+inline constexpr int KeyColumnPadding = 10;
+// A cell's text starts this far in from its left edge; a row is this much
+// taller than its text.
+inline constexpr int TextIndent = 3;
+inline constexpr int RowPadding = 3;
+
+// Row bands as 0x00BBGGRR: white, and red 242, green 244, blue 255.
+inline constexpr uint32_t EvenRowColour = 0x00FFFFFF;
+inline constexpr uint32_t OddRowColour = 0x00FFF4F2;
+constexpr uint32_t RowBandColour(int row) { return row % 2 == 0 ? EvenRowColour : OddRowColour; }
+
+// A row's height once its cell of `column` has been measured as needing
+// `needed` pixels, where its headword needs `keyNeeded`. The translation
+// (column 1) sets the row to the taller of the two; the headword (column 0)
+// only raises it. So a second paint changes nothing and the grid goes idle.
+constexpr int RowHeightAfterDrawing(int column, int current, int needed, int keyNeeded) {
+    if (column == 1) return needed > keyNeeded ? needed : keyNeeded;
+    return current < needed ? needed : current;
+}
+
+}  // namespace lexivane::form
