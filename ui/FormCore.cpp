@@ -1,0 +1,240 @@
+// See FormCore.h. The handlers in the order the window meets them: created,
+// shown, a language pressed, the word changed (the search), closed and
+// destroyed; then the wheel, the keys and the hints.
+#include "FormCore.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "BuiltInIndex.h"
+#include "Errors.h"
+#include "FormMetrics.h"
+#include "HomePageAddress.h"
+#include "ProgramFolder.h"
+#include "Translator.h"
+#include "WordSearch.h"
+
+namespace lexivane {
+
+namespace {
+
+std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+std::u16string EntriesText(int rows) {
+    return rows > 0 ? u" Entries: " + Widen(std::to_string(rows)) : std::u16string();
+}
+
+// Text that should be UTF-8 but need not be (a Linux folder name, a message
+// that quotes one): bytes that do not decode show as replacement characters
+// rather than failing.
+std::u16string FromUtf8Leniently(std::string_view bytes) {
+    try {
+        const std::u8string utf8(bytes.begin(), bytes.end());
+        return std::filesystem::path(utf8).u16string();
+    } catch (const std::exception&) {
+        std::u16string shown;
+        for (const unsigned char c : bytes) shown += c < 0x80 ? char16_t(c) : u'\uFFFD';
+        return shown;
+    }
+}
+
+std::u16string ShownPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return path.u16string();
+#else
+    return FromUtf8Leniently(path.native());
+#endif
+}
+
+}  // namespace
+
+FormCore::FormCore(FormView& view, FormCoreOptions options)
+    : view(view), options(std::move(options)) {}
+
+FormCore::~FormCore() = default;
+
+std::filesystem::path FormCore::DefinitionsPath(const Language& language) const {
+    return dataPath / language.fileName;
+}
+
+// --- The window's life -------------------------------------------------------
+
+void FormCore::FormCreate() {
+    dataPath = options.DataPath.empty() ? ProgramFolder() / "Files" / "" : options.DataPath;
+    // The built-in image stays in memory from start to end, so it is read
+    // where it lies; a test's own image is copied.
+    translator = options.IndexImage.empty() ? std::make_unique<TTranslator>(
+                                                  BuiltInIndexImage(), TTranslator::ReadInPlace{})
+                                            : std::make_unique<TTranslator>(options.IndexImage);
+    for (const Language& language : Languages) {
+        // A folder of that name is no definitions file.
+        std::error_code error;
+        view.ShowLanguageButton(language,
+                                std::filesystem::is_regular_file(DefinitionsPath(language), error));
+    }
+}
+
+void FormCore::FormShow() {
+    const std::u16string Lang = view.ReadSetting(LanguageKeyPath, LanguageValueName, u"");
+    for (const Language& language : Languages) {
+        // Pressing a button here raises no click, so no handler runs.
+        if (Lang == Widen(language.name) && view.IsLanguageButtonShown(language)) {
+            view.PressLanguageButton(language);
+        }
+    }
+    ToolButton3Click();
+    // Not reached when the definitions file failed to open: the focus then
+    // stays where the toolkit put it.
+    view.FocusWord(false);
+}
+
+void FormCore::ToolButton3Click() {
+    translator->SetDefinitionFile({});
+    for (const Language& language : Languages) {
+        if (view.IsLanguageButtonDown(language)) {
+            translator->SetDefinitionFile(DefinitionsPath(language));
+        }
+    }
+    EditWordChange();
+}
+
+void FormCore::FormClose() {
+    std::u16string Lang;
+    for (const Language& language : Languages) {
+        if (view.IsLanguageButtonDown(language)) Lang = Widen(language.name);
+    }
+    view.WriteSetting(LanguageKeyPath, LanguageValueName, Lang);  // a failed write is not reported
+}
+
+void FormCore::FormDestroy() { translator.reset(); }
+
+// --- The search as you type --------------------------------------------------
+
+void FormCore::EditWordChange() {
+    view.SetStatusText(u"");
+    if (translator->DefinitionFile().empty()) return;
+    const int Caret = view.WordCaret();
+    const std::u16string Typed = view.WordText();
+    const std::u16string Text = PlainLetters(Typed);
+    if (Text != Typed) {
+        // Writing the text raises this handler again, and that run searches
+        // the cleaned text; this one only puts the caret back.
+        view.SetWordText(Text);
+        view.SetWordCaret(Caret);
+        return;
+    }
+    view.ClearRows();
+    if (Text.empty()) return;
+    ListHeadwordsBeginningWith(Text);
+    GrdColWidth();
+}
+
+void FormCore::ListHeadwordsBeginningWith(const std::u16string& word) {
+    std::vector<SearchRow> found;
+    // A failed lookup ends the search, but the rows found before it are shown
+    // and counted, as they would be had each been added on its own.
+    const auto show = [&] {
+        view.AddRows(found);
+        view.SetStatusText(EntriesText(view.RowCount()));
+    };
+    try {
+        SearchWord(*translator, word, found);
+    } catch (...) {
+        show();
+        throw;
+    }
+    show();
+}
+
+void FormCore::GrdColWidth() {
+    // The row counter and the widest width are 16-bit unsigned values.
+    if (view.RowCount() - 1 > UINT16_MAX) throw RangeError();
+    const int widest = view.WidestHeadwordWidth();
+    if (widest > UINT16_MAX) throw RangeError();
+    const int keyWidth = widest + form::GridLineWidth + form::KeyColumnPadding;
+    view.SetColumnWidths(keyWidth, std::max(0, view.GridClientWidth() - keyWidth));
+}
+
+void FormCore::TopPanelClick() { view.OpenAddress(HomePageAddress()); }
+
+// --- The wheel ---------------------------------------------------------------
+
+void FormCore::FormMouseWheel(int WheelDelta, bool& Handled) {
+    if (WheelDelta > 0) {
+        view.ScrollGrid(GridScroll::Top);
+        view.ScrollGrid(GridScroll::LineUp);
+    } else if (WheelDelta < 0) {
+        view.ScrollGrid(GridScroll::Bottom);
+        view.ScrollGrid(GridScroll::LineDown);
+    }
+    Handled = true;
+}
+
+// Neither sets Handled: the grid's own step of the current row follows.
+void FormCore::VListMouseWheelDown(bool&) { view.ScrollGrid(GridScroll::Bottom); }
+
+void FormCore::VListMouseWheelUp(bool&) { view.ScrollGrid(GridScroll::Top); }
+
+// --- Keys and hints ------------------------------------------------------------
+
+void FormCore::LanguageKey(std::size_t place) {
+    if (place >= Languages.size()) return;
+    const Language& language = Languages[place];
+    // The flags take no focus, so the key is their only keyboard way; a
+    // language that is not offered has no button to press.
+    if (!view.IsLanguageButtonShown(language)) return;
+    view.PressLanguageButton(language);
+    ToolButton3Click();
+}
+
+void FormCore::WordBoxDown() { view.FocusFirstRow(); }
+
+void FormCore::GridEscape() { view.FocusWord(true); }
+
+void FormCore::CopyRow(const std::u16string& headword, const std::u16string& translation) {
+    // Headword, tab, translation: as a spreadsheet or a text file takes it.
+    if (headword.empty() && translation.empty()) return;
+    view.CopyText(headword + u'\t' + translation);
+}
+
+std::u16string FormCore::EmptyListHint() const {
+    const bool anyOffered = std::any_of(
+        Languages.begin(), Languages.end(),
+        [this](const Language& language) { return view.IsLanguageButtonShown(language); });
+    if (!anyOffered) {
+        return u"No definitions files (German.dat and so on) were found in " +
+               ShownPath(dataPath.empty() ? options.DataPath : dataPath);
+    }
+    const bool anyDown = std::any_of(
+        Languages.begin(), Languages.end(),
+        [this](const Language& language) { return view.IsLanguageButtonDown(language); });
+    return anyDown ? std::u16string() : u"Choose a target language with the flags above";
+}
+
+// --- Errors --------------------------------------------------------------------
+
+std::u16string DescribeCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        // The engine's messages are UTF-8 (a path may be in one).
+        return FromUtf8Leniently(e.what());
+    } catch (...) {
+        return u"Unknown error";
+    }
+}
+
+void FormCore::ReportCurrentException() noexcept {
+    try {
+        view.ShowError(DescribeCurrentException());
+    } catch (...) {
+        // Nothing is left that could report a failing report.
+    }
+}
+
+}  // namespace lexivane

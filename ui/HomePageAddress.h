@@ -1,0 +1,11 @@
+// The product's home page, opened when the banner is clicked. The address is
+// a build setting (LEXIVANE_HOME_PAGE).
+#pragma once
+
+#include <string>
+
+namespace lexivane {
+
+std::u16string HomePageAddress();
+
+}  // namespace lexivane
