@@ -10,15 +10,9 @@
 #include "Utf8Path.h"
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX  // mingw's C++ library defines it already
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <algorithm>
+
+#include "WindowsHeaders.h"
 #else
 #include <fcntl.h>
 #include <unistd.h>

@@ -10,13 +10,7 @@
 #include <QString>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "WindowsHeaders.h"
 
 // Machine "" is the local registry. ExtraAccess is added to KEY_WRITE or
 // KEY_READ except on Windows 2000. A failed read sets the thread's last error.

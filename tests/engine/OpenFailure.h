@@ -8,15 +8,9 @@
 #include <string>
 
 #ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <system_error>
+
+#include "WindowsHeaders.h"
 #else
 #include <sys/resource.h>
 #include <unistd.h>

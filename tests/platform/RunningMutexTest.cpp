@@ -10,14 +10,7 @@
 #include <thread>
 
 #include "RunningMutex.h"
-
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "WindowsHeaders.h"
 
 namespace lexivane {
 namespace {
