@@ -1,5 +1,5 @@
 #!/bin/sh
-# Compiles every ui/ and app/ source with the mingw-w64 compiler in
+# Compiles every ui/qt/ and app/ source with the mingw-w64 compiler in
 # syntax-only mode against the Linux Qt 6 headers. The compiler defines
 # _WIN32, so Qt's headers set Q_OS_WIN and the Windows branches of our code
 # are the ones compiled; a probe fails the run should that ever not hold.
@@ -17,7 +17,7 @@ QT="${LEXIVANE_QT_INCLUDE:-/usr/include/x86_64-linux-gnu/qt6}"
 # their exports in a way mingw warns about, which says nothing of our code.
 FLAGS="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -DNDEBUG
 -isystem $QT -isystem $QT/QtCore -isystem $QT/QtGui -isystem $QT/QtWidgets -isystem $QT/QtSvg
--Iui -Iapp -Iengine -Iplatform -I$BUILD/generated/languages -DLEXIVANE_HOME_PAGE=\"https://example.invalid/\""
+-Iui -Iui/qt -Iapp -Iengine -Iplatform -I$BUILD/generated/languages -DLEXIVANE_HOME_PAGE=\"https://example.invalid/\""
 
 probe=$(mktemp --suffix=.cpp)
 trap 'rm -f "$probe"' EXIT
@@ -25,11 +25,11 @@ printf '#include <QtGlobal>\n#ifndef Q_OS_WIN\n#error Q_OS_WIN is not in effect\
 # shellcheck disable=SC2086
 "$CXX" $FLAGS "$probe"
 
-count=$(ls ui/*.cpp app/*.cpp | wc -l)
+count=$(ls ui/qt/*.cpp app/*.cpp | wc -l)
 # Two at a time; xargs fails when any one does.
 # shellcheck disable=SC2086
-if ! ls ui/*.cpp app/*.cpp | xargs -P 2 -n 1 "$CXX" $FLAGS; then
-    echo "windows-syntax.sh: some ui/ or app/ file does not compile as Windows code" >&2
+if ! ls ui/qt/*.cpp app/*.cpp | xargs -P 2 -n 1 "$CXX" $FLAGS; then
+    echo "windows-syntax.sh: some ui/qt/ or app/ file does not compile as Windows code" >&2
     exit 1
 fi
-echo "windows-syntax.sh: $count files of ui/ and app/ compile with Q_OS_WIN in effect"
+echo "windows-syntax.sh: $count files of ui/qt/ and app/ compile with Q_OS_WIN in effect"

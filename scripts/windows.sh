@@ -11,7 +11,7 @@
 #  6. compares lexivane-lookup's rows of the Windows and Linux builds on the
 #     sample data, for every language in both modes, and the data files the
 #     two compilers made;
-#  7. compiles every ui/ and app/ file with the mingw compiler, syntax only,
+#  7. compiles every ui/qt/ and app/ file with the mingw compiler, syntax only,
 #     against the Linux Qt headers with Q_OS_WIN in effect.
 # The Linux build compared against is ./build (or $LEXIVANE_BUILD_DIR); it is
 # configured with the sample data when it does not exist yet.
