@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "DialogFont.h"
+#include "FormMetrics.h"
 #include "MainFrm.h"
 #include "PaintCounter.h"
 #include "ResultGrid.h"
@@ -22,12 +23,12 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb PaleBlue = qRgb(242, 244, 255);
 
 int LineHeight(bool bold = false) {
-    return QFontMetrics(DialogFont(TMainForm::FormFontHeight, bold)).height();
+    return QFontMetrics(DialogFont(lexivane::form::FormFontHeight, bold)).height();
 }
 
 // A word of x's as wide as fits into width, so that two of them do not.
 QString WordFilling(int width) {
-    const QFontMetrics metrics(DialogFont(TMainForm::FormFontHeight));
+    const QFontMetrics metrics(DialogFont(lexivane::form::FormFontHeight));
     QString word = "x";
     while (metrics.horizontalAdvance(word + "x") <= width) word += "x";
     return word;
@@ -113,7 +114,7 @@ class GridDrawingTest : public QObject {
     void TallerHeadwordSettlesTheRowAndStaysOnOneLine() {
         // The headword wraps to three lines when measured at its narrow
         // column: the row settles at that height, and it is drawn on one line.
-        const QFontMetrics bold(DialogFont(TMainForm::FormFontHeight, true));
+        const QFontMetrics bold(DialogFont(lexivane::form::FormFontHeight, true));
         const int keyWidth = bold.horizontalAdvance("sundae") + 3 + 2;
         PaintCounter counter(grid->viewport());
         ShowRows({"ice cream sundae=Eisbecher", "tea=Tee"}, keyWidth);
@@ -137,7 +138,7 @@ class GridDrawingTest : public QObject {
 
     void RowsAreBandedAndEmptyCellsLeaveTheHeightAlone() {
         ShowRows({"a=one", "b=two", "c=three"});
-        const QFontMetrics metrics(DialogFont(TMainForm::FormFontHeight));
+        const QFontMetrics metrics(DialogFont(lexivane::form::FormFontHeight));
         QTRY_COMPARE(grid->rowHeight(2), LineHeight() + 3);
         // An empty translation: the band is painted, the height kept.
         grid->setRowHeight(1, 45);
@@ -200,10 +201,10 @@ class GridDrawingTest : public QObject {
         ShowRows(rows);
         const int measured = 2 * LineHeight() + 3;
         QTRY_COMPARE(grid->rowHeight(0), measured);
-        grid->VScroll(ResultGrid::ScrollCode::Bottom);
+        grid->VScroll(lexivane::GridScroll::Bottom);
         QTRY_COMPARE(grid->rowHeight(9999), measured);
         WaitUntilIdle(counter);
-        QCOMPARE(grid->rowHeight(5000), ResultGrid::DefaultRowHeight);  // never shown
+        QCOMPARE(grid->rowHeight(5000), lexivane::form::DefaultRowHeight);  // never shown
         const int settled = counter.paints;
         QTest::qWait(500);
         QCOMPARE(counter.paints, settled);

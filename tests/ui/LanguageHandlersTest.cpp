@@ -54,7 +54,7 @@ const QByteArray SettingsFolder = "<folder>";
 
 // The engine's definitions file as text, to compare with the fixture's.
 QString OpenDefinitions(const TMainForm& form) {
-    return QString::fromStdU16String(form.Translator->DefinitionFile().u16string());
+    return QString::fromStdU16String(form.Core().Translator()->DefinitionFile().u16string());
 }
 
 }  // namespace
@@ -197,7 +197,7 @@ class LanguageHandlersTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QCOMPARE(errors.messages, QStringList());
         QVERIFY(!form->ToolButton3->isChecked());
-        QVERIFY(form->Translator->DefinitionFile().empty());
+        QVERIFY(form->Core().Translator()->DefinitionFile().empty());
     }
 
     void UnopenableFileOnAClickKeepsTheRows() {

@@ -16,7 +16,7 @@
 
 #include "BannerImage.h"
 #include "ClickPanel.h"
-#include "HomePage.h"
+#include "HomePageAddress.h"
 #include "Images.h"
 #include "Languages.h"
 #include "MainFrm.h"
@@ -308,19 +308,20 @@ class MainFrmTest : public QObject {
     }
 
     void BannerClickOpensTheHomePageOnce() {
+        const QUrl home(QString::fromStdU16String(lexivane::HomePageAddress()));
         QList<QUrl> opened;
         form->SetUrlOpener([&](const QUrl& url) { opened.append(url); });
         ShowForm();
         QCOMPARE(form->TopPanel->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(form->Image->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(form->Image, Qt::LeftButton, {}, QPoint(300, 25));
-        QCOMPARE(opened, QList<QUrl>{HomePageUrl()});
+        QCOMPARE(opened, QList<QUrl>{home});
         QTest::mouseClick(form->TopPanel, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(opened.size(), qsizetype(2));
         QTest::mouseClick(form->Image, Qt::RightButton);
         QCOMPARE(opened.size(), qsizetype(2));
-        QVERIFY(HomePageUrl().isValid());
-        QVERIFY(HomePageUrl().scheme().startsWith(QStringLiteral("http")));
+        QVERIFY(home.isValid());
+        QVERIFY(home.scheme().startsWith(QStringLiteral("http")));
     }
 
     void PressAndReleaseOffTheBannerIsNoClick() {

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "FormMetrics.h"
 #include "ResultGrid.h"
 
 class ResultGridTest : public QObject {
@@ -67,7 +68,7 @@ class ResultGridTest : public QObject {
         rows->Add("d=4");
         rows->Add("e=5");
         QCOMPARE(grid->rowHeight(0), 45);
-        QCOMPARE(grid->rowHeight(1), ResultGrid::DefaultRowHeight);
+        QCOMPARE(grid->rowHeight(1), lexivane::form::DefaultRowHeight);
         QCOMPARE(rows->Cell(0, 0), QStringLiteral("d"));
     }
 

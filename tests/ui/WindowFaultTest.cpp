@@ -165,7 +165,7 @@ class WindowFaultTest : public QObject {
             QVERIFY(!form->ButtonOf(language)->isVisible());
         }
         QCOMPARE(form->LanguageGroup->checkedButton(), nullptr);
-        QVERIFY(form->Translator->DefinitionFile().empty());
+        QVERIFY(form->Core().Translator()->DefinitionFile().empty());
         QTest::keyClicks(form->EditWord, QStringLiteral("house"));
         QCOMPARE(form->VList->Rows()->Count(), 0);
         QVERIFY(form->StatusBar->SimpleText().isEmpty());

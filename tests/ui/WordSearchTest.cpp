@@ -252,7 +252,7 @@ class WordSearchTest : public QObject {
     void WithoutALanguageTypingOnlyBlanksTheStatus() {
         form = fixture->Show();
         QVERIFY(form);
-        QVERIFY(form->Translator->DefinitionFile().empty());
+        QVERIFY(form->Core().Translator()->DefinitionFile().empty());
         form->VList->Rows()->Add(QStringLiteral("kept=row"));
         form->StatusBar->SetSimpleText(QStringLiteral("before"));
         QTest::keyClicks(form->EditWord, QStringLiteral("a1b-"));

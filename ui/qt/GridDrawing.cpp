@@ -1,10 +1,9 @@
 // TMainForm's drawing of the result grid's cells: rows banded white and pale
 // blue, the headword bold on one line, the translation word-wrapped, and each
-// row grown or shrunk to its text as it is painted. Only the rows on screen
-// are ever measured, so a long list costs no more to show than a short one.
-// A row settles at the taller of its two cells: column 1 sets it to the
-// taller of the two, column 0 only raises it, so a second paint finds nothing
-// to change and the grid goes idle.
+// row grown or shrunk to its text as it is painted (by the rule of
+// FormMetrics.h, under which a second paint changes nothing and the grid
+// goes idle). Only the rows on screen are ever measured, so a long list costs
+// no more to show than a short one.
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -12,19 +11,17 @@
 #include "DialogFont.h"
 #include "DrawText.h"
 #include "MainFrm.h"
+#include "QtMetrics.h"
 #include "ResultGrid.h"
 
 namespace {
 
-const QColor EvenRowColour(0xFF, 0xFF, 0xFF);
-const QColor OddRowColour(0xF2, 0xF4, 0xFF);
-constexpr int TextIndent = 3;
-constexpr int RowPadding = 3;
+namespace form = lexivane::form;
 
 // The cells always use the dialog font, whatever the grid's own font; the
 // headword column takes the word box's style.
 QFont CellFont(int column, const QFont& wordBoxFont) {
-    QFont font = DialogFont(TMainForm::FormFontHeight);
+    QFont font = DialogFont(form::FormFontHeight);
     if (column != 0) return font;
     font.setBold(wordBoxFont.bold());
     font.setItalic(wordBoxFont.italic());
@@ -43,9 +40,9 @@ QColor TextColour(const QPalette& palette) {
 // Measures text wrapped into cell less the indent, leaving in textRect the extent
 // that the text is then drawn in; returns the row height the text needs.
 int MeasureCell(QPainter& canvas, const QString& text, const QRect& cell, QRect& textRect) {
-    textRect = cell.adjusted(TextIndent, 0, 0, 0);
+    textRect = cell.adjusted(form::TextIndent, 0, 0, 0);
     DrawText(canvas, text, textRect, DrawTextFormat::CalcRect | DrawTextFormat::WordBreak);
-    return textRect.height() + RowPadding;
+    return textRect.height() + form::RowPadding;
 }
 
 // The height the row's headword needs, as column 0 will measure it.
@@ -71,23 +68,24 @@ void SetRowHeight(ResultGrid& grid, int row, int height) {
 void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, QPainter& Canvas) {
     // A headword wider than its column must not spill into the translation.
     Canvas.setClipRect(Rect, Qt::IntersectClip);
-    Canvas.fillRect(Rect, ARow % 2 == 0 ? EvenRowColour : OddRowColour);
+    Canvas.fillRect(Rect, ToQColor(form::RowBandColour(ARow)));
     const QString Text = VList->Rows()->Cell(ACol, ARow);
     if (Text.isEmpty()) return;
     Canvas.setFont(CellFont(ACol, EditWord->font()));
     Canvas.setPen(TextColour(VList->palette()));
     QRect textRect;
     const int height = MeasureCell(Canvas, Text, Rect, textRect);
+    // Only the translation's rule needs the headword's height.
+    const int keyHeight = ACol == 1 ? KeyCellHeight(Canvas, *VList, EditWord->font(), ARow) : 0;
+    SetRowHeight(*VList, ARow,
+                 form::RowHeightAfterDrawing(ACol, VList->rowHeight(ARow), height, keyHeight));
     if (ACol == 1) {
-        SetRowHeight(*VList, ARow,
-                     qMax(height, KeyCellHeight(Canvas, *VList, EditWord->font(), ARow)));
         // Wrapped again at a measured extent widened by one long word, the
         // lines would run past the column and be cut off; wrapped at the
         // column's own width they are the lines the row was measured for.
         textRect.setRight(Rect.right());
         DrawText(Canvas, Text, textRect, DrawTextFormat::WordBreak);
     } else {
-        if (VList->rowHeight(ARow) < height) SetRowHeight(*VList, ARow, height);
         DrawText(Canvas, Text, textRect, DrawTextFormat::SingleLine);
     }
 }
@@ -101,7 +99,7 @@ QString TMainForm::VListCutOffText(int ACol, int ARow) const {
     QPainter Canvas(&scratch);
     Canvas.setFont(CellFont(ACol, EditWord->font()));
     const QRect Rect(0, 0, VList->columnWidth(ACol), VList->rowHeight(ARow));
-    QRect textRect = Rect.adjusted(TextIndent, 0, 0, 0);
+    QRect textRect = Rect.adjusted(form::TextIndent, 0, 0, 0);
     const unsigned format = DrawTextFormat::CalcRect |
                             (ACol == 0 ? DrawTextFormat::SingleLine : DrawTextFormat::WordBreak);
     DrawText(Canvas, Text, textRect, format);

@@ -1,8 +1,7 @@
-// The error box behind RunGuarded; see GuardedCall.h.
+// The error box; see GuardedCall.h.
 #include "GuardedCall.h"
 
 #include <QMessageBox>
-#include <stdexcept>
 
 #include "ApplicationTitle.h"
 
@@ -24,13 +23,3 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
 }
 
 void SetErrorBoxHandler(ErrorBoxHandler handler) { CurrentHandler() = std::move(handler); }
-
-QString DescribeCurrentException() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
-}

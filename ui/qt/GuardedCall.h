@@ -1,15 +1,17 @@
-// Runs an event handler's body so that no exception leaves it. Qt calls an
-// exception that escapes a slot or an event handler undefined behaviour, yet
-// the program must report the failure in an error box and keep running. Every
-// entry point from Qt into a handler goes through RunGuarded; handlers that
-// call each other directly let exceptions pass, so a failure still ends the
-// calling handler at that point.
+// The standard error box, and the last guard around the application's event
+// delivery. Qt calls an exception that escapes a slot or an event handler
+// undefined behaviour, yet the program must report the failure in an error
+// box and keep running. The window's entry points go through the form core's
+// RunGuarded, whose view shows this box; RunGuarded here catches whatever
+// else reaches the event loop, with the same text.
 #pragma once
 
 #include <QString>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "FormCore.h"
 
 class QWidget;
 
@@ -21,16 +23,13 @@ void ShowErrorBox(QWidget* parent, const QString& message);
 using ErrorBoxHandler = std::function<void(QWidget* parent, const QString& message)>;
 void SetErrorBoxHandler(ErrorBoxHandler handler);
 
-// The text shown for an exception caught in flight.
-QString DescribeCurrentException();
-
 template <typename Fn>
 void RunGuarded(QWidget* parent, Fn&& body) noexcept {
     try {
         std::forward<Fn>(body)();
     } catch (...) {
         try {
-            ShowErrorBox(parent, DescribeCurrentException());
+            ShowErrorBox(parent, QString::fromStdU16String(lexivane::DescribeCurrentException()));
         } catch (...) {
             // Nothing is left that could report a failing report.
         }

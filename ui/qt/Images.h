@@ -7,11 +7,13 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "QtMetrics.h"
+
 // The image list: the flags of the languages at the indexes their toolbar
 // buttons give (ToolBarButtons.h), and the right arrow.
 inline constexpr int ImageListCount = 8;
-inline constexpr QSize ImageListSize(32, 32);
-inline constexpr QSize BannerSize(366, 50);
+inline constexpr QSize ImageListSize = ToQSize(lexivane::form::ImageSize);
+inline constexpr QSize BannerSize = ToQSize(lexivane::form::BannerSize);
 
 // One image of the list. The icon shows the same full-colour picture when
 // its button is disabled.

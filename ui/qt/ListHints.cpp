@@ -1,17 +1,15 @@
 // TMainForm's hints in and around the result list: the word box's
 // placeholder, the text on the list's empty area that says why nothing is
 // listed (no language chosen yet, or no definitions file in the data folder
-// at all), and the whole text of a cell that is cut off, as its tooltip.
+// at all: the form core says which), and the whole text of a cell that is
+// cut off, as its tooltip.
+#include <QAbstractButton>
 #include <QButtonGroup>
-#include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QToolTip>
-#include <algorithm>
 
 #include "MainFrm.h"
-#include "NativePath.h"
 #include "ResultGrid.h"
 
 void TMainForm::CreateHints() {
@@ -21,19 +19,7 @@ void TMainForm::CreateHints() {
     connect(LanguageGroup, &QButtonGroup::buttonToggled, this, [this] { UpdateEmptyHint(); });
 }
 
-QString TMainForm::EmptyListHint() const {
-    const bool anyOffered = std::any_of(
-        lexivane::Languages.begin(), lexivane::Languages.end(),
-        [this](const lexivane::Language& language) { return !ButtonOf(language)->isHidden(); });
-    if (!anyOffered) {
-        return tr("No definitions files (German.dat and so on) were found in %1")
-            .arg(QDir::toNativeSeparators(DisplayPath(DataPath)));
-    }
-    if (!LanguageGroup->checkedButton()) {
-        return tr("Choose a target language with the flags above");
-    }
-    return QString();
-}
+QString TMainForm::EmptyListHint() const { return QString::fromStdU16String(core.EmptyListHint()); }
 
 void TMainForm::UpdateEmptyHint() {
     const QString hint = EmptyListHint();

@@ -1,7 +1,7 @@
 // TMainForm: construction of the window from its component builders, the
-// bindings of events to handlers, and the handlers of the window itself. The
-// language handlers are in LanguageHandlers.cpp, the search in WordSearch.cpp,
-// the grid's drawing in GridDrawing.cpp and the wheel in WheelHandlers.cpp.
+// bindings of events to handlers, and the handlers, which forward to the form
+// core. The window as the core's view is in MainFormView.cpp, the grid's
+// drawing in GridDrawing.cpp and the wheel's routing in WheelHandlers.cpp.
 #include "MainFrm.h"
 
 #include <QButtonGroup>
@@ -22,15 +22,25 @@
 #include "DialogFont.h"
 #include "EdgeSnap.h"
 #include "FlowLayout.h"
-#include "GuardedCall.h"
-#include "HomePage.h"
 #include "Images.h"
+#include "NativePath.h"
+#include "QtMetrics.h"
 #include "ResultGrid.h"
 #include "SimpleStatusBar.h"
 #include "ToolBarButtons.h"
-#include "Translator.h"
 
 namespace {
+
+namespace form = lexivane::form;
+
+// The data folder stays in the platform's own form (bytes on Linux, UTF-16
+// on Windows), so that any folder name the system allows leads to the files.
+lexivane::FormCoreOptions CoreOptions(const TMainFormOptions& options) {
+    lexivane::FormCoreOptions core;
+    if (!options.DataPath.isEmpty()) core.DataPath = NativePath(options.DataPath);
+    core.IndexImage = options.IndexImage;
+    return core;
+}
 
 // The named button fields, so the toolbar can be built from its table.
 constexpr std::pair<const char*, QToolButton * TMainForm::*> ButtonFields[] = {
@@ -68,10 +78,11 @@ TMainForm::TMainForm(QWidget* parent) : TMainForm(TMainFormOptions{}, parent) {}
 TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     : QMainWindow(parent),
       Options(options),
+      core(*this, CoreOptions(options)),
       openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QString::fromUtf8(kApplicationTitle));
-    setFont(DialogFont(FormFontHeight));
+    setFont(DialogFont(form::FormFontHeight));
     CreateTopPanel();
     CreateToolBar();
     CreateWordBox();
@@ -82,14 +93,14 @@ TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     ConnectHandlers();
     CreateLanguageKeys();
     CreateHints();
-    resize(InitialClientSize);
-    setMinimumSize(MinimumOuterSize);
-    RunGuarded(this, [this] { FormCreate(this); });
+    resize(ToQSize(form::InitialClientSize));
+    setMinimumSize(ToQSize(form::MinimumOuterSize));
+    Guarded([this] { FormCreate(this); });
     UpdateEmptyHint();
 }
 
 TMainForm::~TMainForm() {
-    RunGuarded(nullptr, [this] { FormDestroy(this); });
+    Guarded([this] { FormDestroy(this); });
 }
 
 void TMainForm::SetUrlOpener(UrlOpener opener) { openUrl = std::move(opener); }
@@ -102,7 +113,7 @@ QToolButton* TMainForm::ButtonOf(const lexivane::Language& language) const {
 void TMainForm::CreateTopPanel() {
     TopPanel = new ClickPanel;
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    TopPanel->setFixedHeight(TopPanelHeight);
+    TopPanel->setFixedHeight(form::TopPanelHeight);
     TopPanel->setCursor(Qt::PointingHandCursor);
     TopPanel->setAutoFillBackground(true);
     QPalette palette = TopPanel->palette();
@@ -126,7 +137,8 @@ void TMainForm::CreateToolBar() {
     palette.setColor(QPalette::Window, Qt::white);
     ToolBar->setPalette(palette);
     auto* flow = new FlowLayout(ToolBar);
-    flow->setContentsMargins(ToolBarBorder, ToolBarBorder, ToolBarBorder, ToolBarBorder);
+    flow->setContentsMargins(form::ToolBarBorder, form::ToolBarBorder, form::ToolBarBorder,
+                             form::ToolBarBorder);
     LanguageGroup = new QButtonGroup(this);
     LanguageGroup->setExclusive(true);
     for (const ToolBarButton& entry : ToolBarButtons) {
@@ -146,7 +158,7 @@ void TMainForm::CreateToolBar() {
 
 QToolButton* TMainForm::CreateToolButton(int imageIndex, const QString& hint) {
     auto* button = new QToolButton(ToolBar);
-    button->setFixedSize(ToolButtonSize);
+    button->setFixedSize(ToQSize(form::ToolButtonSize));
     button->setIconSize(ImageListSize);
     button->setIcon(ImageListIcon(imageIndex));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -160,15 +172,15 @@ void TMainForm::CreateWordBox() {
     EditWord = new QLineEdit;
     EditWord->setObjectName(QStringLiteral("EditWord"));
     EditWord->setAccessibleName(tr("Word"));
-    EditWord->setFont(DialogFont(EditWordFontHeight, true));
-    EditWord->setFixedHeight(EditWordHeight);
+    EditWord->setFont(DialogFont(form::EditWordFontHeight, true));
+    EditWord->setFixedHeight(form::EditWordHeight);
 }
 
 void TMainForm::CreateGrid() {
     VList = new ResultGrid;
     VList->setObjectName(QStringLiteral("VList"));
     VList->setAccessibleName(tr("Results"));
-    VList->setFont(DialogFont(FormFontHeight));
+    VList->setFont(DialogFont(form::FormFontHeight));
     // The bars above keep their heights in a small window; the grid gives way.
     VList->setMinimumHeight(1);
 }
@@ -206,16 +218,16 @@ void TMainForm::SetUpTabOrder() {
 
 void TMainForm::ConnectHandlers() {
     connect(TopPanel, &ClickPanel::clicked, this,
-            [this] { RunGuarded(this, [this] { TopPanelClick(TopPanel); }); });
+            [this] { Guarded([this] { TopPanelClick(TopPanel); }); });
     connect(Image, &ClickPanel::clicked, this,
-            [this] { RunGuarded(this, [this] { TopPanelClick(Image); }); });
+            [this] { Guarded([this] { TopPanelClick(Image); }); });
     connect(EditWord, &QLineEdit::textChanged, this,
-            [this] { RunGuarded(this, [this] { EditWordChange(EditWord); }); });
+            [this] { Guarded([this] { EditWordChange(EditWord); }); });
     connect(LanguageGroup, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
-        RunGuarded(this, [this, button] { ToolButton3Click(button); });
+        Guarded([this, button] { ToolButton3Click(button); });
     });
     VList->Delegate()->SetDrawCell([this](QPainter& canvas, int col, int row, const QRect& rect) {
-        RunGuarded(this, [&] { VListDrawCell(VList, col, row, rect, canvas); });
+        Guarded([&] { VListDrawCell(VList, col, row, rect, canvas); });
     });
     ConnectWheel();
     EditWord->installEventFilter(this);
@@ -235,11 +247,11 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     ApplyMinimumOuterSize();
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) RunGuarded(this, [this] { FormShow(this); });
+    if (!event->spontaneous()) Guarded([this] { FormShow(this); });
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    RunGuarded(this, [this] { FormClose(this); });
+    Guarded([this] { FormClose(this); });
     event->accept();
 }
 
@@ -281,11 +293,24 @@ void TMainForm::CentreOnScreen() {
 
 void TMainForm::ApplyMinimumOuterSize() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(MinimumOuterSize.shrunkBy(QMargins(0, 0, frame.width(), frame.height())));
+    setMinimumSize(
+        ToQSize(form::MinimumOuterSize).shrunkBy(QMargins(0, 0, frame.width(), frame.height())));
 }
 
-// --- Handlers --------------------------------------------------------------
+// --- Handlers: each forwards to the core -------------------------------------
 
-void TMainForm::TopPanelClick(QObject*) {
-    if (openUrl) openUrl(HomePageUrl());
-}
+void TMainForm::FormCreate(QObject*) { core.FormCreate(); }
+
+void TMainForm::FormShow(QObject*) { core.FormShow(); }
+
+void TMainForm::ToolButton3Click(QObject*) { core.ToolButton3Click(); }
+
+void TMainForm::EditWordChange(QObject*) { core.EditWordChange(); }
+
+void TMainForm::GrdColWidth(ResultGrid*) { core.GrdColWidth(); }
+
+void TMainForm::FormClose(QObject*) { core.FormClose(); }
+
+void TMainForm::FormDestroy(QObject*) { core.FormDestroy(); }
+
+void TMainForm::TopPanelClick(QObject*) { core.TopPanelClick(); }

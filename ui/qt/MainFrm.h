@@ -1,18 +1,22 @@
-// TMainForm, the program's only window: the banner panel, the toolbar of
-// language buttons, the word box, the result grid and the status bar. The
-// constructor builds the components from small builders and binds them to
-// the handlers below; every binding runs its handler through RunGuarded, so
-// an exception from a handler is reported in an error box and the program
-// goes on. Handlers that call one another directly let exceptions through.
+// TMainForm, the program's only window on Linux: the banner panel, the
+// toolbar of language buttons, the word box, the result grid and the status
+// bar. What the window does lives in the form core (FormCore.h), which the
+// window owns and serves as its view; each handler here forwards to the
+// core's handler of the same name. The window keeps what is Qt's own: the
+// components and their layout, the grid's drawing, the wheel's routing,
+// tooltips, menus and the settings file. Every binding runs its handler
+// through the core's RunGuarded, so an exception from a handler is reported
+// in an error box and the program goes on.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
-#include <array>
-#include <filesystem>
 #include <functional>
-#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "FormCore.h"
 #include "Languages.h"
 #include "MainFormOptions.h"
 
@@ -28,22 +32,9 @@ class ResultGrid;
 class SimpleStatusBar;
 class QUrl;
 
-namespace lexivane {
-class TTranslator;
-}
-
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, private lexivane::FormView {
     Q_OBJECT
   public:
-    static constexpr QSize InitialClientSize{366, 463};
-    static constexpr QSize MinimumOuterSize{230, 150};
-    static constexpr int TopPanelHeight = 50;
-    static constexpr QSize ToolButtonSize{39, 38};
-    static constexpr int ToolBarBorder = 2;
-    static constexpr int EditWordHeight = 32;
-    static constexpr int FormFontHeight = 11;
-    static constexpr int EditWordFontHeight = 19;
-
     explicit TMainForm(QWidget* parent = nullptr);
     explicit TMainForm(const TMainFormOptions& options, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -73,11 +64,9 @@ class TMainForm : public QMainWindow {
     ResultGrid* VList = nullptr;
     SimpleStatusBar* StatusBar = nullptr;
 
-    // Folder of the definitions files, in the platform's own form (bytes on
-    // Linux, UTF-16 on Windows) so that any folder name the system allows
-    // leads to the files.
-    std::filesystem::path DataPath;
-    std::unique_ptr<lexivane::TTranslator> Translator;
+    // The form core: the engine, the data folder and every rule of the
+    // window.
+    const lexivane::FormCore& Core() const { return core; }
 
     // Event handlers. Sender is the object that raised the event.
     void FormCreate(QObject* Sender);
@@ -95,7 +84,7 @@ class TMainForm : public QMainWindow {
 
     // Everyday use beside the handlers above (KeyboardHandlers.cpp,
     // RowCopy.cpp, ListHints.cpp): each key handler returns true when it
-    // took the key.
+    // took the key; what a key does is the core's.
     bool EditWordKeyPress(const QKeyEvent& key);
     bool VListKeyPress(const QKeyEvent& key);
     // The copy menu of the row at a point of the list's viewport, not yet
@@ -133,16 +122,44 @@ class TMainForm : public QMainWindow {
     void CentreOnScreen();
     void ApplyMinimumOuterSize();
 
-    // The saved language (LanguageHandlers.cpp) and the lookups of a search
-    // (WordSearch.cpp).
-    QString ReadSavedLanguage() const;
-    void SaveLanguage(const QString& Lang) const;
+    // Runs a handler as an entry point from Qt.
+    template <typename Fn>
+    void Guarded(Fn&& body) noexcept {
+        core.RunGuarded(std::forward<Fn>(body));
+    }
+
+    // The form core's view (MainFormView.cpp).
+    std::u16string WordText() const override;
+    int WordCaret() const override;
+    void SetWordText(const std::u16string& text) override;
+    void SetWordCaret(int caret) override;
+    void FocusWord(bool selectAll) override;
+    void ClearRows() override;
+    void AddRows(const std::vector<lexivane::SearchRow>& rows) override;
+    int RowCount() const override;
+    int WidestHeadwordWidth() const override;
+    int GridClientWidth() const override;
+    void SetColumnWidths(int keyWidth, int valueWidth) override;
+    void ScrollGrid(lexivane::GridScroll request) override;
+    void FocusFirstRow() override;
+    void SetStatusText(const std::u16string& text) override;
+    void ShowLanguageButton(const lexivane::Language& language, bool visible) override;
+    bool IsLanguageButtonShown(const lexivane::Language& language) const override;
+    void PressLanguageButton(const lexivane::Language& language) override;
+    bool IsLanguageButtonDown(const lexivane::Language& language) const override;
+    std::u16string ReadSetting(const std::u16string& keyPath, const std::u16string& valueName,
+                               const std::u16string& fallback) const override;
+    void WriteSetting(const std::u16string& keyPath, const std::u16string& valueName,
+                      const std::u16string& value) override;
+    void OpenAddress(const std::u16string& address) override;
+    void ShowError(const std::u16string& message) override;
+    void CopyText(const std::u16string& text) override;
 #ifndef _WIN32
     QString SettingsFile() const;
 #endif
-    void ListHeadwordsBeginningWith(const QString& word);
 
     TMainFormOptions Options;
+    lexivane::FormCore core;
 
     UrlOpener openUrl;
     bool shownBefore = false;

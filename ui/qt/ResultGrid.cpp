@@ -6,6 +6,11 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "FormMetrics.h"
+
+namespace form = lexivane::form;
+using lexivane::GridScroll;
+
 ResultGrid::ResultGrid(QWidget* parent)
     : QTableView(parent), rows(new ResultModel(this)), delegate(new ResultDelegate(this)) {
     setModel(rows);
@@ -23,7 +28,7 @@ void ResultGrid::applyViewSettings() {
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(form::DefaultRowHeight);
     setShowGrid(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -37,13 +42,13 @@ void ResultGrid::applyViewSettings() {
 }
 
 void ResultGrid::applyInitialColumnWidths() {
-    setColumnWidth(0, InitialKeyWidth);
-    setColumnWidth(1, InitialValueWidth);
+    setColumnWidth(0, form::InitialKeyWidth);
+    setColumnWidth(1, form::InitialValueWidth);
 }
 
 void ResultGrid::keepValueColumnFitted() {
     if (!isVisible()) return;
-    const int target = viewport()->width() - ValueColumnSlack;
+    const int target = viewport()->width() - form::ValueColumnSlack;
     if (columnWidth(0) + columnWidth(1) == target) return;
     setColumnWidth(1, qMax(0, target - columnWidth(0)));
 }
@@ -101,20 +106,20 @@ void ResultGrid::moveCurrentRow(int by) {
     scrollTo(target, EnsureVisible);
 }
 
-void ResultGrid::VScroll(ScrollCode code) {
+void ResultGrid::VScroll(GridScroll request) {
     if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::OtherFocusReason);
     QScrollBar* bar = verticalScrollBar();
-    switch (code) {
-        case ScrollCode::LineUp:
+    switch (request) {
+        case GridScroll::LineUp:
             bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
             break;
-        case ScrollCode::LineDown:
+        case GridScroll::LineDown:
             bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
             break;
-        case ScrollCode::Top:
+        case GridScroll::Top:
             bar->triggerAction(QAbstractSlider::SliderToMinimum);
             break;
-        case ScrollCode::Bottom:
+        case GridScroll::Bottom:
             bar->triggerAction(QAbstractSlider::SliderToMaximum);
             break;
     }

@@ -1,15 +1,15 @@
-// The two-column result grid: no headers, no grid lines, rows 20 pixels high
-// by default, the value column kept at the client width less the key column
-// less 2 pixels, in-place editing by typing, F2 or a click on the selected
-// cell, and a vertical scroll bar that moves the rows only when its thumb is
-// released. The cells are painted by the delegate. The wheel moves the
-// current row a row at a time, after asking the window's handlers first; it
-// does not scroll by pixels.
+// The two-column result grid: no headers, no grid lines, rows of the default
+// height, the value column kept at the client width less the key column less
+// a little slack (sizes in FormMetrics.h), in-place editing by typing, F2 or a click on the
+// selected cell, and a vertical scroll bar that moves the rows only when its thumb is released. The
+// cells are painted by the delegate. The wheel moves the current row a row at a time, after asking
+// the window's handlers first; it does not scroll by pixels.
 #pragma once
 
 #include <QTableView>
 #include <functional>
 
+#include "FormView.h"
 #include "ResultDelegate.h"
 #include "ResultModel.h"
 
@@ -19,20 +19,15 @@ class ResultGrid : public QTableView {
     // A wheel handler sets Handled to stop the grid's own step.
     using WheelHandler = std::function<void(bool& Handled)>;
 
-    static constexpr int DefaultRowHeight = 20;
-    static constexpr int InitialKeyWidth = 0;
-    static constexpr int InitialValueWidth = 360;
-    static constexpr int ValueColumnSlack = 2;
-
     explicit ResultGrid(QWidget* parent = nullptr);
 
     ResultModel* Rows() const { return rows; }
     ResultDelegate* Delegate() const { return delegate; }
 
-    // Scroll requests, as a scroll bar makes them. They move the view, not
-    // the current row, and take the keyboard focus when the grid can have it.
-    enum class ScrollCode { LineUp, LineDown, Top, Bottom };
-    void VScroll(ScrollCode code);
+    // A scroll request (FormView.h), as a scroll bar makes it. It moves the
+    // view, not the current row, and takes the keyboard focus when the grid
+    // can have it.
+    void VScroll(lexivane::GridScroll request);
 
     // The grid's wheel handling for a vertical angle delta (120 a notch,
     // positive away from the user): for each whole notch gathered, the

@@ -1,5 +1,5 @@
 // See RowCopy.h. Also TMainForm's context menu of the result list, which
-// copies the row under the pointer.
+// copies from the row under the pointer.
 #include "RowCopy.h"
 
 #include <QApplication>
@@ -9,19 +9,6 @@
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "ResultModel.h"
-
-QString RowText(const ResultModel& rows, int row, RowPart part) {
-    if (row < 0 || row >= rows.Count()) return QString();
-    switch (part) {
-        case RowPart::Headword:
-            return rows.Cell(0, row);
-        case RowPart::Translation:
-            return rows.Cell(1, row);
-        case RowPart::Row:
-            return rows.Cell(0, row) + QLatin1Char('\t') + rows.Cell(1, row);
-    }
-    return QString();
-}
 
 void CopyToClipboard(const QString& text) {
     QClipboard* clipboard = QApplication::clipboard();
@@ -34,20 +21,16 @@ QMenu* TMainForm::VListMenuAt(const QPoint& position) {
     if (row < 0 || row >= VList->Rows()->Count()) return nullptr;
     auto* menu = new QMenu(VList);
     menu->setAccessibleName(tr("Copy"));
-    const struct {
-        QString text;
-        RowPart part;
-    } items[] = {
-        {tr("Copy &headword"), RowPart::Headword},
-        {tr("Copy &translation"), RowPart::Translation},
-        {tr("Copy &row"), RowPart::Row},
-    };
-    for (const auto& item : items) {
-        // The text is taken now: the list may change before a choice.
-        const QString text = RowText(*VList->Rows(), row, item.part);
-        connect(menu->addAction(item.text), &QAction::triggered, menu,
-                [text] { CopyToClipboard(text); });
-    }
+    // The texts are taken now: the list may change before a choice.
+    const QString headword = VList->Rows()->Cell(0, row);
+    const QString translation = VList->Rows()->Cell(1, row);
+    connect(menu->addAction(tr("Copy &headword")), &QAction::triggered, menu,
+            [headword] { CopyToClipboard(headword); });
+    connect(menu->addAction(tr("Copy &translation")), &QAction::triggered, menu,
+            [translation] { CopyToClipboard(translation); });
+    connect(menu->addAction(tr("Copy &row")), &QAction::triggered, menu, [=, this] {
+        Guarded([&] { core.CopyRow(headword.toStdU16String(), translation.toStdU16String()); });
+    });
     return menu;
 }
 

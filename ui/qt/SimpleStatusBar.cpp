@@ -3,8 +3,10 @@
 
 #include <QLabel>
 
+#include "FormMetrics.h"
+
 SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), label(new QLabel(this)) {
-    setFixedHeight(Height);
+    setFixedHeight(lexivane::form::StatusBarHeight);
     label->setObjectName(QStringLiteral("StatusText"));
     label->setAccessibleName(tr("Status"));
     addWidget(label, 1);
