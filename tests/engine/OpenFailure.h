@@ -33,11 +33,13 @@ inline std::string MissingFileReason() {
 // While it lives, opening `path` for reading fails. On Windows another
 // handle holds the file with no sharing at all; on POSIX the process's
 // file descriptors are used up, which stops even root, who may open a file
-// without read permission.
+// without read permission. A code path that closes a file before it opens
+// `path` frees a descriptor on POSIX; evenAfterAClose then allows none.
 class UnopenableFile {
   public:
-    explicit UnopenableFile(const std::filesystem::path& path) {
+    explicit UnopenableFile(const std::filesystem::path& path, bool evenAfterAClose = false) {
 #ifdef _WIN32
+        (void)evenAfterAClose;
         Handle = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                              FILE_ATTRIBUTE_NORMAL, nullptr);
 #else
@@ -46,7 +48,7 @@ class UnopenableFile {
         const int lowestFree = dup(0);
         close(lowestFree);
         rlimit lowered = Saved;
-        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        lowered.rlim_cur = evenAfterAClose ? 0 : static_cast<rlim_t>(lowestFree);
         setrlimit(RLIMIT_NOFILE, &lowered);
 #endif
     }

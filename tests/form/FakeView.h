@@ -1,0 +1,182 @@
+// A window made of plain values for the form core's tests: it does what the
+// core asks as a real face would (setting the word raises its change event,
+// the language buttons form one group, the caret is clamped) and notes what
+// a test wants to look at (rows, status, scroll requests, focus, errors,
+// addresses opened, text copied). The settings live outside it, so they
+// outlast a window, as the registry or a settings file do.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "FormCore.h"
+#include "FormView.h"
+
+namespace lexivane::formtest {
+
+using Settings = std::map<std::u16string, std::u16string>;
+
+class FakeView : public FormView {
+  public:
+    // Headwords measure this many pixels a letter.
+    static constexpr int LetterWidth = 7;
+
+    explicit FakeView(Settings& settings) : settings(settings) {}
+
+    // The core that the word box's change event goes to, as the face's
+    // binding runs it: guarded.
+    FormCore* core = nullptr;
+
+    // The word box.
+    std::u16string word;
+    int caret = 0;
+    int selectionStart = -1;  // -1: nothing selected
+    bool wordSelected = false;
+    int changes = 0;  // change events raised
+
+    // The grid.
+    std::vector<SearchRow> rows;
+    int batches = 0;  // AddRows calls
+    int clientWidth = 300;
+    int keyWidth = -1;
+    int valueWidth = -1;
+    int widestOverride = -1;  // >= 0: what WidestHeadwordWidth gives
+    std::vector<GridScroll> scrolls;
+    int currentRow = -1;
+
+    enum class Focus { None, Word, Grid };
+    Focus focus = Focus::None;
+
+    std::u16string status;
+    std::map<std::string, bool> shown;  // by language name
+    std::string down;                   // the language whose button is down
+
+    std::vector<std::u16string> opened;
+    std::vector<std::u16string> errors;
+    std::vector<std::u16string> copied;
+    bool failToOpen = false;        // OpenAddress throws
+    bool failToShowErrors = false;  // ShowError throws
+
+    // --- What a user does ----------------------------------------------------
+
+    // Letters typed one by one at the caret, each raising the change event.
+    void Type(std::u16string_view letters) {
+        for (const char16_t letter : letters) Insert(std::u16string(1, letter));
+    }
+    // Text pasted at the caret: one change event.
+    void Paste(std::u16string_view text) { Insert(std::u16string(text)); }
+    // The whole word set at once, as a program sets it.
+    void Replace(std::u16string_view text) { SetWordText(std::u16string(text)); }
+
+    // The user presses a language button: it goes down, then its click runs.
+    void Click(const Language& language) {
+        PressLanguageButton(language);
+        core->RunGuarded([this] { core->ToolButton3Click(); });
+    }
+
+    // --- FormView --------------------------------------------------------------
+
+    std::u16string WordText() const override { return word; }
+    int WordCaret() const override { return selectionStart >= 0 ? selectionStart : caret; }
+    void SetWordText(const std::u16string& text) override {
+        if (text == word) return;
+        word = text;
+        caret = static_cast<int>(word.size());
+        selectionStart = -1;
+        RaiseChange();
+    }
+    void SetWordCaret(int position) override {
+        caret = std::clamp(position, 0, static_cast<int>(word.size()));
+        selectionStart = -1;
+    }
+    void FocusWord(bool selectAll) override {
+        focus = Focus::Word;
+        wordSelected = selectAll;
+        if (selectAll) selectionStart = 0;
+    }
+
+    void ClearRows() override { rows.clear(); }
+    void AddRows(const std::vector<SearchRow>& added) override {
+        rows.insert(rows.end(), added.begin(), added.end());
+        ++batches;
+    }
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    int WidestHeadwordWidth() const override {
+        if (widestOverride >= 0) return widestOverride;
+        std::size_t widest = 0;
+        for (const auto& row : rows) widest = std::max(widest, row.first.size());
+        return static_cast<int>(widest) * LetterWidth;
+    }
+    int GridClientWidth() const override { return clientWidth; }
+    void SetColumnWidths(int key, int value) override {
+        keyWidth = key;
+        valueWidth = value;
+    }
+    void ScrollGrid(GridScroll request) override { scrolls.push_back(request); }
+    void FocusFirstRow() override {
+        focus = Focus::Grid;
+        currentRow = 0;
+    }
+
+    void SetStatusText(const std::u16string& text) override { status = text; }
+
+    void ShowLanguageButton(const Language& language, bool visible) override {
+        shown[language.name] = visible;
+    }
+    bool IsLanguageButtonShown(const Language& language) const override {
+        const auto found = shown.find(language.name);
+        return found != shown.end() && found->second;
+    }
+    void PressLanguageButton(const Language& language) override { down = language.name; }
+    bool IsLanguageButtonDown(const Language& language) const override {
+        return down == language.name;
+    }
+
+    std::u16string ReadSetting(const std::u16string& keyPath, const std::u16string& valueName,
+                               const std::u16string& fallback) const override {
+        const auto found = settings.find(keyPath + u'\\' + valueName);
+        return found == settings.end() ? fallback : found->second;
+    }
+    void WriteSetting(const std::u16string& keyPath, const std::u16string& valueName,
+                      const std::u16string& value) override {
+        settings[keyPath + u'\\' + valueName] = value;
+    }
+
+    void OpenAddress(const std::u16string& address) override {
+        if (failToOpen) throw std::runtime_error("no browser");
+        opened.push_back(address);
+    }
+    void ShowError(const std::u16string& message) override {
+        if (failToShowErrors) throw std::runtime_error("no error box");
+        errors.push_back(message);
+    }
+    void CopyText(const std::u16string& text) override { copied.push_back(text); }
+
+  private:
+    void Insert(const std::u16string& text) {
+        if (selectionStart >= 0) {
+            word.erase(static_cast<std::size_t>(selectionStart));
+            caret = selectionStart;
+            selectionStart = -1;
+        }
+        const auto at = static_cast<std::size_t>(caret);
+        std::u16string typed = word.substr(0, at);
+        typed.append(text).append(word, at);
+        word.swap(typed);
+        caret += static_cast<int>(text.size());
+        RaiseChange();
+    }
+
+    void RaiseChange() {
+        ++changes;
+        if (core) core->RunGuarded([this] { core->EditWordChange(); });
+    }
+
+    Settings& settings;
+};
+
+}  // namespace lexivane::formtest

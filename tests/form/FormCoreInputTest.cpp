@@ -1,0 +1,178 @@
+// The form core's answers to the wheel, the everyday keys and the banner,
+// the hint on the empty list, and the guarded run that turns an escaping
+// exception into the view's error box.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "HomePageAddress.h"
+#include "SampleForm.h"
+
+namespace lexivane::formtest {
+namespace {
+
+using Scrolls = std::vector<GridScroll>;
+
+// With the word box focused, a notch shows the first or the last row and
+// hands the grid the focus (the scroll requests take it); the window's
+// handler always stops the wheel there.
+TEST(FormCoreInputTest, WindowWheelShowsAnEndOfTheList) {
+    const struct {
+        int delta;
+        Scrolls scrolls;
+    } cases[] = {
+        {120, {GridScroll::Top, GridScroll::LineUp}},
+        {-120, {GridScroll::Bottom, GridScroll::LineDown}},
+        {-360, {GridScroll::Bottom, GridScroll::LineDown}},
+        {0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.delta);
+        Settings settings;
+        FakeView view(settings);
+        FormCore core(view, {});
+        bool handled = false;
+        core.FormMouseWheel(c.delta, handled);
+        EXPECT_EQ(view.scrolls, c.scrolls);
+        EXPECT_TRUE(handled);
+    }
+}
+
+// With the grid focused, its handlers show the far end and leave the
+// wheel unhandled, so the grid's own step of the current row follows.
+TEST(FormCoreInputTest, GridWheelShowsTheFarEndAndLeavesTheStepToTheGrid) {
+    Settings settings;
+    FakeView view(settings);
+    FormCore core(view, {});
+    bool handled = false;
+    core.VListMouseWheelDown(handled);
+    EXPECT_EQ(view.scrolls, Scrolls{GridScroll::Bottom});
+    EXPECT_FALSE(handled);
+    core.VListMouseWheelUp(handled);
+    EXPECT_EQ(view.scrolls, (Scrolls{GridScroll::Bottom, GridScroll::Top}));
+    EXPECT_FALSE(handled);
+}
+
+TEST(FormCoreInputTest, LanguageKeyPressesTheLanguageInVisitOrder) {
+    const std::vector<std::string> all = AllLanguages();
+    const std::vector<std::string> two{"German", "French"};
+    const struct {
+        const char* name;
+        std::vector<std::string> present;
+        std::size_t place;
+        std::string pressed;
+    } cases[] = {
+        {"first: German", all, 0, "German"},
+        {"second: French", all, 1, "French"},
+        {"sixth: Portuguese", all, 5, "Portuguese"},
+        {"seventh: English", all, 6, "English"},
+        {"eighth: nothing", all, 7, ""},
+        {"hidden Dutch", two, 2, ""},
+        {"shown French", two, 1, "French"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleForm form(c.present);
+        form.Start();
+        FakeView& view = *form.view;
+        view.Type(u"hous");
+        form.core->LanguageKey(c.place);
+        EXPECT_EQ(view.down, c.pressed);
+        // Pressing the language runs the search in it.
+        EXPECT_EQ(view.rows.empty(), c.pressed.empty());
+        EXPECT_EQ(view.word, u"hous");
+    }
+}
+
+TEST(FormCoreInputTest, KeysMoveBetweenTheWordAndTheList) {
+    SampleForm form;
+    form.StartWith(u"German");
+    FakeView& view = *form.view;
+    view.Type(u"hous");
+    ASSERT_EQ(view.rows.size(), 6u);
+    form.core->WordBoxDown();
+    EXPECT_EQ(view.focus, FakeView::Focus::Grid);
+    EXPECT_EQ(view.currentRow, 0);
+    form.core->GridEscape();
+    EXPECT_EQ(view.focus, FakeView::Focus::Word);
+    EXPECT_TRUE(view.wordSelected);
+    // The word stays selected, so typing starts a new one.
+    view.Type(u"go");
+    EXPECT_EQ(view.word, u"go");
+    EXPECT_EQ(view.rows.size(), 3u);
+}
+
+TEST(FormCoreInputTest, CopyRowJoinsHeadwordAndTranslationWithATab) {
+    Settings settings;
+    FakeView view(settings);
+    FormCore core(view, {});
+    core.CopyRow(u"housekeeper", u"Haushälterin, Wirtschafterin");
+    core.CopyRow(u"", u"");  // the blank row copies nothing
+    EXPECT_EQ(view.copied,
+              std::vector<std::u16string>{u"housekeeper\tHaushälterin, Wirtschafterin"});
+}
+
+TEST(FormCoreInputTest, EmptyListHintSaysWhyNothingIsListed) {
+    const std::u16string choose = u"Choose a target language with the flags above";
+    const struct {
+        const char* name;
+        std::vector<std::string> present;
+        std::u16string saved;
+        std::u16string hint;  // "<none>": no definitions files in the data folder
+    } cases[] = {
+        {"first start", AllLanguages(), u"", choose},
+        {"saved language gone", {"French"}, u"German", choose},
+        {"language chosen", AllLanguages(), u"German", u""},
+        {"no definitions files", {}, u"", u"<none>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleForm form(c.present);
+        form.StartWith(c.saved);
+        const std::u16string hint =
+            c.hint == u"<none>" ? u"No definitions files (German.dat and so on) were found in " +
+                                      form.DataPath().u16string()
+                                : c.hint;
+        EXPECT_EQ(form.core->EmptyListHint(), hint);
+    }
+}
+
+TEST(FormCoreInputTest, BannerOpensTheHomePage) {
+    SampleForm form;
+    form.Start();
+    form.core->TopPanelClick();
+    EXPECT_EQ(form.view->opened, std::vector<std::u16string>{HomePageAddress()});
+    EXPECT_EQ(HomePageAddress().substr(0, 4), u"http");
+}
+
+// Whatever a handler throws ends in the error box and the caller goes on;
+// a message that is not valid UTF-8 shows replacement characters, and an
+// error box that fails itself is swallowed.
+TEST(FormCoreInputTest, GuardedRunShowsTheErrorAndGoesOn) {
+    SampleForm form;
+    form.Start();
+    FakeView& view = *form.view;
+    FormCore& core = *form.core;
+    core.RunGuarded([] { throw std::runtime_error("Integer overflow"); });
+    core.RunGuarded([] { throw 42; });
+    core.RunGuarded([] { throw std::runtime_error("Cannot open file \"/tmp/\xff.dat\""); });
+    core.RunGuarded([] {});
+    view.failToOpen = true;
+    core.RunGuarded([&] { core.TopPanelClick(); });
+    EXPECT_EQ(view.errors, (std::vector<std::u16string>{u"Integer overflow", u"Unknown error",
+                                                        u"Cannot open file \"/tmp/\uFFFD.dat\"",
+                                                        u"no browser"}));
+    view.failToShowErrors = true;
+    core.RunGuarded([] { throw std::runtime_error("unreported"); });
+    EXPECT_EQ(view.errors.size(), 4u);
+    // The window still works.
+    view.failToShowErrors = false;
+    view.Click(LanguageNamed("German"));
+    view.Type(u"house");
+    EXPECT_EQ(view.rows.size(), 5u);
+}
+
+}  // namespace
+}  // namespace lexivane::formtest
