@@ -1,7 +1,9 @@
-// Tests of the language buttons and the saved language: which buttons are
-// offered, the saved choice pressed at start-up and written at closing, a
-// language change repeating the search, a definitions file that cannot be
-// opened, and the end of the desktop session, which saves nothing.
+// The language buttons and the saved language in the Qt window: which
+// buttons are offered and where they stand, the saved choice read from and
+// written to the settings file (also a broken one, or none readable for want
+// of descriptors), closing through the event loop, and the end of the
+// desktop session, which saves nothing. The rules of choosing a language are
+// tested on the form core (tests/form).
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -24,14 +26,13 @@ namespace {
 // root, who may open a file without read permission.
 class FileDescriptorLimit {
   public:
-    // By default no descriptor beyond those open now; a handler that closes
-    // a file before opening the next needs a limit of none at all.
-    explicit FileDescriptorLimit(bool noneAtAll = false) {
+    // No descriptor beyond those open now.
+    FileDescriptorLimit() {
         getrlimit(RLIMIT_NOFILE, &saved);
         const int lowestFree = dup(0);
         close(lowestFree);
         rlimit lowered = saved;
-        lowered.rlim_cur = noneAtAll ? 0 : static_cast<rlim_t>(lowestFree);
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
         setrlimit(RLIMIT_NOFILE, &lowered);
     }
     ~FileDescriptorLimit() { setrlimit(RLIMIT_NOFILE, &saved); }
@@ -65,10 +66,6 @@ class LanguageHandlersTest : public QObject {
   private:
     std::unique_ptr<TMainForm> form;
 
-    QString Path(const FormFixture& fixture, const char* file) const {
-        return fixture.DataPath() + QLatin1String(file);
-    }
-
   private slots:
     void cleanup() { form.reset(); }
 
@@ -93,13 +90,8 @@ class LanguageHandlersTest : public QObject {
         const QStringList all = FormFixture::AllLanguages();
         QTest::newRow("first run") << all << QByteArray() << "";
         QTest::newRow("saved French") << all << Saved("French") << "French";
-        QTest::newRow("saved Spanish, only German and French present")
-            << QStringList{"German", "French"} << Saved("Spanish") << "";
-        QTest::newRow("saved german in lower case") << all << Saved("german") << "";
-        QTest::newRow("saved nothing") << all << Saved("") << "";
         QTest::newRow("corrupt settings file") << all << QByteArray("\x01\x02\xff[[[\n=") << "";
         QTest::newRow("settings file is a folder") << all << SettingsFolder << "";
-        QTest::newRow("a list, not a name") << all << Saved("German, French") << "";
     }
     void SavedLanguageIsPressedAtStartUp() {
         QFETCH(QStringList, present);
@@ -151,36 +143,6 @@ class LanguageHandlersTest : public QObject {
         QCOMPARE(checked ? checked->accessibleName() : QString(), pressed);
     }
 
-    void SwitchingLanguageRefillsTheGrid() {
-        FormFixture fixture;
-        fixture.SaveLanguage(QStringLiteral("German"));
-        form = fixture.Show();
-        QVERIFY(form);
-        QTest::keyClicks(form->EditWord, QStringLiteral("go"));
-        QCOMPARE(GridRows(*form).value(0), QStringLiteral("go=gehen, fahren"));
-        form->ToolButton4->click();
-        QCOMPARE(form->EditWord->text(), QStringLiteral("go"));
-        QCOMPARE(GridRows(*form), (QStringList{"go=aller", "go on=continuer; se passer",
-                                               "go ahead=feu vert, autorisation"}));
-        QCOMPARE(form->StatusBar->SimpleText(), QStringLiteral(" Entries: 3"));
-    }
-
-    void PressingThePressedButtonReopensTheFileAndSearchesAgain() {
-        FormFixture fixture;
-        fixture.SaveLanguage(QStringLiteral("German"));
-        form = fixture.Show();
-        QVERIFY(form);
-        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
-        QCOMPARE(form->VList->Rows()->Count(), 5);
-        // The open file survives its removal; a reopened one does not.
-        QVERIFY(QFile::remove(Path(fixture, "German.dat")));
-        form->ToolButton3->click();
-        QVERIFY(form->ToolButton3->isChecked());
-        QCOMPARE(OpenDefinitions(*form), Path(fixture, "German.dat"));
-        QCOMPARE(form->VList->Rows()->Count(), 0);
-        QVERIFY(form->StatusBar->SimpleText().isEmpty());
-    }
-
     // With no descriptor left at start-up the settings file cannot be read
     // either: the saved language reads as none (the start-up read no longer
     // trusts what QSettings may hold from an earlier parse), so no button is
@@ -198,29 +160,6 @@ class LanguageHandlersTest : public QObject {
         QCOMPARE(errors.messages, QStringList());
         QVERIFY(!form->ToolButton3->isChecked());
         QVERIFY(form->Core().Translator()->DefinitionFile().empty());
-    }
-
-    void UnopenableFileOnAClickKeepsTheRows() {
-        FormFixture fixture;
-        fixture.SaveLanguage(QStringLiteral("French"));
-        form = fixture.Show();
-        QVERIFY(form);
-        QTest::keyClicks(form->EditWord, QStringLiteral("go"));
-        const QStringList french = GridRows(*form);
-        QCOMPARE(french.size(), 3);
-        ErrorBoxes errors;
-        {
-            FileDescriptorLimit limit(true);  // closing French frees a descriptor
-            form->ToolButton3->click();
-        }
-        QCOMPARE(errors.messages.size(), 1);
-        QVERIFY(errors.messages[0].startsWith(QStringLiteral("Cannot open file \"")));
-        QCOMPARE(OpenDefinitions(*form), Path(fixture, "German.dat"));
-        QCOMPARE(GridRows(*form), french);
-        // Searching with no file open lists nothing and fails nowhere.
-        QTest::keyClicks(form->EditWord, QStringLiteral("o"));
-        QCOMPARE(form->VList->Rows()->Count(), 0);
-        QCOMPARE(errors.messages.size(), 1);
     }
 
     void ClosingTheWindowEndsTheLoopAndSavesTheLanguage() {

@@ -1,8 +1,8 @@
-// Tests of the search as you type: the text cut down to plain letters with
-// the caret put back, one search for the cleaned text, the rows and the
-// status text on the sample data, the same rows as the command-line lookup,
-// the column fitting, and the failures that end a search with the rows found
-// so far kept.
+// The search as you type in the Qt window, end to end on the sample data:
+// typed and pasted text through the word box with the caret put back, one
+// search filling the grid's model in one batch, the same rows as the
+// command-line lookup, and the column fit measured in the window's fonts.
+// The search's rules themselves are tested on the form core (tests/form).
 #include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,14 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "Errors.h"
 #include "FormFixture.h"
 #include "SimpleStatusBar.h"
-#include "Translator.h"
 
-#ifndef LEXIVANE_MKDATA
-#error "LEXIVANE_MKDATA must name the data compiler"
-#endif
 #ifndef LEXIVANE_LOOKUP
 #error "LEXIVANE_LOOKUP must name the command-line lookup"
 #endif
@@ -28,26 +23,6 @@ namespace {
 
 QString StatusFor(const QStringList& rows) {
     return rows.isEmpty() ? QString() : QStringLiteral(" Entries: %1").arg(rows.size());
-}
-
-// Writes a word list and compiles it into folder/index.img and
-// folder/Files/German.dat; returns the index image.
-QByteArray CompileGerman(const QString& folder, const QStringList& lines) {
-    QFile list(folder + QStringLiteral("/German.txt"));
-    if (!list.open(QIODevice::WriteOnly)) return {};
-    list.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
-    list.close();
-    QProcess mkdata;
-    mkdata.setStandardOutputFile(QProcess::nullDevice());
-    mkdata.start(QStringLiteral(LEXIVANE_MKDATA),
-                 {QStringLiteral("--out"), folder + QStringLiteral("/Files"),
-                  QStringLiteral("German=") + list.fileName()});
-    if (!mkdata.waitForFinished(60000) || mkdata.exitStatus() != QProcess::NormalExit ||
-        mkdata.exitCode() != 0) {
-        return {};
-    }
-    QFile index(folder + QStringLiteral("/Files/index.img"));
-    return index.open(QIODevice::ReadOnly) ? index.readAll() : QByteArray();
 }
 
 // The rows of the grid as headword and translation, each pair one entry
@@ -122,18 +97,8 @@ class WordSearchTest : public QObject {
             << "a1b" << true << "ab" << 2 << QStringList{"ab initio=von Anfang an"};
         QTest::newRow("a digit typed after a")
             << "a1" << false << "a" << 1 << QStringList{"a=ein, eine"};
-        QTest::newRow("pasting ice-cream")
-            << "ice-cream" << true << "icecream" << 8 << QStringList{};
-        QTest::newRow("accented letters go")
-            << "caf\u00e9" << true << "caf" << 3 << QStringList{"caf\u00e9=Caf\u00e9"};
         QTest::newRow("house: longer headwords follow, shortest first")
             << "house" << false << "house" << 5 << house;
-        QTest::newRow("capitals are looked up in lower case")
-            << "HOUSE" << false << "HOUSE" << 5 << house;
-        QTest::newRow("go: only what follows a space or hyphen")
-            << "go" << false << "go" << 2
-            << QStringList{"go=gehen, fahren", "go on=weitermachen, fortfahren; los geht's",
-                           "go ahead=grünes Licht, Genehmigung"};
     }
     void TypedOrPastedTextIsCleanedAndSearched() {
         QFETCH(QString, input);
@@ -152,14 +117,6 @@ class WordSearchTest : public QObject {
         QVERIFY(!form->EditWord->hasSelectedText());
         QCOMPARE(GridRows(*form), rows);
         QCOMPARE(form->StatusBar->SimpleText(), StatusFor(rows));
-    }
-
-    void HeadwordWithAnEqualsSignStaysWhole() {
-        ShowWithGerman();
-        QTest::keyClicks(form->EditWord, QStringLiteral("little"));
-        QCOMPARE(form->VList->Rows()->Count(), 1);
-        QCOMPARE(form->VList->Rows()->Cell(0, 0), QStringLiteral("little (= javanese) cormorant"));
-        QCOMPARE(form->VList->Rows()->Cell(1, 0), QStringLiteral("Mohrenscharbe"));
     }
 
     // The command-line lookup claims to search as the window does: for every
@@ -202,31 +159,6 @@ class WordSearchTest : public QObject {
         QCOMPARE(refills.size(), 1);
     }
 
-    void CaretReturnsWhereItWasInTheMiddle() {
-        ShowWithGerman();
-        QTest::keyClicks(form->EditWord, QStringLiteral("hose"));
-        form->EditWord->setCursorPosition(2);
-        QTest::keyClicks(form->EditWord, QStringLiteral("7"));
-        QCOMPARE(form->EditWord->text(), QStringLiteral("hose"));
-        QCOMPARE(form->EditWord->cursorPosition(), 3);
-    }
-
-    void DeletingTheLastLetterEmptiesTheGridAndKeepsTheWidths() {
-        ShowWithGerman();
-        QTest::keyClicks(form->EditWord, QStringLiteral("a"));
-        QCOMPARE(GridRows(*form), QStringList{"a=ein, eine"});
-        const int keyWidth = form->VList->columnWidth(0);
-        const int valueWidth = form->VList->columnWidth(1);
-        QVERIFY(keyWidth > 10);
-        QTest::keyClick(form->EditWord, Qt::Key_Backspace);
-        QVERIFY(form->EditWord->text().isEmpty());
-        QCOMPARE(form->VList->Rows()->Count(), 0);
-        QCOMPARE(form->VList->model()->rowCount(), 1);
-        QVERIFY(form->StatusBar->SimpleText().isEmpty());
-        QCOMPARE(form->VList->columnWidth(0), keyWidth);
-        QCOMPARE(form->VList->columnWidth(1), valueWidth);
-    }
-
     void ColumnsFitTheWidestHeadword() {
         ShowWithGerman();
         QTest::keyClicks(form->EditWord, QStringLiteral("house"));
@@ -236,85 +168,6 @@ class WordSearchTest : public QObject {
         QCOMPARE(form->VList->columnWidth(0), widest + 0 + 10);
         QCOMPARE(form->VList->columnWidth(1),
                  form->VList->viewport()->width() - form->VList->columnWidth(0) - 2);
-    }
-
-    void AWordOfThirtyOneLettersIsNotLookedUp() {
-        ShowWithGerman();
-        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
-        form->EditWord->setText(QStringLiteral("abcdefghijklmnopqrstuvwxyzabcde"));
-        QCOMPARE(form->VList->Rows()->Count(), 0);
-        QCOMPARE(form->VList->model()->rowCount(), 1);  // one empty row shows
-        QVERIFY(form->StatusBar->SimpleText().isEmpty());
-        QCOMPARE(form->VList->columnWidth(0), 10);
-        QCOMPARE(form->VList->columnWidth(1), form->VList->viewport()->width() - 10 - 2);
-    }
-
-    void WithoutALanguageTypingOnlyBlanksTheStatus() {
-        form = fixture->Show();
-        QVERIFY(form);
-        QVERIFY(form->Core().Translator()->DefinitionFile().empty());
-        form->VList->Rows()->Add(QStringLiteral("kept=row"));
-        form->StatusBar->SetSimpleText(QStringLiteral("before"));
-        QTest::keyClicks(form->EditWord, QStringLiteral("a1b-"));
-        QCOMPARE(form->EditWord->text(), QStringLiteral("a1b-"));
-        QVERIFY(form->StatusBar->SimpleText().isEmpty());
-        QCOMPARE(GridRows(*form), QStringList{"kept=row"});
-        // Choosing a language then cleans the text and searches it.
-        form->ToolButton3->click();
-        QCOMPARE(form->EditWord->text(), QStringLiteral("ab"));
-        QCOMPARE(GridRows(*form), QStringList{"ab initio=von Anfang an"});
-    }
-
-    void GrdColWidthCountsRowsIn16Bits_data() {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<bool>("fails");
-        QTest::newRow("65,536 rows") << 65536 << false;
-        QTest::newRow("65,537 rows") << 65537 << true;
-    }
-    void GrdColWidthCountsRowsIn16Bits() {
-        QFETCH(int, rows);
-        QFETCH(bool, fails);
-        ShowWithGerman();
-        QTest::keyClicks(form->EditWord, QStringLiteral("go"));
-        const int keyWidth = form->VList->columnWidth(0);
-        QStringList many;
-        for (int i = form->VList->Rows()->Count(); i < rows; ++i)
-            many.append(QStringLiteral("x=y"));
-        form->VList->Rows()->AddAll(many);
-        bool rangeError = false;
-        try {
-            form->GrdColWidth(form->VList);
-        } catch (const lexivane::RangeError&) {
-            rangeError = true;
-        }
-        QCOMPARE(rangeError, fails);
-        QCOMPARE(form->VList->Rows()->Count(), rows);
-        if (fails) QCOMPARE(form->VList->columnWidth(0), keyWidth);
-    }
-
-    void ALookupErrorKeepsTheRowsFoundBeforeIt() {
-        // 10,001 seven-letter headwords beginning with "abc" overflow the
-        // engine's result store on the pass for seven letters.
-        QStringList lines{"abcd\teins", "abcde\tzwei", "abcdef\t"};
-        for (int i = 0; i < 10001; ++i) {
-            QString word = QStringLiteral("abc");
-            for (int n = i, k = 0; k < 4; ++k, n /= 26) word.append(QChar(u'a' + n % 26));
-            lines.append(word + QStringLiteral("\tx"));
-        }
-        QDir(fixture->DataPath()).removeRecursively();
-        const QByteArray image = CompileGerman(fixture->Folder(), lines);
-        QVERIFY(!image.isEmpty());
-        fixture->UseIndexImage(image);
-        ShowWithGerman();
-        ErrorBoxes errors;
-        form->EditWord->setText(QStringLiteral("abc"));
-        QCOMPARE(errors.messages, QStringList{"Range check error"});
-        // "abcdef" has no translation and is not listed.
-        QCOMPARE(GridRows(*form), (QStringList{"abcd=eins", "abcde=zwei"}));
-        QCOMPARE(form->StatusBar->SimpleText(), QStringLiteral(" Entries: 2"));
-        // The next word is searched as usual.
-        QTest::keyClick(form->EditWord, Qt::Key_Backspace);
-        QCOMPARE(errors.messages.size(), 1);
     }
 };
 
