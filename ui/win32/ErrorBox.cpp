@@ -1,0 +1,11 @@
+// TMainForm's error box: the system's message box with the error icon,
+// titled with the application title.
+#include "ApplicationTitle.h"
+#include "MainFrm.h"
+#include "WideText.h"
+
+void TMainForm::ShowError(const std::u16string& message) {
+    const std::string title = kApplicationTitle;
+    const std::wstring wideTitle(title.begin(), title.end());
+    MessageBoxW(MainForm, lexivane::win32::Wide(message), wideTitle.c_str(), MB_ICONERROR);
+}

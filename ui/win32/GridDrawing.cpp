@@ -1,0 +1,123 @@
+// TMainForm's result grid: its handlers and what the form core asks of it.
+// Each cell is drawn on its band colour, the headword bold on one line, the
+// translation word-wrapped; drawing a cell settles its row's height by the
+// rule of FormMetrics.h, so a second paint changes nothing.
+#include <algorithm>
+#include <string>
+
+#include "FormMetrics.h"
+#include "MainFrm.h"
+#include "ResultGrid.h"
+#include "WideText.h"
+
+using namespace lexivane;
+using namespace lexivane::win32;
+
+namespace {
+
+// Measures text wrapped into cell less the indent, leaving in textRect the
+// extent it is then drawn in; returns the row height the text needs.
+int MeasureCell(HDC canvas, const std::u16string& text, const RECT& cell, RECT& textRect,
+                Dpi scale) {
+    textRect = cell;
+    textRect.left += scale(form::TextIndent);
+    DrawTextW(canvas, Wide(text), static_cast<int>(text.size()), &textRect,
+              DT_CALCRECT | DT_WORDBREAK);
+    return textRect.bottom - textRect.top + scale(form::RowPadding);
+}
+
+}  // namespace
+
+void TMainForm::ConnectGrid() {
+    VList->OnDrawCell = [this](int column, int row, const RECT& cell, HDC canvas) {
+        Core.RunGuarded([&] { VListDrawCell(column, row, cell, canvas); });
+    };
+    VList->OnMouseWheelDown = [this](bool& handled) {
+        Core.RunGuarded([&] { VListMouseWheelDown(handled); });
+    };
+    VList->OnMouseWheelUp = [this](bool& handled) {
+        Core.RunGuarded([&] { VListMouseWheelUp(handled); });
+    };
+    VList->OnEscape = [this] { Core.RunGuarded([this] { Core.GridEscape(); }); };
+    VList->OnCopy = [this](const std::u16string& key, const std::u16string& value) {
+        Core.RunGuarded([&] { Core.CopyRow(key, value); });
+    };
+}
+
+void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) {
+    HBRUSH band = CreateSolidBrush(form::RowBandColour(ARow));
+    FillRect(Canvas, &Rect, band);
+    DeleteObject(band);
+    const std::u16string& Text = VList->Cell(ACol, ARow);
+    if (Text.empty()) return;
+    SelectObject(Canvas, ACol == 0 ? CellBoldFont : CellFont);
+    SetTextColor(Canvas, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkMode(Canvas, TRANSPARENT);
+    RECT R{};
+    const int needed = MeasureCell(Canvas, Text, Rect, R, Scale);
+    int keyNeeded = needed;
+    if (ACol == 1) {
+        // The headword's height, as column 0 measured it.
+        const std::u16string& key = VList->Cell(0, ARow);
+        keyNeeded = 0;
+        if (!key.empty()) {
+            SelectObject(Canvas, CellBoldFont);
+            RECT keyCell{0, 0, VList->ColumnWidth(0), 0};
+            RECT keyRect{};
+            keyNeeded = MeasureCell(Canvas, key, keyCell, keyRect, Scale);
+            SelectObject(Canvas, CellFont);
+        }
+    }
+    VList->SetRowHeight(
+        ARow, form::RowHeightAfterDrawing(ACol, VList->RowHeight(ARow), needed, keyNeeded));
+    DrawTextW(Canvas, Wide(Text), static_cast<int>(Text.size()), &R,
+              ACol == 1 ? DT_WORDBREAK : DT_SINGLELINE);
+}
+
+void TMainForm::ClearRows() { VList->Clear(); }
+
+void TMainForm::AddRows(const std::vector<SearchRow>& rows) { VList->Add(rows); }
+
+int TMainForm::RowCount() const { return VList->RowCount(); }
+
+int TMainForm::WidestHeadwordWidth() const {
+    HDC canvas = GetDC(MainForm);
+    HGDIOBJ old = SelectObject(canvas, CellBoldFont);
+    int widest = 0;
+    for (int row = 0; row < VList->RowCount(); ++row) {
+        const std::u16string& key = VList->Cell(0, row);
+        SIZE extent{};
+        GetTextExtentPoint32W(canvas, Wide(key), static_cast<int>(key.size()), &extent);
+        widest = std::max<int>(widest, extent.cx);
+    }
+    SelectObject(canvas, old);
+    ReleaseDC(MainForm, canvas);
+    return widest;
+}
+
+int TMainForm::GridClientWidth() const { return VList->ClientWidth(); }
+
+void TMainForm::SetColumnWidths(int keyWidth, int valueWidth) {
+    VList->SetColumnWidths(keyWidth, valueWidth);
+}
+
+void TMainForm::ScrollGrid(GridScroll request) {
+    WORD code = SB_TOP;
+    switch (request) {
+        case GridScroll::LineUp:
+            code = SB_LINEUP;
+            break;
+        case GridScroll::LineDown:
+            code = SB_LINEDOWN;
+            break;
+        case GridScroll::Top:
+            code = SB_TOP;
+            break;
+        case GridScroll::Bottom:
+            code = SB_BOTTOM;
+            break;
+    }
+    SendMessageW(VList->Handle(), WM_VSCROLL, MAKEWPARAM(code, 0), 0);
+}
+
+void TMainForm::FocusFirstRow() { VList->FocusFirstRow(); }

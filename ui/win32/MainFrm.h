@@ -1,0 +1,130 @@
+// TMainForm on Windows, the program's only window, made of the system's own
+// controls: the banner (a static control with a bitmap), the toolbar of
+// language buttons, the word box (EDIT), the result grid (ResultGrid) and
+// the status bar. What the window does lives in the form core; the handlers
+// here keep the form's names and only forward to it, and every entry from
+// the window procedure runs through the core's RunGuarded, so an escaping
+// exception shows an error box and the program goes on.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Dpi.h"
+#include "FormCore.h"
+#include "FormView.h"
+#include "WindowsApi.h"
+
+namespace lexivane::win32 {
+class ResultGrid;
+}
+
+class TMainForm final : public lexivane::FormView {
+  public:
+    explicit TMainForm(HINSTANCE instance, lexivane::FormCoreOptions options = {});
+    ~TMainForm() override;
+
+    TMainForm(const TMainForm&) = delete;
+    TMainForm& operator=(const TMainForm&) = delete;
+
+    // Creates the window (FormCreate runs as it is created); false when the
+    // system could not make it.
+    bool Create();
+    // Shows the window centred in the work area; FormShow runs first.
+    void Show(int showCommand);
+    // Destroys the window; FormDestroy runs.
+    void Destroy();
+    HWND Handle() const { return MainForm; }
+    // Whether the desktop session ended under the program.
+    bool SessionEnded() const { return sessionEnded; }
+    // The message loop's look at a message before it is dispatched: the
+    // language keys and Tab between the grid and the word box. True when
+    // the message was used.
+    bool PreTranslateMessage(MSG& message);
+
+    // Event handlers; each forwards to the form core.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void FormDestroy();
+    void FormMouseWheel(int WheelDelta, bool& Handled);
+    void EditWordChange();
+    void ToolButton3Click();
+    void VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas);
+    void VListMouseWheelDown(bool& Handled);
+    void VListMouseWheelUp(bool& Handled);
+    void GrdColWidth();
+    void TopPanelClick();
+
+    // FormView.
+    std::u16string WordText() const override;
+    int WordCaret() const override;
+    void SetWordText(const std::u16string& text) override;
+    void SetWordCaret(int caret) override;
+    void FocusWord(bool selectAll) override;
+    void ClearRows() override;
+    void AddRows(const std::vector<lexivane::SearchRow>& rows) override;
+    int RowCount() const override;
+    int WidestHeadwordWidth() const override;
+    int GridClientWidth() const override;
+    void SetColumnWidths(int keyWidth, int valueWidth) override;
+    void ScrollGrid(lexivane::GridScroll request) override;
+    void FocusFirstRow() override;
+    void SetStatusText(const std::u16string& text) override;
+    void ShowLanguageButton(const lexivane::Language& language, bool visible) override;
+    bool IsLanguageButtonShown(const lexivane::Language& language) const override;
+    void PressLanguageButton(const lexivane::Language& language) override;
+    bool IsLanguageButtonDown(const lexivane::Language& language) const override;
+    std::u16string ReadSetting(const std::u16string& keyPath, const std::u16string& valueName,
+                               const std::u16string& fallback) const override;
+    void WriteSetting(const std::u16string& keyPath, const std::u16string& valueName,
+                      const std::u16string& value) override;
+    void OpenAddress(const std::u16string& address) override;
+    void ShowError(const std::u16string& message) override;
+    void CopyText(const std::u16string& text) override;
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    bool Command(WPARAM wParam, LPARAM lParam);
+    LRESULT Notify(NMHDR& header);
+    void PaintBackground(HDC canvas);
+
+    // FormWindow.cpp: the components, their layout and the window's size.
+    void CreateComponents();
+    void CreateFonts();
+    void LayOut();
+    void CentreInWorkArea();
+    void RescaleTo(lexivane::win32::Dpi dpi, const RECT& suggested);
+    void SaveFocus();
+    void RestoreFocus();
+    // WordBox.cpp: the word box's own keys and wheel.
+    void SubclassWordBox();
+    static LRESULT CALLBACK WordBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR data);
+    // GridDrawing.cpp: the grid's handlers.
+    void ConnectGrid();
+
+    HINSTANCE Instance;
+    lexivane::FormCore Core;
+    lexivane::win32::Dpi Scale;
+
+    HWND MainForm = nullptr;
+    HWND TopPanel = nullptr;
+    HWND ToolBar = nullptr;
+    HWND EditWord = nullptr;
+    lexivane::win32::ResultGrid* VList = nullptr;
+    HWND StatusBar = nullptr;
+    HIMAGELIST ImageList = nullptr;
+    HBITMAP Banner = nullptr;
+    SIZE BannerSize{};
+    HFONT FormFont = nullptr;
+    HFONT EditWordFont = nullptr;
+    HFONT CellFont = nullptr;
+    HFONT CellBoldFont = nullptr;
+    HACCEL LanguageKeys = nullptr;
+
+    HWND focusBeforeDeactivation = nullptr;
+    bool closing = false;
+    bool sessionEnded = false;
+};

@@ -1,0 +1,121 @@
+// The result grid: a control of our own with two columns (headword and
+// translation) and no header. It draws nothing itself: each cell is drawn by
+// the owner's OnDrawCell, which may set the row's height as it draws, so the
+// heights settle as the rows are painted. Rows scroll whole rows at a time;
+// the scroll requests (WM_VSCROLL) move the view, not the current row, and
+// give the grid the keyboard focus. The thumb moves the rows only when it is
+// released. The current row is moved by the keys, a click and the wheel's
+// own step, and is drawn like any other row.
+//
+// Private messages, for a test driving the window from another process (a
+// pointer given in lParam must lie in the grid's process):
+//   GridGetRowCount      wParam 0, lParam 0: the rows listed (0 when the grid
+//                        holds only its blank row).
+//   GridGetCellText      wParam row, lParam GridCellText*: copies the cell's
+//                        text (cut to capacity − 1 units, NUL-terminated);
+//                        returns its whole length, or −1 for no such cell.
+//   GridGetCurrentRow    the current row.
+//   GridGetTopRow        the first row in view.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "WindowsHeaders.h"
+#include "WordSearch.h"
+
+namespace lexivane::win32 {
+
+inline constexpr UINT GridGetRowCount = WM_USER + 100;
+inline constexpr UINT GridGetCellText = WM_USER + 101;
+inline constexpr UINT GridGetCurrentRow = WM_USER + 102;
+inline constexpr UINT GridGetTopRow = WM_USER + 103;
+
+// Followed in memory by `capacity` UTF-16 units that receive the text.
+struct GridCellText {
+    int column;
+    int capacity;
+};
+inline wchar_t* GridCellTextBuffer(GridCellText* request) {
+    return reinterpret_cast<wchar_t*>(request + 1);
+}
+
+class ResultGrid {
+  public:
+    // Registers the window class once per process.
+    static bool Register(HINSTANCE instance);
+    // The control, owned by its window: it is freed when the window goes.
+    static ResultGrid* Create(HWND parent, int id, HINSTANCE instance, int defaultRowHeight);
+
+    HWND Handle() const { return window; }
+
+    // The owner's handlers. OnDrawCell draws a cell into canvas (clipped to
+    // the cell); the wheel handlers run before the grid's own step and stop
+    // it by setting handled; the others get the current row's cells.
+    std::function<void(int column, int row, const RECT& cell, HDC canvas)> OnDrawCell;
+    std::function<void(bool& handled)> OnMouseWheelDown;
+    std::function<void(bool& handled)> OnMouseWheelUp;
+    std::function<void()> OnEscape;
+    std::function<void(const std::u16string& key, const std::u16string& value)> OnCopy;
+
+    // Rows: clearing keeps one blank row with the former first row's height;
+    // the first row added then takes its place.
+    void Clear();
+    void Add(const std::vector<SearchRow>& rows);
+    int RowCount() const;  // rows listed, the blank row not counted
+    const std::u16string& Cell(int column, int row) const;
+    int ShownRows() const { return static_cast<int>(rows.size()); }
+
+    int RowHeight(int row) const { return heights[row]; }
+    // Sets a row's height; the grid repaints when it changed.
+    void SetRowHeight(int row, int height);
+    int ColumnWidth(int column) const { return column == 0 ? keyWidth : valueWidth; }
+    // The value column is kept at the client width less the key column
+    // less the slack, so only the key width sticks.
+    void SetColumnWidths(int key, int value);
+    void SetValueSlack(int slack) { valueSlack = slack; }
+    int ClientWidth() const;
+
+    int CurrentRow() const { return current; }
+    int TopRow() const { return top; }
+    // The first row current and in view, and the focus here.
+    void FocusFirstRow();
+
+  private:
+    explicit ResultGrid(int defaultRowHeight) : defaultHeight(defaultRowHeight) {}
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void Paint();
+    void Scroll(WPARAM request);
+    void Wheel(int delta);
+    bool Key(WPARAM key);
+    void SetCurrent(int row);
+    void ScrollIntoView(int row);
+    void SetTop(int row);
+    int ClientHeight() const;
+    int LastTop() const;            // the top that shows the last row
+    int PageFrom(int first) const;  // rows wholly in view from `first`
+    int RowAt(int y) const;
+    void UpdateScrollBar();
+    void FitValueColumn();
+    LRESULT CellText(WPARAM row, GridCellText* request) const;
+
+    HWND window = nullptr;
+    int defaultHeight;
+    std::vector<SearchRow> rows{SearchRow{}};
+    std::vector<int> heights;
+    bool blankOnly = true;
+    int keyWidth = 0;
+    int valueWidth = 0;
+    int valueSlack = 0;
+    int top = 0;
+    int current = 0;
+    // The row a scroll request or key brought into view, kept in view when
+    // painting settles the heights differently.
+    int keepInView = -1;
+    bool heightsChanged = false;
+};
+
+}  // namespace lexivane::win32

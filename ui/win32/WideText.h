@@ -1,0 +1,17 @@
+// The engine's UTF-16 text and the Windows API's wide strings are the same
+// units under two types (wchar_t is 16 bits on Windows).
+#pragma once
+
+#include <string>
+
+namespace lexivane::win32 {
+
+inline const wchar_t* Wide(const std::u16string& text) {
+    return reinterpret_cast<const wchar_t*>(text.c_str());
+}
+
+inline std::u16string FromWide(const wchar_t* text, std::size_t length) {
+    return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+}
+
+}  // namespace lexivane::win32
