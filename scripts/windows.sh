@@ -12,7 +12,9 @@
 #     sample data, for every language in both modes, and the data files the
 #     two compilers made;
 #  7. compiles every ui/qt/ and app/ file with the mingw compiler, syntax only,
-#     against the Linux Qt headers with Q_OS_WIN in effect.
+#     against the Linux Qt headers with Q_OS_WIN in effect;
+#  8. drives the native window (lexivane.exe) under Wine on a virtual X
+#     display and keeps a screenshot (tests/win32/ui_test.sh).
 # The Linux build compared against is ./build (or $LEXIVANE_BUILD_DIR); it is
 # configured with the sample data when it does not exist yet.
 set -eu
@@ -21,7 +23,7 @@ ROOT="$PWD"
 START=$(date +%s)
 
 PACKAGES="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
-librsvg2-bin imagemagick cmake ninja-build qt6-base-dev"
+librsvg2-bin imagemagick cmake ninja-build qt6-base-dev xvfb xauth"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -100,5 +102,10 @@ scripts/compare-windows-rows.sh "$LINUX_DIR" "$BUILD" data/sample
 
 step "Window sources, syntax only, as Windows code"
 scripts/windows-syntax.sh "$BUILD"
+
+step "The window under Wine"
+# Last: it ends the persistent server, so the window's desktop opens on the
+# virtual display.
+tests/win32/ui_test.sh "$BUILD"
 
 step "Done"

@@ -1,0 +1,65 @@
+// Driving the Windows program from another process, as a user's tools
+// would: start it, find its window and controls by their IDs, and send
+// messages whose replies are written into the program's own memory.
+#pragma once
+
+#include <string>
+
+#include "WindowsHeaders.h"
+
+namespace lexivane::win32::testing {
+
+// A started copy of the program; ended (if still running) when dropped.
+class RunningCopy {
+  public:
+    explicit RunningCopy(const std::wstring& program);
+    ~RunningCopy();
+
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+
+    // The copy's main window, waited for up to the timeout; null if none.
+    HWND MainWindow(DWORD timeoutMs = 60000);
+    HWND Control(int id) { return GetDlgItem(MainWindow(), id); }
+    bool IsRunning() const;
+    // Closes the window as its close box does and waits for the process to
+    // end; its exit code, or -1 when it did not end in time.
+    long Close(DWORD timeoutMs = 30000);
+
+  private:
+    PROCESS_INFORMATION process{};
+    HWND window = nullptr;
+};
+
+// A block of memory in the process of `window`, for messages that take a
+// pointer to a buffer.
+class RemoteBuffer {
+  public:
+    RemoteBuffer(HWND window, std::size_t size);
+    ~RemoteBuffer();
+
+    RemoteBuffer(const RemoteBuffer&) = delete;
+    RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+    LPARAM Address() const { return reinterpret_cast<LPARAM>(address); }
+    bool Write(const void* data, std::size_t size);
+    bool Read(void* data, std::size_t size) const;
+
+  private:
+    HANDLE process = nullptr;
+    void* address = nullptr;
+};
+
+// The status bar's simple text (SB_GETTEXTW).
+std::u16string StatusText(HWND statusBar);
+
+// A grid cell's text through the grid's own message.
+std::u16string CellText(HWND grid, int column, int row);
+
+// What a program wrote to its standard output, run to its end.
+std::string OutputOf(const std::wstring& commandLine);
+
+// The folder of this test program, with a closing backslash.
+std::wstring ThisFolder();
+
+}  // namespace lexivane::win32::testing

@@ -1,0 +1,150 @@
+// The Windows program driven from outside, as a user would drive it: started
+// from its folder (the data in Files/ beside it), its controls found by
+// their IDs and read back through their own messages. Run under Wine with a
+// virtual display; with LEXIVANE_SCREENSHOT_READY and _DONE set (Windows
+// paths), the first test creates the READY file once "house" is listed in
+// German and waits for DONE, so a screenshot can be taken in between.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ControlIds.h"
+#include "Languages.h"
+#include "LookupOutput.h"
+#include "RemoteWindow.h"
+#include "ResultGrid.h"
+#include "RunningMutex.h"
+#include "ToolBarButtons.h"
+#include "WindowsApi.h"
+
+using namespace lexivane;
+using namespace lexivane::win32;
+using namespace lexivane::win32::testing;
+
+namespace {
+
+const std::u16string MutexName = u"LexivaneMtx";
+
+std::wstring Program() { return ThisFolder() + L"lexivane.exe"; }
+
+int CommandOf(const Language& language) {
+    for (std::size_t i = 0; i < ToolBarButtons.size(); ++i) {
+        if (LanguageOf(ToolBarButtons[i]) == &language) return ToolButtonCommand(i);
+    }
+    return -1;
+}
+
+const Language& German() { return *FindLanguage("German"); }
+
+// The languages whose buttons are down.
+std::string PressedLanguages(HWND toolBar) {
+    std::string pressed;
+    for (const Language& language : Languages) {
+        if (SendMessageW(toolBar, TB_ISBUTTONCHECKED, CommandOf(language), 0)) {
+            pressed += std::string(pressed.empty() ? "" : " ") + language.name;
+        }
+    }
+    return pressed;
+}
+
+void ForgetLanguage() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Lexivane", 0, KEY_SET_VALUE, &key) == 0) {
+        RegDeleteValueW(key, L"Language");
+        RegCloseKey(key);
+    }
+}
+
+// The grid's rows as the lookup tool prints them.
+std::string GridAsLookupText(HWND grid) {
+    tools::WordResult result;
+    const int rows = static_cast<int>(SendMessageW(grid, GridGetRowCount, 0, 0));
+    for (int row = 0; row < rows; ++row) {
+        result.rows.emplace_back(CellText(grid, 0, row), CellText(grid, 1, row));
+    }
+    return tools::FormatText(result, false);
+}
+
+std::string WithoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string LastLine(const std::string& text) {
+    const std::size_t end = text.find_last_not_of('\n');
+    const std::size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - start);
+}
+
+std::string Utf8(const std::u16string& text) {
+    std::string bytes(text.size() * 3, '\0');
+    const int length = WideCharToMultiByte(
+        CP_UTF8, 0, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()),
+        bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+    bytes.resize(length > 0 ? length : 0);
+    return bytes;
+}
+
+// Lets the screenshot be taken when the test is run for one.
+void PauseForScreenshot() {
+    const wchar_t* ready = _wgetenv(L"LEXIVANE_SCREENSHOT_READY");
+    const wchar_t* done = _wgetenv(L"LEXIVANE_SCREENSHOT_DONE");
+    if (!ready || !done) return;
+    HANDLE marker = CreateFileW(ready, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (marker != INVALID_HANDLE_VALUE) CloseHandle(marker);
+    for (int waited = 0; waited < 300 && GetFileAttributesW(done) == INVALID_FILE_ATTRIBUTES;
+         ++waited) {
+        Sleep(100);
+    }
+}
+
+}  // namespace
+
+TEST(Window, ListsTheLookupRowsOfHouseInGermanAndRemembersGerman) {
+    ForgetLanguage();
+    {
+        RunningCopy copy(Program());
+        HWND main = copy.MainWindow();
+        ASSERT_NE(main, nullptr) << "no window";
+        HWND toolBar = copy.Control(ToolBarId);
+        EXPECT_EQ(PressedLanguages(toolBar), "");
+        EXPECT_TRUE(RunningMutex::Exists(MutexName));
+
+        // German pressed as a click presses it, then the word typed.
+        const int german = CommandOf(German());
+        SendMessageW(toolBar, TB_CHECKBUTTON, german, MAKELPARAM(TRUE, 0));
+        SendMessageW(main, WM_COMMAND, MAKEWPARAM(german, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(toolBar));
+        SendMessageW(copy.Control(EditWordId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+
+        const std::string expected = WithoutCarriageReturns(
+            OutputOf(L"\"" + ThisFolder() + L"lexivane-lookup.exe\" --lang German house"));
+        ASSERT_NE(expected.find("house="), std::string::npos) << expected;
+        EXPECT_EQ(GridAsLookupText(copy.Control(VListId)), expected);
+        EXPECT_EQ(Utf8(StatusText(copy.Control(StatusBarId))), LastLine(expected));
+        EXPECT_EQ(PressedLanguages(toolBar), "German");
+        PauseForScreenshot();
+        EXPECT_EQ(copy.Close(), 0);
+    }
+    // The mutex went with the window; the language stayed.
+    EXPECT_FALSE(RunningMutex::Exists(MutexName));
+    RunningCopy again(Program());
+    ASSERT_NE(again.MainWindow(), nullptr) << "no window on the second start";
+    EXPECT_EQ(PressedLanguages(again.Control(ToolBarId)), "German");
+    EXPECT_EQ(again.Close(), 0);
+}
+
+TEST(Window, SecondCopyRunsBesideTheFirst) {
+    RunningCopy first(Program());
+    ASSERT_NE(first.MainWindow(), nullptr);
+    RunningCopy second(Program());
+    ASSERT_NE(second.MainWindow(), nullptr) << "the second copy did not open its window";
+    EXPECT_NE(first.MainWindow(), second.MainWindow());
+    EXPECT_TRUE(first.IsRunning());
+    EXPECT_EQ(second.Close(), 0);
+    // The first copy still holds the mutex.
+    EXPECT_TRUE(RunningMutex::Exists(MutexName));
+    EXPECT_EQ(first.Close(), 0);
+    EXPECT_FALSE(RunningMutex::Exists(MutexName));
+}
