@@ -48,6 +48,24 @@ std::string PressedLanguages(HWND toolBar) {
     return pressed;
 }
 
+void SaveLanguage(const std::wstring& name) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Lexivane", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) == 0) {
+        RegSetValueExW(key, L"Language", 0, REG_SZ, reinterpret_cast<const BYTE*>(name.c_str()),
+                       static_cast<DWORD>(name.size() * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+}
+
+// The control that has the keyboard focus in the window's thread.
+HWND FocusIn(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
 void ForgetLanguage() {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software\\Lexivane", 0, KEY_SET_VALUE, &key) == 0) {
@@ -147,4 +165,45 @@ TEST(Window, SecondCopyRunsBesideTheFirst) {
     EXPECT_TRUE(RunningMutex::Exists(MutexName));
     EXPECT_EQ(first.Close(), 0);
     EXPECT_FALSE(RunningMutex::Exists(MutexName));
+}
+
+TEST(Window, WheelOverTheWordBoxMovesToTheGridWhereACellCanBeEdited) {
+    SaveLanguage(L"German");
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+    HWND word = copy.Control(EditWordId);
+    HWND grid = copy.Control(VListId);
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+    ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 2);
+    EXPECT_EQ(FocusIn(main), word);
+
+    // The form's wheel sends the grid to its last row, which takes the focus.
+    SendMessageW(word, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(FocusIn(main), grid);
+    // Now the grid's own step: the current row one down.
+    SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 1);
+
+    // F2 edits the current cell; Enter keeps the text in the shown row only.
+    const std::u16string before = CellText(grid, 0, 1);
+    SendMessageW(grid, WM_KEYDOWN, VK_F2, 0);
+    HWND editor = GetDlgItem(grid, CellEditorId);
+    ASSERT_NE(editor, nullptr) << "no in-place editor";
+    SendMessageW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"edited"));
+    SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(GetDlgItem(grid, CellEditorId), nullptr);
+    EXPECT_EQ(CellText(grid, 0, 1), u"edited");
+    EXPECT_EQ(FocusIn(main), grid);
+
+    // Escape drops what was typed; the next search lists the rows afresh.
+    SendMessageW(grid, WM_KEYDOWN, VK_F2, 0);
+    editor = GetDlgItem(grid, CellEditorId);
+    ASSERT_NE(editor, nullptr);
+    SendMessageW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"dropped"));
+    SendMessageW(editor, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(CellText(grid, 0, 1), u"edited");
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+    EXPECT_EQ(CellText(grid, 0, 1), before);
+    EXPECT_EQ(copy.Close(), 0);
 }

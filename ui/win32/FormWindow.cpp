@@ -64,6 +64,7 @@ void TMainForm::CreateComponents() {
     VList = ResultGrid::Create(MainForm, VListId, Instance, Scale(form::DefaultRowHeight));
     VList->SetValueSlack(form::ValueColumnSlack);
     VList->SetColumnWidths(Scale(form::InitialKeyWidth), Scale(form::InitialValueWidth));
+    VList->SetEditorFonts(CellBoldFont, CellFont);
     ConnectGrid();
 
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
@@ -125,6 +126,7 @@ void TMainForm::CentreInWorkArea() {
 void TMainForm::RescaleTo(Dpi dpi, const RECT& suggested) {
     Scale = dpi;
     CreateFonts();
+    VList->SetEditorFonts(CellBoldFont, CellFont);
     SendMessageW(EditWord, WM_SETFONT, reinterpret_cast<WPARAM>(EditWordFont), TRUE);
     SendMessageW(StatusBar, WM_SETFONT, reinterpret_cast<WPARAM>(FormFont), TRUE);
     SendMessageW(StatusBar, SB_SETMINHEIGHT, Scale(form::StatusBarHeight) - 2, 0);

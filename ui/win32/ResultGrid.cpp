@@ -30,8 +30,9 @@ ResultGrid* ResultGrid::Create(HWND parent, int id, HINSTANCE instance, int defa
     auto* grid = new ResultGrid(defaultRowHeight);
     grid->heights.assign(1, defaultRowHeight);
     HWND window = CreateWindowExW(
-        WS_EX_CLIENTEDGE, GridWindowClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL, 0,
-        0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, grid);
+        WS_EX_CLIENTEDGE, GridWindowClass, L"",
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, grid);
     if (!window) {
         delete grid;
         return nullptr;
@@ -75,14 +76,20 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
-            SetFocus(window);
-            if (const int row = RowAt(GET_Y_LPARAM(lParam)); row >= 0) SetCurrent(row);
+            Click(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_KEYDOWN:
             if (Key(wParam)) return 0;
             break;
+        case WM_CHAR:
+            // Typing starts editing the current cell with what was typed.
+            if (wParam >= 0x20 && wParam != 0x7F && GetKeyState(VK_CONTROL) >= 0) {
+                const std::wstring typed(1, static_cast<wchar_t>(wParam));
+                StartEditing(&typed);
+            }
+            return 0;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             return 0;
@@ -94,6 +101,11 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return current;
         case GridGetTopRow:
             return top;
+        case GridGetCurrentColumn:
+            return currentColumn;
+        case GridEditorLeft:
+            if (editor && wParam == editing) EndEditing(true);
+            return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -101,6 +113,7 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 // --- Rows ----------------------------------------------------------------
 
 void ResultGrid::Clear() {
+    EndEditing(false);
     rows.assign(1, SearchRow{});
     heights.resize(1);
     blankOnly = true;
@@ -112,6 +125,7 @@ void ResultGrid::Clear() {
 
 void ResultGrid::Add(const std::vector<SearchRow>& added) {
     if (added.empty()) return;
+    EndEditing(false);
     auto from = added.begin();
     if (blankOnly) {
         // The blank row becomes the first row, keeping its height.
@@ -282,6 +296,7 @@ void ResultGrid::UpdateScrollBar() {
 }
 
 void ResultGrid::Scroll(WPARAM request) {
+    EndEditing(true);
     switch (LOWORD(request)) {
         case SB_TOP:
             keepInView = -1;
@@ -332,9 +347,24 @@ void ResultGrid::Wheel(int delta) {
 }
 
 void ResultGrid::SetCurrent(int row) {
+    EndEditing(true);
     current = std::clamp(row, 0, ShownRows() - 1);
     keepInView = current;
     ScrollIntoView(current);
+}
+
+void ResultGrid::Click(int x, int y) {
+    const int row = RowAt(y);
+    const int column = x < keyWidth ? 0 : 1;
+    const bool onCurrentCell = GetFocus() == window && row == current && column == currentColumn;
+    SetFocus(window);
+    if (row < 0) return;
+    if (onCurrentCell) {
+        StartEditing(nullptr);
+        return;
+    }
+    SetCurrent(row);
+    currentColumn = column;
 }
 
 void ResultGrid::FocusFirstRow() {
@@ -362,6 +392,13 @@ bool ResultGrid::Key(WPARAM key) {
             return true;
         case VK_END:
             SetCurrent(ShownRows() - 1);
+            return true;
+        case VK_LEFT:
+        case VK_RIGHT:
+            currentColumn = key == VK_LEFT ? 0 : 1;
+            return true;
+        case VK_F2:
+            StartEditing(nullptr);
             return true;
         case VK_ESCAPE:
             if (OnEscape) OnEscape();

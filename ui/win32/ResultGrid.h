@@ -4,8 +4,13 @@
 // heights settle as the rows are painted. Rows scroll whole rows at a time;
 // the scroll requests (WM_VSCROLL) move the view, not the current row, and
 // give the grid the keyboard focus. The thumb moves the rows only when it is
-// released. The current row is moved by the keys, a click and the wheel's
-// own step, and is drawn like any other row.
+// released. The current cell is moved by the keys, a click and the wheel's
+// own step, and is drawn like any other cell.
+//
+// A cell can be edited in place: F2, typing, or a click on the current cell
+// opens an editor over it (control ID CellEditorId); Enter or leaving it
+// puts its text into the shown row only, Escape drops it. The rows the
+// owner adds next replace the edited one.
 //
 // Private messages, for a test driving the window from another process (a
 // pointer given in lParam must lie in the grid's process):
@@ -16,6 +21,7 @@
 //                        returns its whole length, or −1 for no such cell.
 //   GridGetCurrentRow    the current row.
 //   GridGetTopRow        the first row in view.
+//   GridGetCurrentColumn the current column.
 #pragma once
 
 #include <functional>
@@ -31,6 +37,9 @@ inline constexpr UINT GridGetRowCount = WM_USER + 100;
 inline constexpr UINT GridGetCellText = WM_USER + 101;
 inline constexpr UINT GridGetCurrentRow = WM_USER + 102;
 inline constexpr UINT GridGetTopRow = WM_USER + 103;
+inline constexpr UINT GridGetCurrentColumn = WM_USER + 104;
+// The grid's own: its in-place editor lost the focus.
+inline constexpr UINT GridEditorLeft = WM_USER + 120;
 
 // Followed in memory by `capacity` UTF-16 units that receive the text.
 struct GridCellText {
@@ -77,6 +86,9 @@ class ResultGrid {
     void SetValueSlack(int slack) { valueSlack = slack; }
     int ClientWidth() const;
 
+    // The fonts of the in-place editor: the headword's and the translation's.
+    void SetEditorFonts(HFONT key, HFONT value);
+
     int CurrentRow() const { return current; }
     int TopRow() const { return top; }
     // The first row current and in view, and the focus here.
@@ -101,6 +113,12 @@ class ResultGrid {
     void UpdateScrollBar();
     void FitValueColumn();
     LRESULT CellText(WPARAM row, GridCellText* request) const;
+    void Click(int x, int y);
+    // In-place editing (CellEditor.cpp).
+    void StartEditing(const std::wstring* typed);
+    void EndEditing(bool keep);
+    static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR data);
 
     HWND window = nullptr;
     int defaultHeight;
@@ -112,6 +130,12 @@ class ResultGrid {
     int valueSlack = 0;
     int top = 0;
     int current = 0;
+    int currentColumn = 0;
+    HWND editor = nullptr;
+    WPARAM editing = 0;  // counts the editors opened
+    int editRow = 0;
+    int editColumn = 0;
+    HFONT editorFonts[2] = {nullptr, nullptr};
     // The row a scroll request or key brought into view, kept in view when
     // painting settles the heights differently.
     int keepInView = -1;

@@ -1,0 +1,88 @@
+// ResultGrid's in-place editor: an EDIT over the current cell. What is
+// typed goes only into the shown row; the owner's next rows replace it.
+#include <vector>
+
+#include "ControlIds.h"
+#include "ResultGrid.h"
+#include "WideText.h"
+#include "WindowsApi.h"
+
+namespace lexivane::win32 {
+
+void ResultGrid::SetEditorFonts(HFONT key, HFONT value) {
+    editorFonts[0] = key;
+    editorFonts[1] = value;
+}
+
+void ResultGrid::StartEditing(const std::wstring* typed) {
+    if (editor || current < 0 || current >= ShownRows()) return;
+    ScrollIntoView(current);
+    int y = 0;
+    for (int row = top; row < current; ++row) y += heights[row];
+    const int x = currentColumn == 0 ? 0 : keyWidth;
+    const std::u16string& text = Cell(currentColumn, current);
+    HWND opened = CreateWindowExW(
+        0, L"EDIT", typed ? typed->c_str() : Wide(text), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, x,
+        y, ColumnWidth(currentColumn), heights[current], window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CellEditorId)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
+    if (!opened) return;
+    editor = opened;
+    ++editing;
+    editRow = current;
+    editColumn = currentColumn;
+    if (HFONT font = editorFonts[currentColumn]) {
+        SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    SetWindowSubclass(editor, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    const int end = GetWindowTextLengthW(editor);
+    SendMessageW(editor, EM_SETSEL, end, end);
+    SetFocus(editor);
+}
+
+void ResultGrid::EndEditing(bool keep) {
+    if (!editor) return;
+    // Forgotten first: destroying it takes its focus, which ends editing
+    // again.
+    HWND closing = editor;
+    editor = nullptr;
+    if (keep && editRow < ShownRows()) {
+        const int length = GetWindowTextLengthW(closing);
+        std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+        const int copied = GetWindowTextW(closing, text.data(), length + 1);
+        std::u16string& cell = editColumn == 0 ? rows[editRow].first : rows[editRow].second;
+        cell = FromWide(text.data(), static_cast<std::size_t>(copied));
+    }
+    const bool hadFocus = GetFocus() == closing;
+    DestroyWindow(closing);
+    if (hadFocus) SetFocus(window);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+LRESULT CALLBACK ResultGrid::EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR data) {
+    auto* grid = reinterpret_cast<ResultGrid*>(data);
+    switch (message) {
+        case WM_GETDLGCODE:
+            return DLGC_WANTALLKEYS | DefSubclassProc(editor, message, wParam, lParam);
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+                grid->EndEditing(wParam == VK_RETURN);
+                return 0;
+            }
+            break;
+        case WM_CHAR:
+            // Enter and Escape were taken as keys; the edit would beep at them.
+            if (wParam == '\r' || wParam == 0x1B) return 0;
+            break;
+        case WM_KILLFOCUS:
+            if (grid->editor == editor) grid->EndEditing(true);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(editor, EditorProc, 0);
+            break;
+    }
+    return DefSubclassProc(editor, message, wParam, lParam);
+}
+
+}  // namespace lexivane::win32
