@@ -13,8 +13,13 @@
 #     two compilers made;
 #  7. compiles every ui/qt/ and app/ file with the mingw compiler, syntax only,
 #     against the Linux Qt headers with Q_OS_WIN in effect;
-#  8. drives the native window (lexivane.exe) under Wine on a virtual X
-#     display and keeps a screenshot (tests/win32/ui_test.sh).
+#  8. builds the program for users, lexivane.exe with the full data in
+#     ./build-windows/release/bin/Files, the data taken from a Linux build
+#     (LEXIVANE_FULL_BUILD_DIR, else ./build when it has the full data, else
+#     one made in ./build-windows/linux-full), and checks that it needs no
+#     DLL but the system's;
+#  9. drives that program under Wine on a virtual X display and keeps a
+#     screenshot (tests/win32/ui_test.sh).
 # The Linux build compared against is ./build (or $LEXIVANE_BUILD_DIR); it is
 # configured with the sample data when it does not exist yet.
 set -eu
@@ -103,9 +108,40 @@ scripts/compare-windows-rows.sh "$LINUX_DIR" "$BUILD" data/sample
 step "Window sources, syntax only, as Windows code"
 scripts/windows-syntax.sh "$BUILD"
 
+step "The program with the full data"
+FULL_DIR="${LEXIVANE_FULL_BUILD_DIR:-}"
+if [ -z "$FULL_DIR" ]; then
+    FULL_DIR="$WIN_DIR/linux-full"
+    if grep -q '^LEXIVANE_SAMPLE_DATA:BOOL=OFF' "$LINUX_DIR/CMakeCache.txt" 2>/dev/null; then
+        FULL_DIR="$LINUX_DIR"
+    fi
+fi
+if [ ! -f "$FULL_DIR/CMakeCache.txt" ]; then
+    cmake -S . -B "$FULL_DIR" -G Ninja -DLEXIVANE_UI=OFF -DLEXIVANE_TESTS=OFF >/dev/null
+fi
+cmake --build "$FULL_DIR" --parallel 2 --target lexivane_data >/dev/null
+RELEASE="$WIN_DIR/release"
+cmake -S . -B "$RELEASE" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_MINGW_PREFIXES="$GTEST_PREFIX" \
+    -DLEXIVANE_UI=OFF -DLEXIVANE_DATA_FROM_BUILD="$(cd "$FULL_DIR" && pwd)" >/dev/null
+cmake --build "$RELEASE" --parallel 2 --target lexivane lexivane-lookup lexivane_window_tests
+# Statically linked: nothing to ship beside it but Files/.
+for dll in $(x86_64-w64-mingw32-objdump -p "$RELEASE/bin/lexivane.exe" | sed -n 's/.*DLL Name: //p'); do
+    case "$(echo "$dll" | tr 'A-Z' 'a-z')" in
+    kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | shell32.dll | advapi32.dll | \
+        msvcrt.dll | api-ms-win-*) ;;
+    *)
+        echo "windows.sh: lexivane.exe needs $dll, which Windows does not have" >&2
+        exit 1
+        ;;
+    esac
+done
+echo "lexivane.exe: $(stat -c %s "$RELEASE/bin/lexivane.exe") bytes, only system DLLs;" \
+    "Files/: $(du -sh "$RELEASE/bin/Files" | cut -f1)"
+
 step "The window under Wine"
 # Last: it ends the persistent server, so the window's desktop opens on the
 # virtual display.
-tests/win32/ui_test.sh "$BUILD"
+tests/win32/ui_test.sh "$RELEASE"
 
 step "Done"

@@ -13,6 +13,7 @@ RunningCopy::RunningCopy(const std::wstring& program) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     std::wstring commandLine = L"\"" + program + L"\"";
+    startedAt = GetTickCount64();
     CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                    &startup, &process);
 }
@@ -59,6 +60,7 @@ HWND RunningCopy::MainWindow(DWORD timeoutMs) {
         window = search.found;
         if (!window) Sleep(100);
     }
+    windowFoundAt = GetTickCount64();
     return window;
 }
 

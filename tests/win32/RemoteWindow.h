@@ -22,6 +22,9 @@ class RunningCopy {
     HWND MainWindow(DWORD timeoutMs = 60000);
     HWND Control(int id) { return GetDlgItem(MainWindow(), id); }
     bool IsRunning() const;
+    // From the start to the window found, in milliseconds (to a tenth of a
+    // second).
+    ULONGLONG MillisecondsToWindow() const { return windowFoundAt - startedAt; }
     // Closes the window as its close box does and waits for the process to
     // end; its exit code, or -1 when it did not end in time.
     long Close(DWORD timeoutMs = 30000);
@@ -29,6 +32,8 @@ class RunningCopy {
   private:
     PROCESS_INFORMATION process{};
     HWND window = nullptr;
+    ULONGLONG startedAt = 0;
+    ULONGLONG windowFoundAt = 0;
 };
 
 // A block of memory in the process of `window`, for messages that take a

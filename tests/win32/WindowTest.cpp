@@ -6,6 +6,7 @@
 // German and waits for DONE, so a screenshot can be taken in between.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -125,6 +126,8 @@ TEST(Window, ListsTheLookupRowsOfHouseInGermanAndRemembersGerman) {
         RunningCopy copy(Program());
         HWND main = copy.MainWindow();
         ASSERT_NE(main, nullptr) << "no window";
+        std::printf("lexivane.exe showed its window %llu ms after its start\n",
+                    copy.MillisecondsToWindow());
         HWND toolBar = copy.Control(ToolBarId);
         EXPECT_EQ(PressedLanguages(toolBar), "");
         EXPECT_TRUE(RunningMutex::Exists(MutexName));
