@@ -59,6 +59,8 @@ void TMainForm::CreateComponents() {
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                MainForm, IdOf(EditWordId), Instance, nullptr);
     SendMessageW(EditWord, WM_SETFONT, reinterpret_cast<WPARAM>(EditWordFont), FALSE);
+    SendMessageW(EditWord, EM_SETCUEBANNER, TRUE,
+                 reinterpret_cast<LPARAM>(L"Type an English word"));
     SubclassWordBox();
 
     VList = ResultGrid::Create(MainForm, VListId, Instance, Scale(form::DefaultRowHeight));
@@ -152,6 +154,10 @@ void TMainForm::RescaleTo(Dpi dpi, const RECT& suggested) {
     SetWindowPos(MainForm, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
+}
+
+void TMainForm::UpdateEmptyHint() {
+    Core.RunGuarded([this] { VList->SetEmptyText(Core.EmptyListHint(), CellFont); });
 }
 
 // The focus goes back where it was when the window is activated again, as

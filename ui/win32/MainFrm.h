@@ -95,6 +95,8 @@ class TMainForm final : public lexivane::FormView {
     void CreateFonts();
     void LayOut();
     void CentreInWorkArea();
+    // The grid's text on its empty area: why nothing can be listed.
+    void UpdateEmptyHint();
     void RescaleTo(lexivane::win32::Dpi dpi, const RECT& suggested);
     void SaveFocus();
     void RestoreFocus();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ControlIds.h"
+#include "WideText.h"
 
 namespace lexivane::win32 {
 namespace {
@@ -218,6 +219,7 @@ void ResultGrid::Paint() {
         }
         y += heights[row];
     }
+    if (RowCount() == 0 && !emptyText.empty()) PaintEmptyText(canvas, client);
     BitBlt(screen, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY);
     SelectObject(canvas, oldBitmap);
     DeleteObject(bitmap);
@@ -231,6 +233,25 @@ void ResultGrid::Paint() {
         UpdateScrollBar();
         InvalidateRect(window, nullptr, FALSE);
     }
+}
+
+void ResultGrid::SetEmptyText(const std::u16string& text, HFONT font) {
+    if (text == emptyText && font == emptyFont) return;
+    emptyText = text;
+    emptyFont = font;
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// Below the blank row, grey, wrapped and centred.
+void ResultGrid::PaintEmptyText(HDC canvas, const RECT& area) const {
+    RECT text = area;
+    text.top += heights[0] + defaultHeight;
+    InflateRect(&text, -defaultHeight / 2, 0);
+    HGDIOBJ old = SelectObject(canvas, emptyFont ? emptyFont : GetStockObject(DEFAULT_GUI_FONT));
+    SetTextColor(canvas, GetSysColor(COLOR_GRAYTEXT));
+    DrawTextW(canvas, Wide(emptyText), static_cast<int>(emptyText.size()), &text,
+              DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(canvas, old);
 }
 
 // --- Scrolling -----------------------------------------------------------------

@@ -88,6 +88,8 @@ class ResultGrid {
 
     // The fonts of the in-place editor: the headword's and the translation's.
     void SetEditorFonts(HFONT key, HFONT value);
+    // The text shown on the empty area while no rows are listed, in `font`.
+    void SetEmptyText(const std::u16string& text, HFONT font);
 
     int CurrentRow() const { return current; }
     int TopRow() const { return top; }
@@ -100,6 +102,7 @@ class ResultGrid {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint();
+    void PaintEmptyText(HDC canvas, const RECT& area) const;
     void Scroll(WPARAM request);
     void Wheel(int delta);
     bool Key(WPARAM key);
@@ -136,6 +139,8 @@ class ResultGrid {
     int editRow = 0;
     int editColumn = 0;
     HFONT editorFonts[2] = {nullptr, nullptr};
+    std::u16string emptyText;
+    HFONT emptyFont = nullptr;
     // The row a scroll request or key brought into view, kept in view when
     // painting settles the heights differently.
     int keepInView = -1;

@@ -102,6 +102,7 @@ int CommandOf(const lexivane::Language& language) {
 void TMainForm::ShowLanguageButton(const lexivane::Language& language, bool visible) {
     SendMessageW(ToolBar, TB_HIDEBUTTON, CommandOf(language), MAKELPARAM(!visible, 0));
     LayOut();
+    UpdateEmptyHint();
 }
 
 bool TMainForm::IsLanguageButtonShown(const lexivane::Language& language) const {
@@ -110,6 +111,7 @@ bool TMainForm::IsLanguageButtonShown(const lexivane::Language& language) const 
 
 void TMainForm::PressLanguageButton(const lexivane::Language& language) {
     SendMessageW(ToolBar, TB_CHECKBUTTON, CommandOf(language), MAKELPARAM(TRUE, 0));
+    UpdateEmptyHint();
 }
 
 bool TMainForm::IsLanguageButtonDown(const lexivane::Language& language) const {
