@@ -170,7 +170,7 @@ TEST(Window, SecondCopyRunsBesideTheFirst) {
     EXPECT_FALSE(RunningMutex::Exists(MutexName));
 }
 
-TEST(Window, WheelOverTheWordBoxMovesToTheGridWhereACellCanBeEdited) {
+TEST(Window, WheelMovesTheFocusToTheGridWhereACellCanBeEdited) {
     SaveLanguage(L"German");
     RunningCopy copy(Program());
     HWND main = copy.MainWindow();
@@ -181,9 +181,12 @@ TEST(Window, WheelOverTheWordBoxMovesToTheGridWhereACellCanBeEdited) {
     ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 2);
     EXPECT_EQ(FocusIn(main), word);
 
-    // The form's wheel sends the grid to its last row, which takes the focus.
-    SendMessageW(word, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    // Turned over the grid, the wheel still belongs to the focused word box:
+    // the form's wheel sends the grid to its last row, which takes the focus,
+    // and leaves the current row.
+    SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     EXPECT_EQ(FocusIn(main), grid);
+    EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 0);
     // Now the grid's own step: the current row one down.
     SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
     EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 1);

@@ -129,6 +129,12 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         case WM_MOUSEWHEEL: {
+            // Turned over the banner or the toolbar while the grid has the
+            // focus: the grid's wheel, as the focused control's.
+            HWND focus = GetFocus();
+            if (focus && (focus == VList->Handle() || IsChild(VList->Handle(), focus))) {
+                return SendMessageW(VList->Handle(), message, wParam, lParam);
+            }
             bool Handled = false;
             Core.RunGuarded([&] { FormMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam), Handled); });
             return 0;

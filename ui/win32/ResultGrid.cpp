@@ -72,9 +72,16 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_VSCROLL:
             Scroll(wParam);
             return 0;
-        case WM_MOUSEWHEEL:
+        case WM_MOUSEWHEEL: {
+            // The wheel belongs to the focused control, also where the
+            // system gives it to the one under the mouse.
+            HWND focus = GetFocus();
+            if (focus && focus != window && !IsChild(window, focus)) {
+                return SendMessageW(focus, message, wParam, lParam);
+            }
             Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
+        }
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             Click(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
