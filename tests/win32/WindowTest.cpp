@@ -213,3 +213,43 @@ TEST(Window, WheelMovesTheFocusToTheGridWhereACellCanBeEdited) {
     EXPECT_EQ(CellText(grid, 0, 1), before);
     EXPECT_EQ(copy.Close(), 0);
 }
+
+namespace {
+
+RECT RectInClient(HWND control, HWND main) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+}  // namespace
+
+TEST(Window, KeepsItsLayoutAndMinimumSizeWhenResized) {
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+
+    SetWindowPos(main, nullptr, 0, 0, 100, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{};
+    GetWindowRect(main, &frame);
+    EXPECT_GE(frame.right - frame.left, 230);
+    EXPECT_GE(frame.bottom - frame.top, 150);
+
+    // At the narrowest the toolbar wraps its buttons and grows; the word box
+    // stays below it, the status bar at the bottom, the grid between them.
+    SetWindowPos(main, nullptr, 0, 0, 230, 500, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(main, &client);
+    const RECT toolBar = RectInClient(copy.Control(ToolBarId), main);
+    const RECT word = RectInClient(copy.Control(EditWordId), main);
+    const RECT grid = RectInClient(copy.Control(VListId), main);
+    const RECT status = RectInClient(copy.Control(StatusBarId), main);
+    EXPECT_GE(toolBar.bottom - toolBar.top, 2 * 38) << "the buttons did not wrap";
+    EXPECT_EQ(word.top, toolBar.bottom + 2);
+    EXPECT_EQ(word.right - word.left, client.right);
+    EXPECT_EQ(grid.top, word.bottom);
+    EXPECT_EQ(grid.bottom, status.top);
+    EXPECT_EQ(status.bottom, client.bottom);
+    EXPECT_EQ(copy.Close(), 0);
+}
