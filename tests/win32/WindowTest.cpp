@@ -8,7 +8,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "ControlIds.h"
 #include "Languages.h"
@@ -251,5 +254,92 @@ TEST(Window, KeepsItsLayoutAndMinimumSizeWhenResized) {
     EXPECT_EQ(grid.top, word.bottom);
     EXPECT_EQ(grid.bottom, status.top);
     EXPECT_EQ(status.bottom, client.bottom);
+    EXPECT_EQ(copy.Close(), 0);
+}
+
+namespace {
+
+// Waits for the window's thread to put the focus on `control`.
+bool FocusMovesTo(HWND main, HWND control) {
+    for (int waited = 0; waited < 50; ++waited) {
+        if (FocusIn(main) == control) return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+std::u16string ClipboardText() {
+    std::u16string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// Typed on the keyboard: the keys go down in order and up in reverse.
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+}  // namespace
+
+TEST(Window, KeysMoveBetweenTheWordBoxAndTheGrid) {
+    SaveLanguage(L"German");
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+    HWND toolBar = copy.Control(ToolBarId);
+    HWND word = copy.Control(EditWordId);
+    HWND grid = copy.Control(VListId);
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+    ASSERT_TRUE(FocusMovesTo(main, word));
+
+    // Down goes to the first row; Escape back to the word, all selected.
+    SendMessageW(word, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(FocusIn(main), grid);
+    EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 0);
+    // Ctrl+C copies the row, headword and translation split by a tab.
+    const std::u16string row = CellText(grid, 0, 0) + u'\t' + CellText(grid, 1, 0);
+    PressKeys({VK_CONTROL, 'C'});
+    std::u16string copied;
+    for (int waited = 0; waited < 50 && copied != row; ++waited) {
+        Sleep(50);
+        copied = ClipboardText();
+    }
+    EXPECT_EQ(Utf8(copied), Utf8(row));
+    SendMessageW(grid, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(FocusIn(main), word);
+    EXPECT_EQ(SendMessageW(word, EM_GETSEL, 0, 0), MAKELRESULT(0, 5));
+
+    // Through the message loop: Tab goes to the grid and back, never to
+    // the toolbar; Alt+2 presses the second language.
+    PostMessageW(word, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(FocusMovesTo(main, grid));
+    PostMessageW(grid, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_TRUE(FocusMovesTo(main, word));
+    PressKeys({VK_MENU, '2'});
+    for (int waited = 0; waited < 50 && PressedLanguages(toolBar) == "German"; ++waited) {
+        Sleep(50);
+    }
+    EXPECT_EQ(PressedLanguages(toolBar), Languages[1].name);
     EXPECT_EQ(copy.Close(), 0);
 }
