@@ -76,6 +76,20 @@ long RunningCopy::Close(DWORD timeoutMs) {
     return static_cast<long>(code);
 }
 
+long RunningCopy::EndSession(DWORD timeoutMs) {
+    if (HWND main = MainWindow(0)) {
+        DWORD_PTR answer = 0;
+        SendMessageTimeoutW(main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000,
+                            &answer);
+        SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000,
+                            &answer);
+    }
+    if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    return static_cast<long>(code);
+}
+
 RemoteBuffer::RemoteBuffer(HWND window, std::size_t size) {
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);

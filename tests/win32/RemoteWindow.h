@@ -28,6 +28,9 @@ class RunningCopy {
     // Closes the window as its close box does and waits for the process to
     // end; its exit code, or -1 when it did not end in time.
     long Close(DWORD timeoutMs = 30000);
+    // Tells the window the desktop session ends, as the system does at log
+    // off, and waits for the process to end; its exit code, or -1.
+    long EndSession(DWORD timeoutMs = 30000);
 
   private:
     PROCESS_INFORMATION process{};

@@ -16,6 +16,7 @@
 #include "ControlIds.h"
 #include "Languages.h"
 #include "LookupOutput.h"
+#include "Registry.h"
 #include "RemoteWindow.h"
 #include "ResultGrid.h"
 #include "RunningMutex.h"
@@ -342,4 +343,20 @@ TEST(Window, KeysMoveBetweenTheWordBoxAndTheGrid) {
     }
     EXPECT_EQ(PressedLanguages(toolBar), Languages[1].name);
     EXPECT_EQ(copy.Close(), 0);
+}
+
+TEST(Window, EndOfSessionEndsTheProgramWithoutSavingTheLanguage) {
+    SaveLanguage(L"French");
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+    HWND toolBar = copy.Control(ToolBarId);
+    ASSERT_EQ(PressedLanguages(toolBar), "French");
+    const int german = CommandOf(German());
+    SendMessageW(toolBar, TB_CHECKBUTTON, german, MAKELPARAM(TRUE, 0));
+    SendMessageW(main, WM_COMMAND, MAKEWPARAM(german, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(toolBar));
+    EXPECT_EQ(copy.EndSession(), 0);
+    EXPECT_EQ(RegReadString(u"", HKEY_CURRENT_USER, 0, u"Software\\Lexivane", u"Language", u""),
+              u"French");
 }
