@@ -171,6 +171,7 @@ void ResultGrid::SetRowHeight(int row, int height) {
     if (row < 0 || row >= ShownRows() || heights[row] == height) return;
     heights[row] = height;
     heightsChanged = true;
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void ResultGrid::SetColumnWidths(int key, int value) {
