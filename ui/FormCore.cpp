@@ -94,6 +94,9 @@ void FormCore::FormShow() {
 }
 
 void FormCore::ToolButton3Click() {
+    // Without an engine (its creation failed and was reported) there is
+    // nothing to open or search.
+    if (!translator) return;
     translator->SetDefinitionFile({});
     for (const Language& language : Languages) {
         if (view.IsLanguageButtonDown(language)) {
@@ -117,7 +120,7 @@ void FormCore::FormDestroy() { translator.reset(); }
 
 void FormCore::EditWordChange() {
     view.SetStatusText(u"");
-    if (translator->DefinitionFile().empty()) return;
+    if (!translator || translator->DefinitionFile().empty()) return;
     const int Caret = view.WordCaret();
     const std::u16string Typed = view.WordText();
     const std::u16string Text = PlainLetters(Typed);

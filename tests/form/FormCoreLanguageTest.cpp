@@ -176,5 +176,23 @@ TEST(FormCoreLanguageTest, UnopenableSavedLanguageAtStartUpIsReported) {
     EXPECT_EQ(view.errors.size(), 1u);
 }
 
+// Events that reach the core once the engine is gone (freed with the
+// window, or never made because its creation failed and was reported) find
+// nothing to open or search, and do not fail.
+TEST(FormCoreLanguageTest, ClicksAndKeysWithoutAnEngineDoNothing) {
+    SampleForm form;
+    form.StartWith(u"German");
+    FakeView& view = *form.view;
+    view.Type(u"house");
+    ASSERT_FALSE(view.rows.empty());
+    form.core->FormDestroy();
+    const auto rowsBefore = view.rows;
+    view.Click(LanguageNamed("French"));
+    view.Type(u"s");
+    EXPECT_EQ(view.rows, rowsBefore);
+    EXPECT_EQ(view.status, u"");
+    EXPECT_TRUE(view.errors.empty());
+}
+
 }  // namespace
 }  // namespace lexivane::formtest
