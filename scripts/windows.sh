@@ -19,7 +19,10 @@
 #     one made in ./build-windows/linux-full), and checks that it needs no
 #     DLL but the system's;
 #  9. drives that program under Wine on a virtual X display and keeps a
-#     screenshot (tests/win32/ui_test.sh).
+#     screenshot (tests/win32/ui_test.sh);
+# 10. makes the installer and the ZIP with cpack (nsis), installs silently
+#     under Wine, checks that the installed program lists rows, and
+#     uninstalls (tests/packaging/windows_install_test.sh).
 # The Linux build compared against is ./build (or $LEXIVANE_BUILD_DIR); it is
 # configured with the sample data when it does not exist yet.
 set -eu
@@ -28,7 +31,7 @@ ROOT="$PWD"
 START=$(date +%s)
 
 PACKAGES="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
-librsvg2-bin imagemagick cmake ninja-build qt6-base-dev xvfb xauth"
+librsvg2-bin imagemagick cmake ninja-build qt6-base-dev xvfb xauth nsis"
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -124,7 +127,8 @@ RELEASE="$WIN_DIR/release"
 cmake -S . -B "$RELEASE" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
     -DCMAKE_BUILD_TYPE=Release -DLEXIVANE_MINGW_PREFIXES="$GTEST_PREFIX" \
     -DLEXIVANE_UI=OFF -DLEXIVANE_DATA_FROM_BUILD="$(cd "$FULL_DIR" && pwd)" >/dev/null
-cmake --build "$RELEASE" --parallel 2 --target lexivane lexivane-lookup lexivane_window_tests
+cmake --build "$RELEASE" --parallel 2 \
+    --target lexivane lexivane-lookup lexivane-mkdata lexivane_window_tests
 # Statically linked: nothing to ship beside it but Files/.
 for dll in $(x86_64-w64-mingw32-objdump -p "$RELEASE/bin/lexivane.exe" | sed -n 's/.*DLL Name: //p'); do
     case "$(echo "$dll" | tr 'A-Z' 'a-z')" in
@@ -143,5 +147,18 @@ step "The window under Wine"
 # Last: it ends the persistent server, so the window's desktop opens on the
 # virtual display.
 tests/win32/ui_test.sh "$RELEASE"
+
+step "The installer and the ZIP"
+# The installed program is checked by the window test's first case, run on
+# the installed folder, under a fresh Wine server on a virtual display.
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$RELEASE/CMakeCache.txt")
+tests/packaging/windows_install_test.sh "$RELEASE" "$VERSION" sh -c '
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    xvfb-run -a -s "-screen 0 1024x768x24" wine "$0/bin/lexivane_window_tests.exe" \
+        --gtest_filter=Window.ListsTheLookupRowsOfHouseInGermanAndRemembersGerman
+    status=$?
+    wineserver -k 2>/dev/null || true
+    exit $status' "$RELEASE"
 
 step "Done"

@@ -3,7 +3,10 @@
 // their IDs and read back through their own messages. Run under Wine with a
 // virtual display; with LEXIVANE_SCREENSHOT_READY and _DONE set (Windows
 // paths), the first test creates the READY file once "house" is listed in
-// German and waits for DONE, so a screenshot can be taken in between.
+// German and waits for DONE, so a screenshot can be taken in between. With
+// LEXIVANE_PROGRAM_FOLDER set (a Windows folder path ending in a backslash),
+// the program and lookup tool installed there are tested instead of the
+// ones built beside the test.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -31,7 +34,12 @@ namespace {
 
 const std::u16string MutexName = u"LexivaneMtx";
 
-std::wstring Program() { return ThisFolder() + L"lexivane.exe"; }
+std::wstring ProgramFolder() {
+    const wchar_t* folder = _wgetenv(L"LEXIVANE_PROGRAM_FOLDER");
+    return folder && *folder ? std::wstring(folder) : ThisFolder();
+}
+
+std::wstring Program() { return ProgramFolder() + L"lexivane.exe"; }
 
 int CommandOf(const Language& language) {
     for (std::size_t i = 0; i < ToolBarButtons.size(); ++i) {
@@ -144,7 +152,7 @@ TEST(Window, ListsTheLookupRowsOfHouseInGermanAndRemembersGerman) {
         SendMessageW(copy.Control(EditWordId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
 
         const std::string expected = WithoutCarriageReturns(
-            OutputOf(L"\"" + ThisFolder() + L"lexivane-lookup.exe\" --lang German house"));
+            OutputOf(L"\"" + ProgramFolder() + L"lexivane-lookup.exe\" --lang German house"));
         ASSERT_NE(expected.find("house="), std::string::npos) << expected;
         EXPECT_EQ(GridAsLookupText(copy.Control(VListId)), expected);
         EXPECT_EQ(Utf8(StatusText(copy.Control(StatusBarId))), LastLine(expected));
