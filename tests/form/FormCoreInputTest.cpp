@@ -158,15 +158,21 @@ TEST(FormCoreInputTest, GuardedRunShowsTheErrorAndGoesOn) {
     core.RunGuarded([] { throw std::runtime_error("Integer overflow"); });
     core.RunGuarded([] { throw 42; });
     core.RunGuarded([] { throw std::runtime_error("Cannot open file \"/tmp/\xff.dat\""); });
+    core.RunGuarded([] {
+        throw std::runtime_error(
+            "W\xc3\xb6rter \xe2\x86\x92 \xf0\x9f\x98\x80 \xf8\x90\x80\x80 \xe2\x86");
+    });
     core.RunGuarded([] {});
     view.failToOpen = true;
     core.RunGuarded([&] { core.TopPanelClick(); });
-    EXPECT_EQ(view.errors, (std::vector<std::u16string>{u"Integer overflow", u"Unknown error",
-                                                        u"Cannot open file \"/tmp/\uFFFD.dat\"",
-                                                        u"no browser"}));
+    EXPECT_EQ(view.errors,
+              (std::vector<std::u16string>{
+                  u"Integer overflow", u"Unknown error", u"Cannot open file \"/tmp/\uFFFD.dat\"",
+                  u"W\u00f6rter \u2192 \U0001F600 \uFFFD\uFFFD\uFFFD\uFFFD \uFFFD\uFFFD",
+                  u"no browser"}));
     view.failToShowErrors = true;
     core.RunGuarded([] { throw std::runtime_error("unreported"); });
-    EXPECT_EQ(view.errors.size(), 4u);
+    EXPECT_EQ(view.errors.size(), 5u);
     // The window still works.
     view.failToShowErrors = false;
     view.Click(LanguageNamed("German"));
