@@ -368,3 +368,111 @@ TEST(Window, EndOfSessionEndsTheProgramWithoutSavingTheLanguage) {
     EXPECT_EQ(RegReadString(u"", HKEY_CURRENT_USER, 0, u"Software\\Lexivane", u"Language", u""),
               u"French");
 }
+
+namespace {
+
+// The program's visible top-level window of a class (a popup menu, a
+// tooltip), waited for up to timeoutMs; null if none showed.
+HWND ShownWindowOf(HWND main, const wchar_t* windowClass, DWORD timeoutMs) {
+    DWORD program = 0;
+    GetWindowThreadProcessId(main, &program);
+    for (DWORD waited = 0;; waited += 50) {
+        for (HWND found = FindWindowExW(nullptr, nullptr, windowClass, nullptr); found;
+             found = FindWindowExW(nullptr, found, windowClass, nullptr)) {
+            DWORD owner = 0;
+            GetWindowThreadProcessId(found, &owner);
+            if (owner == program && IsWindowVisible(found)) return found;
+        }
+        if (waited >= timeoutMs) return nullptr;
+        Sleep(50);
+    }
+}
+
+HWND ShownMenu(HWND main, DWORD timeoutMs = 5000) {
+    return ShownWindowOf(main, L"#32768", timeoutMs);
+}
+
+std::u16string CopiedOnceItIs(const std::u16string& expected) {
+    std::u16string copied = ClipboardText();
+    for (int waited = 0; waited < 50 && copied != expected; ++waited) {
+        Sleep(50);
+        copied = ClipboardText();
+    }
+    return copied;
+}
+
+// A point in the grid's client area, on the screen.
+POINT OnScreen(HWND grid, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(grid, &point);
+    return point;
+}
+
+}  // namespace
+
+TEST(Window, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
+    SaveLanguage(L"German");
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+    HWND word = copy.Control(EditWordId);
+    HWND grid = copy.Control(VListId);
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"hous"));
+    ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 3);
+
+    // The row under a point halfway down, found by a click there; then the
+    // current row goes back to the first, so the menu at the pointer is
+    // about another row than the current one.
+    RECT client{};
+    GetClientRect(grid, &client);
+    const POINT inClient{20, client.bottom / 2};
+    SendMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inClient.x, inClient.y));
+    SendMessageW(grid, WM_LBUTTONUP, 0, MAKELPARAM(inClient.x, inClient.y));
+    const int pointed = static_cast<int>(SendMessageW(grid, GridGetCurrentRow, 0, 0));
+    ASSERT_GT(pointed, 0);
+    SendMessageW(grid, WM_KEYDOWN, VK_HOME, 0);
+    ASSERT_TRUE(FocusMovesTo(main, grid));
+    const POINT at = OnScreen(grid, inClient.x, inClient.y);
+
+    const auto row = [&](int row) {
+        return CellText(grid, 0, row) + u'\t' + CellText(grid, 1, row);
+    };
+    struct Case {
+        bool fromKeyboard;  // the menu key, on the current row (the first)
+        WORD item;          // the item's access key
+        std::u16string copied;
+    };
+    const Case cases[] = {
+        {false, 'H', CellText(grid, 0, pointed)},
+        {false, 'T', CellText(grid, 1, pointed)},
+        {false, 'R', row(pointed)},
+        {true, 'R', row(0)},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(Utf8(each.copied));
+        if (each.fromKeyboard) {
+            PressKeys({VK_APPS});
+        } else {
+            PostMessageW(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid),
+                         MAKELPARAM(at.x, at.y));
+        }
+        HWND menu = ShownMenu(main);
+        ASSERT_NE(menu, nullptr) << "no menu";
+        PressKeys({each.item});
+        EXPECT_EQ(Utf8(CopiedOnceItIs(each.copied)), Utf8(each.copied));
+        for (int waited = 0; waited < 50 && IsWindowVisible(menu); ++waited) Sleep(50);
+    }
+
+    // Off the rows there is no menu: below the last row, and on the blank
+    // row when nothing is listed.
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"housefly"));
+    ASSERT_EQ(SendMessageW(grid, GridGetRowCount, 0, 0), 1);
+    PostMessageW(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid), MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(ShownMenu(main, 1000), nullptr);
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+    const POINT blank = OnScreen(grid, 20, 5);
+    PostMessageW(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid),
+                 MAKELPARAM(blank.x, blank.y));
+    EXPECT_EQ(ShownMenu(main, 1000), nullptr);
+    EXPECT_EQ(copy.Close(), 0);
+}

@@ -42,6 +42,9 @@ void TMainForm::ConnectGrid() {
     VList->OnCopy = [this](const std::u16string& key, const std::u16string& value) {
         Core.RunGuarded([&] { Core.CopyRow(key, value); });
     };
+    VList->OnContextMenu = [this](int row, POINT at) {
+        Core.RunGuarded([&] { VListContextMenu(row, at); });
+    };
 }
 
 void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) {

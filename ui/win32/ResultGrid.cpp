@@ -82,6 +82,10 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
         }
+        case WM_CONTEXTMENU:
+            if (reinterpret_cast<HWND>(wParam) != window) break;
+            if (ContextMenu(lParam)) return 0;
+            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
             Click(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
@@ -394,6 +398,35 @@ void ResultGrid::Click(int x, int y) {
     }
     SetCurrent(row);
     currentColumn = column;
+}
+
+RECT ResultGrid::CellRect(int column, int row) const {
+    int y = 0;
+    for (int above = top; above < row; ++above) y += heights[above];
+    const int x = column == 0 ? 0 : keyWidth;
+    return RECT{x, y, x + ColumnWidth(column), y + heights[row]};
+}
+
+// At the pointer, the row under it; from the keyboard (at −1), the current
+// row, brought into view, with the menu at its headword.
+bool ResultGrid::ContextMenu(LPARAM at) {
+    POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    int row = current;
+    if (GET_X_LPARAM(at) == -1 && GET_Y_LPARAM(at) == -1) {
+        ScrollIntoView(current);
+        const RECT cell = CellRect(0, current);
+        point = POINT{cell.left + ColumnWidth(0) / 2, cell.bottom};
+        ClientToScreen(window, &point);
+    } else {
+        POINT inClient = point;
+        ScreenToClient(window, &inClient);
+        RECT client{};
+        GetClientRect(window, &client);
+        if (!PtInRect(&client, inClient)) return false;
+        row = RowAt(inClient.y);
+    }
+    if (OnContextMenu && row >= 0 && row < RowCount()) OnContextMenu(row, point);
+    return true;
 }
 
 void ResultGrid::FocusFirstRow() {

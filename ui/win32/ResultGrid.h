@@ -12,6 +12,10 @@
 // puts its text into the shown row only, Escape drops it. The rows the
 // owner adds next replace the edited one.
 //
+// The context menu (a right-click, the menu key or Shift+F10) is the
+// owner's, for the row under the pointer or, from the keyboard, the current
+// row; there is none off the rows.
+//
 // Private messages, for a test driving the window from another process (a
 // pointer given in lParam must lie in the grid's process):
 //   GridGetRowCount      wParam 0, lParam 0: the rows listed (0 when the grid
@@ -67,6 +71,8 @@ class ResultGrid {
     std::function<void(bool& handled)> OnMouseWheelUp;
     std::function<void()> OnEscape;
     std::function<void(const std::u16string& key, const std::u16string& value)> OnCopy;
+    // The menu for a listed row, to be shown at `at` (screen coordinates).
+    std::function<void(int row, POINT at)> OnContextMenu;
 
     // Rows: clearing keeps one blank row with the former first row's height;
     // the first row added then takes its place.
@@ -117,6 +123,10 @@ class ResultGrid {
     void FitValueColumn();
     LRESULT CellText(WPARAM row, GridCellText* request) const;
     void Click(int x, int y);
+    // False when the point is not over the rows' area (the scroll bar's
+    // own menu is the system's).
+    bool ContextMenu(LPARAM at);
+    RECT CellRect(int column, int row) const;
     // In-place editing (CellEditor.cpp).
     void StartEditing(const std::wstring* typed);
     void EndEditing(bool keep);
