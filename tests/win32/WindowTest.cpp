@@ -476,3 +476,85 @@ TEST(Window, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
     EXPECT_EQ(ShownMenu(main, 1000), nullptr);
     EXPECT_EQ(copy.Close(), 0);
 }
+
+namespace {
+
+// Moves the mouse as a hand would, to a point on the screen.
+void MoveMouseTo(POINT point) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof(input));
+}
+
+// The text of the tooltip the program shows, or "" when none shows.
+std::u16string ShownTip(HWND main, DWORD timeoutMs) {
+    HWND tip = ShownWindowOf(main, TOOLTIPS_CLASSW, timeoutMs);
+    if (!tip) return u"";
+    wchar_t text[512] = {};
+    SendMessageW(tip, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return reinterpret_cast<const char16_t*>(text);
+}
+
+// Whether the tooltip goes once the mouse has moved to `point`.
+bool TipGoneAfterMovingTo(HWND main, POINT point) {
+    MoveMouseTo(point);
+    for (int waited = 0; waited < 50; ++waited) {
+        if (!ShownWindowOf(main, TOOLTIPS_CLASSW, 0)) return true;
+        Sleep(50);
+    }
+    return false;
+}
+
+// Puts text into a cell of the current row through the in-place editor.
+void EditCurrentCell(HWND grid, WPARAM column, const wchar_t* text) {
+    SendMessageW(grid, WM_KEYDOWN, column == 0 ? VK_LEFT : VK_RIGHT, 0);
+    SendMessageW(grid, WM_KEYDOWN, VK_F2, 0);
+    HWND editor = GetDlgItem(grid, CellEditorId);
+    ASSERT_NE(editor, nullptr);
+    SendMessageW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+    SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+}  // namespace
+
+TEST(Window, CutOffCellShowsItsWholeTextAsItsTooltip) {
+    SaveLanguage(L"German");
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+    HWND word = copy.Control(EditWordId);
+    HWND grid = copy.Control(VListId);
+    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+    ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 1);
+    SendMessageW(word, WM_KEYDOWN, VK_DOWN, 0);
+    // The columns stay as the search fitted them to the headwords, so an
+    // edited headword longer than all runs past its column on its one line,
+    // and a word longer than the translation column is cut off by it; a
+    // wrapped translation that fits has no tooltip.
+    const wchar_t* longHeadword = L"house of the rising sun and of the setting moon";
+    const wchar_t* longWord = L"Donaudampfschifffahrtsgesellschaftskapitänsmützenabzeichen";
+    ASSERT_NO_FATAL_FAILURE(EditCurrentCell(grid, 0, longHeadword));
+    RECT client{};
+    GetClientRect(grid, &client);
+    const POINT headword = OnScreen(grid, 5, 5);
+    const POINT translation = OnScreen(grid, client.right - 20, 5);
+    const POINT away = OnScreen(copy.Control(StatusBarId), 5, 5);
+
+    // Each time from off the grid, once the last tooltip has gone.
+    const auto tipAt = [&](POINT point, DWORD timeoutMs) {
+        EXPECT_TRUE(TipGoneAfterMovingTo(main, away));
+        Sleep(100);
+        MoveMouseTo(point);
+        return Utf8(ShownTip(main, timeoutMs));
+    };
+    EXPECT_EQ(tipAt(headword, 5000), Utf8(CellText(grid, 0, 0)));
+    EXPECT_EQ(tipAt(translation, 1500), "");
+    ASSERT_NO_FATAL_FAILURE(EditCurrentCell(grid, 1, longWord));
+    EXPECT_EQ(tipAt(translation, 5000), Utf8(CellText(grid, 1, 0)));
+    // Leaving the grid hides it.
+    EXPECT_TRUE(TipGoneAfterMovingTo(main, away));
+    EXPECT_EQ(copy.Close(), 0);
+}

@@ -45,6 +45,11 @@ void TMainForm::ConnectGrid() {
     VList->OnContextMenu = [this](int row, POINT at) {
         Core.RunGuarded([&] { VListContextMenu(row, at); });
     };
+    VList->OnCutOffText = [this](int column, int row) {
+        std::u16string text;
+        Core.RunGuarded([&] { text = VListCutOffText(column, row); });
+        return text;
+    };
 }
 
 void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) {
@@ -75,6 +80,24 @@ void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) 
         ARow, form::RowHeightAfterDrawing(ACol, VList->RowHeight(ARow), needed, keyNeeded));
     DrawTextW(Canvas, Wide(Text), static_cast<int>(Text.size()), &R,
               ACol == 1 ? DT_WORDBREAK : DT_SINGLELINE);
+}
+
+std::u16string TMainForm::VListCutOffText(int ACol, int ARow) const {
+    const std::u16string& Text = VList->Cell(ACol, ARow);
+    if (Text.empty()) return {};
+    // Measured as drawn: the headword on one line, the translation wrapped
+    // at its column and cut off by the row's height.
+    const RECT Rect{0, 0, VList->ColumnWidth(ACol), VList->RowHeight(ARow)};
+    RECT textRect = Rect;
+    textRect.left += Scale(form::TextIndent);
+    HDC canvas = GetDC(VList->Handle());
+    HGDIOBJ old = SelectObject(canvas, ACol == 0 ? CellBoldFont : CellFont);
+    DrawTextW(canvas, Wide(Text), static_cast<int>(Text.size()), &textRect,
+              DT_CALCRECT | (ACol == 0 ? DT_SINGLELINE : DT_WORDBREAK));
+    SelectObject(canvas, old);
+    ReleaseDC(VList->Handle(), canvas);
+    const bool fits = textRect.right <= Rect.right && textRect.bottom <= Rect.bottom;
+    return fits ? std::u16string() : Text;
 }
 
 void TMainForm::ClearRows() { VList->Clear(); }

@@ -51,6 +51,8 @@ class TMainForm final : public lexivane::FormView {
     void EditWordChange();
     void ToolButton3Click();
     void VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas);
+    // A cell's whole text when it is cut off as drawn, else "".
+    std::u16string VListCutOffText(int ACol, int ARow) const;
     // The copy menu of a row, at a point on the screen (RowCopy.cpp).
     void VListContextMenu(int ARow, POINT At);
     void VListMouseWheelDown(bool& Handled);

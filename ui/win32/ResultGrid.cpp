@@ -38,6 +38,7 @@ ResultGrid* ResultGrid::Create(HWND parent, int id, HINSTANCE instance, int defa
         delete grid;
         return nullptr;
     }
+    grid->CreateTip();
     return grid;
 }
 
@@ -79,20 +80,37 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (focus && focus != window && !IsChild(window, focus)) {
                 return SendMessageW(focus, message, wParam, lParam);
             }
+            HideTip();
             Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return 0;
         }
+        case WM_MOUSEMOVE:
+            Hover(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+            return 0;
+        case WM_MOUSELEAVE:
+            trackingLeave = false;
+            HideTip();
+            return 0;
+        case WM_TIMER:
+            if (wParam == TipTimer) TipTimerFired();
+            return 0;
         case WM_CONTEXTMENU:
             if (reinterpret_cast<HWND>(wParam) != window) break;
             if (ContextMenu(lParam)) return 0;
             break;
+        case WM_DESTROY:
+            if (tip) DestroyWindow(tip);
+            tip = nullptr;
+            break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
+            HideTip();
             Click(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             return 0;
         case WM_GETDLGCODE:
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_KEYDOWN:
+            HideTip();
             if (Key(wParam)) return 0;
             break;
         case WM_CHAR:
@@ -126,6 +144,7 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void ResultGrid::Clear() {
     EndEditing(false);
+    HideTip();
     rows.assign(1, SearchRow{});
     heights.resize(1);
     blankOnly = true;
@@ -138,6 +157,7 @@ void ResultGrid::Clear() {
 void ResultGrid::Add(const std::vector<SearchRow>& added) {
     if (added.empty()) return;
     EndEditing(false);
+    HideTip();
     auto from = added.begin();
     if (blankOnly) {
         // The blank row becomes the first row, keeping its height.
@@ -330,6 +350,7 @@ void ResultGrid::UpdateScrollBar() {
 
 void ResultGrid::Scroll(WPARAM request) {
     EndEditing(true);
+    HideTip();
     switch (LOWORD(request)) {
         case SB_TOP:
             keepInView = -1;
@@ -400,6 +421,12 @@ void ResultGrid::Click(int x, int y) {
     currentColumn = column;
 }
 
+int ResultGrid::ColumnAt(int x) const {
+    if (x < 0) return -1;
+    if (x < keyWidth) return 0;
+    return x < keyWidth + valueWidth ? 1 : -1;
+}
+
 RECT ResultGrid::CellRect(int column, int row) const {
     int y = 0;
     for (int above = top; above < row; ++above) y += heights[above];
@@ -425,6 +452,7 @@ bool ResultGrid::ContextMenu(LPARAM at) {
         if (!PtInRect(&client, inClient)) return false;
         row = RowAt(inClient.y);
     }
+    HideTip();
     if (OnContextMenu && row >= 0 && row < RowCount()) OnContextMenu(row, point);
     return true;
 }

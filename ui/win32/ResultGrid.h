@@ -14,7 +14,8 @@
 //
 // The context menu (a right-click, the menu key or Shift+F10) is the
 // owner's, for the row under the pointer or, from the keyboard, the current
-// row; there is none off the rows.
+// row; there is none off the rows. A cell the owner finds cut off shows its
+// whole text in a tooltip while the mouse rests on it.
 //
 // Private messages, for a test driving the window from another process (a
 // pointer given in lParam must lie in the grid's process):
@@ -73,6 +74,8 @@ class ResultGrid {
     std::function<void(const std::u16string& key, const std::u16string& value)> OnCopy;
     // The menu for a listed row, to be shown at `at` (screen coordinates).
     std::function<void(int row, POINT at)> OnContextMenu;
+    // A cell's whole text when it does not fit its cell, else "".
+    std::function<std::u16string(int column, int row)> OnCutOffText;
 
     // Rows: clearing keeps one blank row with the former first row's height;
     // the first row added then takes its place.
@@ -126,7 +129,15 @@ class ResultGrid {
     // False when the point is not over the rows' area (the scroll bar's
     // own menu is the system's).
     bool ContextMenu(LPARAM at);
+    int ColumnAt(int x) const;  // -1 right of the columns
     RECT CellRect(int column, int row) const;
+    // The tooltip of a cut-off cell (CellTips.cpp).
+    void CreateTip();
+    void Hover(int x, int y);
+    bool MouseOnTipCell() const;
+    void TipTimerFired();
+    void ShowTip();
+    void HideTip();
     // In-place editing (CellEditor.cpp).
     void StartEditing(const std::wstring* typed);
     void EndEditing(bool keep);
@@ -151,6 +162,13 @@ class ResultGrid {
     HFONT editorFonts[2] = {nullptr, nullptr};
     std::u16string emptyText;
     HFONT emptyFont = nullptr;
+    static constexpr UINT_PTR TipTimer = 1;
+    static constexpr UINT TipWatchMs = 200;
+    HWND tip = nullptr;
+    int tipColumn = -1;  // the cell under the mouse
+    int tipRow = -1;
+    bool tipShown = false;
+    bool trackingLeave = false;
     // The row a scroll request or key brought into view, kept in view when
     // painting settles the heights differently.
     int keepInView = -1;
