@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,28 @@ void PauseForScreenshot() {
 
 }  // namespace
 
+// The program started with German saved and a word typed into the word
+// box, its controls at hand.
+class GermanWindow : public ::testing::Test {
+  protected:
+    void Start(const wchar_t* typed) {
+        SaveLanguage(L"German");
+        running = std::make_unique<RunningCopy>(Program());
+        main = running->MainWindow();
+        ASSERT_NE(main, nullptr) << "no window";
+        toolBar = running->Control(ToolBarId);
+        word = running->Control(EditWordId);
+        grid = running->Control(VListId);
+        SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed));
+    }
+
+    std::unique_ptr<RunningCopy> running;
+    HWND main = nullptr;
+    HWND toolBar = nullptr;
+    HWND word = nullptr;
+    HWND grid = nullptr;
+};
+
 TEST(Window, ListsTheLookupRowsOfHouseInGermanAndRemembersGerman) {
     ForgetLanguage();
     {
@@ -182,14 +205,9 @@ TEST(Window, SecondCopyRunsBesideTheFirst) {
     EXPECT_FALSE(RunningMutex::Exists(MutexName));
 }
 
-TEST(Window, WheelMovesTheFocusToTheGridWhereACellCanBeEdited) {
-    SaveLanguage(L"German");
-    RunningCopy copy(Program());
-    HWND main = copy.MainWindow();
-    ASSERT_NE(main, nullptr);
-    HWND word = copy.Control(EditWordId);
-    HWND grid = copy.Control(VListId);
-    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+TEST_F(GermanWindow, WheelMovesTheFocusToTheGridWhereACellCanBeEdited) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"house"));
+    RunningCopy& copy = *running;
     ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 2);
     EXPECT_EQ(FocusIn(main), word);
 
@@ -311,15 +329,9 @@ void PressKeys(std::initializer_list<WORD> keys) {
 
 }  // namespace
 
-TEST(Window, KeysMoveBetweenTheWordBoxAndTheGrid) {
-    SaveLanguage(L"German");
-    RunningCopy copy(Program());
-    HWND main = copy.MainWindow();
-    ASSERT_NE(main, nullptr);
-    HWND toolBar = copy.Control(ToolBarId);
-    HWND word = copy.Control(EditWordId);
-    HWND grid = copy.Control(VListId);
-    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+TEST_F(GermanWindow, KeysMoveBetweenTheWordBoxAndTheGrid) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"house"));
+    RunningCopy& copy = *running;
     ASSERT_TRUE(FocusMovesTo(main, word));
 
     // Down goes to the first row; Escape back to the word, all selected.
@@ -410,14 +422,9 @@ POINT OnScreen(HWND grid, int x, int y) {
 
 }  // namespace
 
-TEST(Window, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
-    SaveLanguage(L"German");
-    RunningCopy copy(Program());
-    HWND main = copy.MainWindow();
-    ASSERT_NE(main, nullptr);
-    HWND word = copy.Control(EditWordId);
-    HWND grid = copy.Control(VListId);
-    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"hous"));
+TEST_F(GermanWindow, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"hous"));
+    RunningCopy& copy = *running;
     ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 3);
 
     // The row under a point halfway down, found by a click there; then the
@@ -520,14 +527,9 @@ void EditCurrentCell(HWND grid, WPARAM column, const wchar_t* text) {
 
 }  // namespace
 
-TEST(Window, CutOffCellShowsItsWholeTextAsItsTooltip) {
-    SaveLanguage(L"German");
-    RunningCopy copy(Program());
-    HWND main = copy.MainWindow();
-    ASSERT_NE(main, nullptr);
-    HWND word = copy.Control(EditWordId);
-    HWND grid = copy.Control(VListId);
-    SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+TEST_F(GermanWindow, CutOffCellShowsItsWholeTextAsItsTooltip) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"house"));
+    RunningCopy& copy = *running;
     ASSERT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 1);
     SendMessageW(word, WM_KEYDOWN, VK_DOWN, 0);
     // The columns stay as the search fitted them to the headwords, so an
