@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "FileFailure.h"
+#include "LastSystemError.h"
 
 #ifdef _WIN32
 #include "WindowsHeaders.h"
@@ -19,14 +20,6 @@ namespace lexivane::files {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::error_code LastError() {
-#ifdef _WIN32
-    return {static_cast<int>(GetLastError()), std::system_category()};
-#else
-    return {errno, std::generic_category()};
-#endif
-}
 
 [[noreturn]] void Fail(const fs::path& path, const std::string& what) {
     throw FileFailure(path.string() + ": " + what);
@@ -46,7 +39,7 @@ void CheckSize(const fs::path& path, uint64_t size, uint64_t maxBytes) {
 std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) Fail(path, "cannot open: " + LastError().message());
+    if (file == INVALID_HANDLE_VALUE) Fail(path, "cannot open: " + LastSystemError().message());
     struct Closer {
         HANDLE handle;
         ~Closer() { CloseHandle(handle); }
@@ -62,7 +55,7 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
-            Fail(path, "read error: " + LastError().message());
+            Fail(path, "read error: " + LastSystemError().message());
         }
         if (got == 0) return bytes;
         bytes.append(chunk, got);
@@ -76,13 +69,13 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
     // Non-blocking, so that opening a FIFO returns at once; fstat then tells
     // what was opened.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) Fail(path, "cannot open: " + LastError().message());
+    if (fd < 0) Fail(path, "cannot open: " + LastSystemError().message());
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat status {};
-    if (::fstat(fd, &status) != 0) Fail(path, "cannot open: " + LastError().message());
+    if (::fstat(fd, &status) != 0) Fail(path, "cannot open: " + LastSystemError().message());
     if (!S_ISREG(status.st_mode)) Fail(path, "not a regular file");
     CheckSize(path, static_cast<uint64_t>(status.st_size), maxBytes);
     std::string bytes;
@@ -92,7 +85,7 @@ std::string ReadRegularFile(const fs::path& path, uint64_t maxBytes) {
         const ssize_t got = ::read(fd, chunk, sizeof chunk);
         if (got < 0) {
             if (errno == EINTR) continue;
-            Fail(path, "read error: " + LastError().message());
+            Fail(path, "read error: " + LastSystemError().message());
         }
         if (got == 0) return bytes;
         bytes.append(chunk, static_cast<size_t>(got));

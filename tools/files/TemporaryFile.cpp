@@ -6,6 +6,7 @@
 #include <string>
 
 #include "FileFailure.h"
+#include "LastSystemError.h"
 
 #ifdef _WIN32
 #include "WindowsHeaders.h"
@@ -34,14 +35,6 @@ fs::path UnpredictableNameFor(const fs::path& target) {
     return name;
 }
 
-std::error_code LastError() {
-#ifdef _WIN32
-    return {static_cast<int>(GetLastError()), std::system_category()};
-#else
-    return {errno, std::generic_category()};
-#endif
-}
-
 [[noreturn]] void Fail(const fs::path& path, const std::string& what, std::error_code error) {
     throw FileFailure(path.string() + ": " + what + ": " + error.message());
 }
@@ -64,7 +57,7 @@ TemporaryFile::TemporaryFile(const fs::path& target) : Final(target) {
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
     }
-    Fail(target, "cannot write", LastError());
+    Fail(target, "cannot write", LastSystemError());
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -77,7 +70,7 @@ void TemporaryFile::Write(std::string_view bytes) {
         const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
         DWORD written = 0;
         if (!WriteFile(static_cast<HANDLE>(Handle), bytes.data(), chunk, &written, nullptr)) {
-            Fail(Name, "cannot write", LastError());
+            Fail(Name, "cannot write", LastSystemError());
         }
         bytes.remove_prefix(written);
     }
@@ -87,18 +80,18 @@ void TemporaryFile::Close() {
     HANDLE handle = static_cast<HANDLE>(Handle);
     Handle = nullptr;
     if (!FlushFileBuffers(handle)) {
-        const std::error_code error = LastError();
+        const std::error_code error = LastSystemError();
         CloseHandle(handle);
         Fail(Name, "cannot write", error);
     }
-    if (!CloseHandle(handle)) Fail(Name, "cannot write", LastError());
+    if (!CloseHandle(handle)) Fail(Name, "cannot write", LastSystemError());
 }
 
 std::error_code RenameFile(const fs::path& from, const fs::path& to) {
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         return {};
     }
-    return LastError();
+    return LastSystemError();
 }
 
 #else
@@ -115,7 +108,7 @@ TemporaryFile::TemporaryFile(const fs::path& target) : Final(target) {
         }
         if (errno != EEXIST) break;
     }
-    Fail(target, "cannot write", LastError());
+    Fail(target, "cannot write", LastSystemError());
 }
 
 TemporaryFile::~TemporaryFile() {
@@ -128,7 +121,7 @@ void TemporaryFile::Write(std::string_view bytes) {
         const ssize_t written = ::write(Fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            Fail(Name, "cannot write", LastError());
+            Fail(Name, "cannot write", LastSystemError());
         }
         bytes.remove_prefix(static_cast<size_t>(written));
     }
@@ -139,16 +132,16 @@ void TemporaryFile::Close() {
     Fd = -1;
     // A full disk may show only at the flush or the close.
     if (::fsync(fd) != 0) {
-        const std::error_code error = LastError();
+        const std::error_code error = LastSystemError();
         ::close(fd);
         Fail(Name, "cannot write", error);
     }
-    if (::close(fd) != 0) Fail(Name, "cannot write", LastError());
+    if (::close(fd) != 0) Fail(Name, "cannot write", LastSystemError());
 }
 
 std::error_code RenameFile(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return {};
-    return LastError();
+    return LastSystemError();
 }
 
 #endif

@@ -5,7 +5,6 @@
 #include "WideText.h"
 
 void TMainForm::ShowError(const std::u16string& message) {
-    const std::string title = kApplicationTitle;
-    const std::wstring wideTitle(title.begin(), title.end());
-    MessageBoxW(MainForm, lexivane::win32::Wide(message), wideTitle.c_str(), MB_ICONERROR);
+    MessageBoxW(MainForm, lexivane::win32::Wide(message),
+                lexivane::win32::WidenAscii(kApplicationTitle).c_str(), MB_ICONERROR);
 }

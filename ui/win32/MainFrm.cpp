@@ -15,6 +15,7 @@
 #include "ResultGrid.h"
 #include "ToolBar.h"
 #include "ToolBarButtons.h"
+#include "WideText.h"
 
 using namespace lexivane::win32;
 
@@ -45,10 +46,9 @@ bool TMainForm::Create() {
         return false;
     }
     if (!ResultGrid::Register(Instance)) return false;
-    wchar_t title[sizeof(kApplicationTitle)];
-    for (std::size_t i = 0; i < sizeof(kApplicationTitle); ++i) title[i] = kApplicationTitle[i];
-    CreateWindowExW(0, MainWindowClass, title, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance, this);
+    CreateWindowExW(0, MainWindowClass, WidenAscii(kApplicationTitle).c_str(),
+                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance, this);
     return MainForm != nullptr;
 }
 

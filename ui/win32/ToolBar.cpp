@@ -8,6 +8,7 @@
 #include "FormMetrics.h"
 #include "MainFrm.h"
 #include "ToolBarButtons.h"
+#include "WideText.h"
 
 namespace lexivane::win32 {
 namespace {
@@ -18,8 +19,7 @@ const std::array<std::wstring, ToolBarButtons.size()>& Hints() {
         std::array<std::wstring, ToolBarButtons.size()> names;
         for (std::size_t i = 0; i < ToolBarButtons.size(); ++i) {
             if (const Language* language = LanguageOf(ToolBarButtons[i])) {
-                const std::string name = language->name;
-                names[i].assign(name.begin(), name.end());
+                names[i] = WidenAscii(language->name);
             }
         }
         return names;
