@@ -1,13 +1,18 @@
-// Decoding of packed entry text. The words of a text are read in one piece
-// where the stream can deliver it, one at a time otherwise. The loop ends because every word
+// Decoding of packed entry text. A text is decoded where its bytes lie when
+// the stream keeps them in memory; otherwise its words are read in one piece
+// where the stream can deliver it, one at a time after that. The loop ends because every word
 // appends at least one character while Target grows by at most one per comma or semicolon (two
 // characters) and never past 255.
 #include "PackedText.h"
 
+#include <algorithm>
 #include <limits>
+#include <span>
+#include <type_traits>
 
 #include "Errors.h"
 #include "Format.h"
+#include "Scramble.h"
 #include "ScrambledRead.h"
 
 namespace lexivane {
@@ -19,17 +24,32 @@ constexpr int64_t MaxReadPosition = std::numeric_limits<int32_t>::max();
 // 255) and adds at most six characters (two three-letter fragments).
 constexpr size_t MaxDecodedLength = MaxTextLength - 1 + 6;
 
-// One text being decoded, in a fixed array: no allocation and no capacity
-// check for each character.
+// No text needs more words than its target has characters (every word adds
+// at least one character more than it raises the target), so no text takes
+// more bytes than this, and no record more than its head and two texts.
+constexpr size_t MaxTextBytes = 1 + 2 * MaxTextLength;
+constexpr size_t MaxRecordBytes = RecordHeadSize + 2 * MaxTextBytes;
+
+// One text being decoded. With KeepText, its characters go into a fixed
+// array: no allocation and no capacity check for each character. Without,
+// only its length and target are followed: the first text of a record is
+// read only to find where the second begins.
+template <bool KeepText>
 class TTextDecoder {
   public:
-    explicit TTextDecoder(uint8_t target) : Target(target) {}
+    void Start(uint8_t target) {
+        Target = target;
+        Size = 0;
+    }
 
     bool NeedsWord() const { return Size < Target; }
     // Characters still missing; no text needs more words than this.
     size_t Missing() const { return Target - Size; }
     uint8_t FinalTarget() const { return Target; }
-    void CopyTo(std::u16string& text) const { text.assign(Chars, Size); }
+    // The text, cut to at most `most` characters.
+    void CopyTo(std::u16string& text, size_t most = MaxDecodedLength) const requires KeepText {
+        text.assign(Chars, std::min(Size, most));
+    }
 
     void AppendWord(uint16_t word) {
         if ((word & PackedWordFlag) == 0) {
@@ -53,33 +73,112 @@ class TTextDecoder {
     }
 
   private:
+    void Append(char16_t c) {
+        if constexpr (KeepText) Chars[Size] = c;
+        ++Size;
+    }
+
     // A comma or semicolon also raises the target, since its following
     // space is not counted in the declared length.
     void AppendCode(uint8_t code) {
         switch (code) {
             case FullStopCode:
-                Chars[Size++] = u'.';
+                Append(u'.');
                 return;
             case CommaCode:
             case SemicolonCode:
                 if (Target == MaxTextLength) throw OverflowError();
                 ++Target;
-                Chars[Size++] = static_cast<char16_t>(code);
-                Chars[Size++] = u' ';
+                Append(static_cast<char16_t>(code));
+                Append(u' ');
                 return;
             default:
-                Chars[Size++] = static_cast<char16_t>(code);
+                Append(static_cast<char16_t>(code));
         }
     }
 
     void AppendFragment(uint8_t index) {
-        for (char16_t c : FragmentTable[index]) Chars[Size++] = c;
+        if constexpr (KeepText) {
+            for (char16_t c : FragmentTable[index]) Chars[Size++] = c;
+        } else {
+            Size += FragmentTable[index].size();
+        }
     }
 
-    char16_t Chars[MaxDecodedLength];
+    struct NoChars {};
+    [[no_unique_address]] std::conditional_t<KeepText, char16_t[MaxDecodedLength], NoChars> Chars;
     size_t Size = 0;
-    uint8_t Target;
+    uint8_t Target = 0;
 };
+
+// Bytes that lie in memory at a known stream position, taken from the
+// front and unscrambled one by one as they are taken.
+class TInPlaceBytes {
+  public:
+    TInPlaceBytes(std::span<const uint8_t> bytes, int64_t position)
+        : Bytes(bytes), Position(static_cast<uint32_t>(position)) {}
+
+    size_t Used() const { return At; }
+
+    bool Skip(size_t count) {
+        if (Bytes.size() - At < count) return false;
+        At += count;
+        return true;
+    }
+    bool Byte(uint8_t& byte) {
+        if (At == Bytes.size()) return false;
+        byte = Take();
+        return true;
+    }
+    bool Word(uint16_t& word) {
+        if (Bytes.size() - At < 2) return false;
+        const uint8_t low = Take();
+        word = static_cast<uint16_t>(low | (Take() << 8));
+        return true;
+    }
+
+  private:
+    uint8_t Take() {
+        const uint8_t byte = Bytes[At] ^ ScrambleKey(Position + static_cast<uint32_t>(At));
+        ++At;
+        return byte;
+    }
+
+    std::span<const uint8_t> Bytes;
+    uint32_t Position;
+    size_t At = 0;
+};
+
+// Decodes one text from bytes in memory; false when they end first.
+template <bool KeepText>
+bool DecodeInPlace(TInPlaceBytes& bytes, TTextDecoder<KeepText>& decoder) {
+    uint8_t target = 0;
+    if (!bytes.Byte(target)) return false;
+    decoder.Start(target);
+    uint16_t word = 0;
+    while (decoder.NeedsWord()) {
+        if (!bytes.Word(word)) return false;
+        decoder.AppendWord(word);
+    }
+    return true;
+}
+
+// Runs `decode` on the bytes the stream keeps in memory from its position
+// on, at most `most` of them, and moves the stream past what it used. When
+// they run out first (the end of a block or of the stream), or would reach
+// past the largest readable position, returns false with the stream where
+// it was: the reads through the stream give those cases their meaning.
+template <class Decode>
+bool DecodeWhereTheyLie(TStream& defs, size_t most, Decode decode) {
+    const int64_t start = defs.Position();
+    if (start < 0 || start > MaxReadPosition) return false;
+    std::span<const uint8_t> held = defs.View(most);
+    held = held.first(std::min<uint64_t>(held.size(), MaxReadPosition - start + 1));
+    TInPlaceBytes bytes(held, start);
+    if (!decode(bytes)) return false;
+    defs.Seek(start + static_cast<int64_t>(bytes.Used()));
+    return true;
+}
 
 // Reads the rest of a text's words in one piece and decodes them. No text
 // needs more words than it lacks characters, since every word adds at least
@@ -87,7 +186,8 @@ class TTextDecoder {
 // stream back where it was, when a word of the piece would start past the
 // largest readable position or the stream ends inside the piece: the
 // caller then reads word by word, which gives those cases their meaning.
-bool DecodeWordsInOnePiece(TStream& defs, TTextDecoder& decoder) {
+template <bool KeepText>
+bool DecodeWordsInOnePiece(TStream& defs, TTextDecoder<KeepText>& decoder) {
     const int64_t start = defs.Position();
     const size_t size = 2 * decoder.Missing();
     if (start + static_cast<int64_t>(size) - 2 > MaxReadPosition) return false;
@@ -105,30 +205,48 @@ bool DecodeWordsInOnePiece(TStream& defs, TTextDecoder& decoder) {
     return true;
 }
 
-// Decodes one packed text into `text`, reusing its memory.
-void DecodeInto(TStream& defs, std::u16string& text, uint8_t& target) {
-    TTextDecoder decoder(ReadUInt8(defs));
+// Decodes one text read through the stream.
+template <bool KeepText>
+void DecodeThroughStream(TStream& defs, TTextDecoder<KeepText>& decoder) {
+    decoder.Start(ReadUInt8(defs));
     if (decoder.NeedsWord()) DecodeWordsInOnePiece(defs, decoder);
     while (decoder.NeedsWord()) decoder.AppendWord(ReadUInt16(defs));
-    decoder.CopyTo(text);
-    target = decoder.FinalTarget();
+}
+
+template <bool KeepText>
+void DecodeOneText(TStream& defs, TTextDecoder<KeepText>& decoder) {
+    const bool decoded = DecodeWhereTheyLie(
+        defs, MaxTextBytes, [&](TInPlaceBytes& bytes) { return DecodeInPlace(bytes, decoder); });
+    if (!decoded) DecodeThroughStream(defs, decoder);
 }
 
 }  // namespace
 
 DecodedText DecodeText(TStream& defs) {
+    TTextDecoder<true> decoder;
+    DecodeOneText(defs, decoder);
     DecodedText decoded;
-    DecodeInto(defs, decoded.text, decoded.target);
+    decoder.CopyTo(decoded.text);
+    decoded.target = decoder.FinalTarget();
     return decoded;
 }
 
+// A record is decoded where it lies, in one pass over its bytes, whenever
+// it lies whole in one block: nearly always.
 void ReadEntry(TStream& defs, std::u16string& translation) {
-    uint8_t head[RecordHeadSize] = {};
-    ScrambledRead(defs, head, RecordHeadSize);
-    uint8_t target = 0;
-    DecodeInto(defs, translation, target);  // the first text, not used
-    DecodeInto(defs, translation, target);
-    if (translation.size() > target) translation.resize(target);
+    TTextDecoder<false> first;  // not used: only its end matters
+    TTextDecoder<true> second;
+    const bool decoded = DecodeWhereTheyLie(defs, MaxRecordBytes, [&](TInPlaceBytes& bytes) {
+        return bytes.Skip(RecordHeadSize) && DecodeInPlace(bytes, first) &&
+               DecodeInPlace(bytes, second);
+    });
+    if (!decoded) {
+        uint8_t head[RecordHeadSize] = {};
+        ScrambledRead(defs, head, RecordHeadSize);
+        DecodeThroughStream(defs, first);
+        DecodeThroughStream(defs, second);
+    }
+    second.CopyTo(translation, second.FinalTarget());
 }
 
 std::u16string ReadEntry(TStream& defs) {

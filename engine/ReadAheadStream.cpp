@@ -29,6 +29,14 @@ size_t TReadAheadStream::Read(uint8_t* buffer, size_t count) {
     return delivered;
 }
 
+std::span<const uint8_t> TReadAheadStream::View(size_t count) {
+    const int64_t start = Pos - Pos % static_cast<int64_t>(BlockSize);
+    const Block& block = BlockAt(start);
+    const size_t offset = static_cast<size_t>(Pos - start);
+    if (offset >= block.Size) return {};
+    return {block.Bytes.data() + offset, std::min(count, block.Size - offset)};
+}
+
 void TReadAheadStream::DiscardBuffer() {
     for (Block& block : Blocks) {
         block.Start = -1;

@@ -42,6 +42,9 @@ class TReadAheadStream : public TStream {
     void Seek(int64_t position) override;
     int64_t Position() const override { return Pos; }
     size_t Read(uint8_t* buffer, size_t count) override;
+    // Inside the block of the position: a read that crosses into the next
+    // block takes two views or a Read.
+    std::span<const uint8_t> View(size_t count) override;
     void DiscardBuffer() override;
     bool MayHaveChanged() override { return Source->MayHaveChanged(); }
 

@@ -22,4 +22,10 @@ size_t TReadOnlyMemoryStream::Read(uint8_t* buffer, size_t count) {
     return delivered;
 }
 
+std::span<const uint8_t> TReadOnlyMemoryStream::View(size_t count) {
+    if (Pos >= Size()) return {};
+    return Bytes.subspan(static_cast<size_t>(Pos))
+        .first(std::min(count, static_cast<size_t>(Size() - Pos)));
+}
+
 }  // namespace lexivane

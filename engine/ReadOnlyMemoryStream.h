@@ -19,6 +19,7 @@ class TReadOnlyMemoryStream : public TStream {
     void Seek(int64_t position) override;
     int64_t Position() const override { return Pos; }
     size_t Read(uint8_t* buffer, size_t count) override;
+    std::span<const uint8_t> View(size_t count) override;
 
     int64_t Size() const { return static_cast<int64_t>(Bytes.size()); }
 

@@ -1,7 +1,10 @@
 // Scrambled reads: check the position, read, unscramble only a full read.
+// Bytes the stream keeps in memory are unscrambled straight from there into
+// the caller's buffer: one pass instead of a copy and then a pass.
 #include "ScrambledRead.h"
 
 #include <limits>
+#include <span>
 
 #include "Errors.h"
 #include "Scramble.h"
@@ -11,6 +14,12 @@ namespace lexivane {
 bool ScrambledRead(TStream& stream, uint8_t* buffer, size_t count) {
     const int64_t position = stream.Position();
     if (position < 0 || position > std::numeric_limits<int32_t>::max()) throw RangeError();
+    const std::span<const uint8_t> held = stream.View(count);
+    if (held.size() == count) {
+        ScrambleCopy(held.data(), buffer, count, static_cast<uint32_t>(position));
+        stream.Seek(position + static_cast<int64_t>(count));
+        return true;
+    }
     if (stream.Read(buffer, count) < count) return false;
     Scramble(buffer, count, static_cast<uint32_t>(position));
     return true;

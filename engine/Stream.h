@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace lexivane {
 
@@ -22,6 +23,14 @@ class TStream {
     // what was delivered. Returns the number of bytes delivered, which is
     // short at the end of the stream.
     virtual size_t Read(uint8_t* buffer, size_t count) = 0;
+
+    // The bytes from the current position on, up to `count` of them, where
+    // the stream keeps them in memory (reading them in first if that is how
+    // it works), without moving the position: fewer where its block or its
+    // end comes first, none when it keeps nothing in memory. A reader can
+    // then decode them where they lie instead of copying them out first.
+    // Valid until the next call on the stream.
+    virtual std::span<const uint8_t> View(size_t /*count*/) { return {}; }
 
     // Forgets any bytes read ahead of the reader, so that the next read sees
     // the source as it is now. A stream that keeps nothing does nothing.

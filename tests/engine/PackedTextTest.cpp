@@ -2,12 +2,14 @@
 // comma and semicolon codes that raise Target, and the entry record.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Errors.h"
 #include "MemoryStream.h"
 #include "PackedText.h"
+#include "ReadAheadStream.h"
 #include "TestData.h"
 
 namespace lexivane {
@@ -127,6 +129,48 @@ TEST(PackedTextTest, WordCutByTheEndOfTheStreamKeepsItsByteRaw) {
 TEST(PackedTextTest, ReadEntrySkipsHeadAndFirstText) {
     TMemoryStream record = StreamAt20(testdata::EntryRecord(u"Hund, der; Hunde"));
     EXPECT_EQ(ReadEntry(record), u"Hund, der; Hunde");
+}
+
+// A stream that keeps nothing in memory for a reader to look at.
+class TUnviewedStream : public TStream {
+  public:
+    explicit TUnviewedStream(TStream& source) : Source(source) {}
+    void Seek(int64_t position) override { Source.Seek(position); }
+    int64_t Position() const override { return Source.Position(); }
+    size_t Read(uint8_t* buffer, size_t count) override { return Source.Read(buffer, count); }
+
+  private:
+    TStream& Source;
+};
+
+// A record is decoded where it lies in memory when it can be, through the
+// stream otherwise (a stream without memory, a record across the end of a
+// read-ahead block): the same translation and the same end either way.
+TEST(PackedTextTest, RecordDecodedInPlaceOrThroughTheStreamAlike) {
+    const std::u16string translation = u"Hund, der; Hunde. Hündin";
+    const Bytes record = testdata::EntryRecord(translation);
+    constexpr int64_t Block = TReadAheadStream::BlockSize;
+    for (const int64_t at : {int64_t{20}, Block - 30, Block - 8, Block - 1, Block}) {
+        SCOPED_TRACE(at);
+        Bytes bytes(static_cast<size_t>(at), 0);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        bytes.resize(bytes.size() + 16, 0);
+        auto memory = std::make_unique<TMemoryStream>();
+        memory->Write(testdata::Scrambled(bytes));
+        TUnviewedStream unviewed(*memory);
+        const int64_t end = at + static_cast<int64_t>(record.size());
+
+        unviewed.Seek(at);
+        EXPECT_EQ(ReadEntry(unviewed), translation);
+        EXPECT_EQ(unviewed.Position(), end);
+        memory->Seek(at);
+        EXPECT_EQ(ReadEntry(*memory), translation);
+        EXPECT_EQ(memory->Position(), end);
+        TReadAheadStream readAhead(std::move(memory));
+        readAhead.Seek(at);
+        EXPECT_EQ(ReadEntry(readAhead), translation);
+        EXPECT_EQ(readAhead.Position(), end);
+    }
 }
 
 }  // namespace

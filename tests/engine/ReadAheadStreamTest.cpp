@@ -3,7 +3,9 @@
 // until discarded, and never take a short block for the end of the source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Errors.h"
@@ -81,6 +83,17 @@ TEST(ReadAheadStreamTest, DeliversWhatTheSourceHoldsAnywhere) {
         EXPECT_EQ(ReadAt(*stream, read.position, read.count),
                   ReadAt(plain, read.position, read.count));
         EXPECT_EQ(stream->Position(), plain.Position());
+
+        // In place it shows what a read gives, up to the end of the block.
+        stream->Seek(read.position);
+        const std::span<const uint8_t> held = stream->View(read.count);
+        const int64_t blockEnd = std::min<int64_t>((read.position / Block + 1) * Block,
+                                                   static_cast<int64_t>(bytes.size()));
+        const size_t inBlock = static_cast<size_t>(
+            std::clamp<int64_t>(blockEnd - read.position, 0, static_cast<int64_t>(read.count)));
+        EXPECT_EQ(std::vector<uint8_t>(held.begin(), held.end()),
+                  ReadAt(plain, read.position, inBlock));
+        EXPECT_EQ(stream->Position(), read.position);
     }
 }
 
