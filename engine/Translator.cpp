@@ -12,12 +12,14 @@
 //    answers NoBucketEntries: there is nothing to list for any bucket.
 #include "Translator.h"
 
+#include <atomic>
 #include <filesystem>
 #include <limits>
 #include <system_error>
 #include <utility>
 
 #include "BucketHash.h"
+#include "CandidateMatch.h"
 #include "CheckedMath.h"
 #include "Cp1252.h"
 #include "Errors.h"
@@ -45,14 +47,13 @@ bool RegularFileExists(const std::filesystem::path& path) {
     return std::filesystem::is_regular_file(path, error);
 }
 
-// Whether the candidate, read as Windows-1252 text, begins with prefix;
-// compared code unit by code unit without building the text.
-bool BeginsWith(std::string_view candidate, std::u16string_view prefix) {
-    if (candidate.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (Cp1252ToUtf16(static_cast<uint8_t>(candidate[i])) != prefix[i]) return false;
-    }
-    return true;
+const std::u16string NoText;
+
+// Numbers for the states of definitions files, never handed out twice in a
+// process, so that a state number says which translator it came from too.
+uint64_t NewFileState() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 uint32_t SuffixLength(uint32_t length) { return length > 3 ? length - 3 : 0; }
@@ -86,6 +87,7 @@ TTranslator::~TTranslator() = default;
 void TTranslator::SetDefinitionFile(const std::filesystem::path& path) {
     if (path == FDefinitionsFile) return;
     FDefinitionsFile = path;
+    FileState = NewFileState();
     DefFile.reset();
     if (RegularFileExists(FDefinitionsFile)) {
         DefFile = std::make_unique<TReadAheadStream>(
@@ -94,9 +96,21 @@ void TTranslator::SetDefinitionFile(const std::filesystem::path& path) {
 }
 
 TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
+    CheckDefinitionFile();
+    return Translate(originalWord, FileChecked{});
+}
+
+uint64_t TTranslator::CheckDefinitionFile() {
+    if (!DefFile || DefFile->MayHaveChanged()) {
+        if (DefFile) DefFile->DiscardBuffer();
+        FileState = NewFileState();
+    }
+    return FileState;
+}
+
+TranslateResult TTranslator::Translate(std::u16string_view originalWord, FileChecked) {
     TransCount = 0;
     if (!DefFile) return TranslateResult::NoBucketEntries;
-    if (DefFile->MayHaveChanged()) DefFile->DiscardBuffer();  // another process wrote it
 
     const BucketTables tables = ReadDirectory(BucketHash(originalWord));
     if (tables.TableStart == tables.TableEnd) return TranslateResult::NoBucketEntries;
@@ -110,14 +124,14 @@ TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
                                                                    : TranslateResult::NoMatch;
 }
 
-std::u16string TTranslator::GetKword(int32_t index) const {
-    if (index > TransCount) return {};
+const std::u16string& TTranslator::GetKword(int32_t index) const {
+    if (index > TransCount) return NoText;
     if (index < 1 || index > MaxResults) throw RangeError();
     return Kword[index - 1];
 }
 
-std::u16string TTranslator::GetTranslation(int32_t index) const {
-    if (index > TransCount) return {};
+const std::u16string& TTranslator::GetTranslation(int32_t index) const {
+    if (index > TransCount) return NoText;
     if (index < 1 || index > MaxResults) throw RangeError();
     return Translations[index - 1];
 }
@@ -175,14 +189,14 @@ TTranslator::LengthGroup TTranslator::SkipToGroup(const BucketHead& head, size_t
 bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
                                   const LengthGroup& group) {
     std::string candidate = Utf16ToCp1252(originalWord);
-    const std::u16string_view prefix = originalWord.substr(0, originalWord.find(u' '));
+    const std::u16string_view prefix = MatchedPrefix(originalWord);
     uint32_t entryNo = group.FirstEntryNo;
     bool found = false;
     for (uint16_t remaining = group.Count; remaining > 0; --remaining) {
         if (candidate.size() > 3) {
             ReadIndex(reinterpret_cast<uint8_t*>(candidate.data()) + 3, candidate.size() - 3);
         }
-        if (!prefix.empty() && BeginsWith(candidate, prefix)) {
+        if (CandidateMatches(std::string_view(candidate), prefix)) {
             SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
             ReadEntry(*DefFile, NextTranslation);
             StoreResult(candidate);

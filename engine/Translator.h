@@ -51,12 +51,26 @@ class TTranslator {
 
     // One lookup; refills the result store. Throws RangeError or
     // OverflowError on corrupt data; results stored before that stay counted.
+    // Looks first whether the definitions file changed (CheckDefinitionFile).
     TranslateResult Translate(std::u16string_view originalWord);
+
+    // Asks the system once whether the definitions file may have changed
+    // since the last look (another process may rewrite it at any time) and
+    // forgets the bytes read ahead of it if so. Returns a number that stays
+    // the same from one call to the next, on this translator, only while the
+    // same definitions file is open and seen unchanged; no other translator
+    // ever returns it.
+    uint64_t CheckDefinitionFile();
+    // Translate without the look, for a caller that has just made it and
+    // makes several lookups that belong together (a word search).
+    struct FileChecked {};
+    TranslateResult Translate(std::u16string_view originalWord, FileChecked);
 
     int32_t ResultsCount() const { return TransCount; }
     // 1-based; "" above ResultsCount(); RangeError outside 1..MaxResults.
-    std::u16string GetKword(int32_t index) const;
-    std::u16string GetTranslation(int32_t index) const;
+    // The stored text itself, valid until the next lookup.
+    const std::u16string& GetKword(int32_t index) const;
+    const std::u16string& GetTranslation(int32_t index) const;
 
   private:
     explicit TTranslator(std::unique_ptr<TStream> indexImage);
@@ -98,6 +112,7 @@ class TTranslator {
     std::unique_ptr<TStream> DefFile;
     std::unique_ptr<TStream> IndFile;
     std::filesystem::path FDefinitionsFile;
+    uint64_t FileState = 0;  // see CheckDefinitionFile
 };
 
 }  // namespace lexivane

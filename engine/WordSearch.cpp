@@ -30,8 +30,8 @@ std::u16string LowerCaseOf(std::u16string_view letters) {
 // The results of the last lookup whose translation is not empty.
 void AppendListed(const TTranslator& translator, std::vector<SearchRow>& rows) {
     for (int32_t j = 1; j <= translator.ResultsCount(); ++j) {
-        std::u16string translation = translator.GetTranslation(j);
-        if (!translation.empty()) rows.emplace_back(translator.GetKword(j), std::move(translation));
+        const std::u16string& translation = translator.GetTranslation(j);
+        if (!translation.empty()) rows.emplace_back(translator.GetKword(j), translation);
     }
 }
 
@@ -49,8 +49,15 @@ std::u16string SearchedLetters(std::u16string_view typed) {
 }
 
 void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows) {
-    std::u16string word = SearchedLetters(typed);
+    const std::u16string word = SearchedLetters(typed);
     if (word.empty()) return;
+    translator.CheckDefinitionFile();
+    ListPasses(translator, word, rows);
+}
+
+void ListPasses(TTranslator& translator, std::u16string_view searched,
+                std::vector<SearchRow>& rows) {
+    std::u16string word(searched);
     // Pass n lists the headwords of exactly n characters. Every pass looks
     // in the same bucket (padding spaces hash as absent characters), so a
     // bucket without entries has none for any pass, and once a pass has
@@ -58,7 +65,7 @@ void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<
     // longest headword: the passes after it would list nothing.
     bool reachedBucketLengths = false;
     for (size_t n = word.size(); n <= LongestWord; ++n, word.push_back(u' ')) {
-        const TranslateResult result = translator.Translate(word);
+        const TranslateResult result = translator.Translate(word, TTranslator::FileChecked{});
         if (result == TranslateResult::Found) AppendListed(translator, rows);
         if (result == TranslateResult::NoBucketEntries) return;
         if (result == TranslateResult::LengthOutOfRange) {

@@ -43,7 +43,20 @@ std::u16string SearchedLetters(std::u16string_view typed);
 // Appends the rows that typing `typed` lists. A lookup that raises ends the
 // search: the rows of the passes before it stay appended and the exception
 // propagates.
+//
+// The definitions file is checked for changes once, before the first pass,
+// not before each of the up to 30 lookups: the passes are one answer to one
+// keystroke, and a file rewritten while they run is no more seen by a check
+// between two of them than by the next keystroke's search, which checks
+// again. A check is a system call; on a search of a few rows, one for each
+// pass cost more than all the rest of the work.
 void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows);
+
+// SearchWord's passes for `searched` (SearchedLetters of what was typed, not
+// empty), on a translator whose definitions file the caller has just
+// checked for this search (TTranslator::CheckDefinitionFile).
+void ListPasses(TTranslator& translator, std::u16string_view searched,
+                std::vector<SearchRow>& rows);
 
 // Whether typing `typed`, given as SearchedLetters gives it, lists
 // `headword`.
