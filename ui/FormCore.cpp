@@ -167,15 +167,14 @@ void FormCore::EditWordChange() {
 }
 
 void FormCore::ListHeadwordsBeginningWith(const std::u16string& word) {
-    std::vector<SearchRow> found;
     // A failed lookup ends the search, but the rows found before it are shown
     // and counted, as they would be had each been added on its own.
     const auto show = [&] {
-        view.AddRows(found);
+        view.AddRows(typing.Rows());
         view.SetStatusText(EntriesText(view.RowCount()));
     };
     try {
-        SearchWord(*translator, word, found);
+        typing.Search(*translator, word);
     } catch (...) {
         show();
         throw;

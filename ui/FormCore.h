@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "FormView.h"
+#include "TypingSearch.h"
 
 namespace lexivane {
 
@@ -100,6 +101,8 @@ class FormCore {
     FormCoreOptions options;
     std::filesystem::path dataPath;
     std::unique_ptr<TTranslator> translator;
+    // The last search's rows, which the next keystroke may narrow.
+    TypingSearch typing;
 };
 
 // The text shown for an exception caught in flight.
