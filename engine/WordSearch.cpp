@@ -28,11 +28,17 @@ std::u16string LowerCaseOf(std::u16string_view letters) {
 }
 
 // The results of the last lookup whose translation is not empty.
-void AppendListed(const TTranslator& translator, std::vector<SearchRow>& rows) {
+void HandListed(const TTranslator& translator, const RowSink& sink) {
     for (int32_t j = 1; j <= translator.ResultsCount(); ++j) {
         const std::u16string& translation = translator.GetTranslation(j);
-        if (!translation.empty()) rows.emplace_back(translator.GetKword(j), translation);
+        if (!translation.empty()) sink(translator.GetKword(j), translation);
     }
+}
+
+RowSink AppendTo(std::vector<SearchRow>& rows) {
+    return [&rows](std::u16string_view headword, std::u16string_view translation) {
+        rows.emplace_back(headword, translation);
+    };
 }
 
 }  // namespace
@@ -49,14 +55,22 @@ std::u16string SearchedLetters(std::u16string_view typed) {
 }
 
 void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows) {
+    SearchWord(translator, typed, AppendTo(rows));
+}
+
+void SearchWord(TTranslator& translator, std::u16string_view typed, const RowSink& sink) {
     const std::u16string word = SearchedLetters(typed);
     if (word.empty()) return;
     translator.CheckDefinitionFile();
-    ListPasses(translator, word, rows);
+    ListPasses(translator, word, sink);
 }
 
 void ListPasses(TTranslator& translator, std::u16string_view searched,
                 std::vector<SearchRow>& rows) {
+    ListPasses(translator, searched, AppendTo(rows));
+}
+
+void ListPasses(TTranslator& translator, std::u16string_view searched, const RowSink& sink) {
     std::u16string word(searched);
     // Pass n lists the headwords of exactly n characters. Every pass looks
     // in the same bucket (padding spaces hash as absent characters), so a
@@ -66,7 +80,7 @@ void ListPasses(TTranslator& translator, std::u16string_view searched,
     bool reachedBucketLengths = false;
     for (size_t n = word.size(); n <= LongestWord; ++n, word.push_back(u' ')) {
         const TranslateResult result = translator.Translate(word, TTranslator::FileChecked{});
-        if (result == TranslateResult::Found) AppendListed(translator, rows);
+        if (result == TranslateResult::Found) HandListed(translator, sink);
         if (result == TranslateResult::NoBucketEntries) return;
         if (result == TranslateResult::LengthOutOfRange) {
             if (reachedBucketLengths) return;

@@ -21,6 +21,7 @@
 // "a-b", "3-D" and "'hood" by nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,11 +53,21 @@ std::u16string SearchedLetters(std::u16string_view typed);
 // pass cost more than all the rest of the work.
 void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows);
 
+// Called with each row as the search lists it; the texts are the
+// translator's own, valid during the call only.
+using RowSink = std::function<void(std::u16string_view headword, std::u16string_view translation)>;
+
+// SearchWord handing the rows to `sink` as each lookup's are listed instead
+// of keeping them: a caller that only passes them on copies nothing. The
+// rows of a lookup that raises are not handed on, as they are not appended.
+void SearchWord(TTranslator& translator, std::u16string_view typed, const RowSink& sink);
+
 // SearchWord's passes for `searched` (SearchedLetters of what was typed, not
 // empty), on a translator whose definitions file the caller has just
 // checked for this search (TTranslator::CheckDefinitionFile).
 void ListPasses(TTranslator& translator, std::u16string_view searched,
                 std::vector<SearchRow>& rows);
+void ListPasses(TTranslator& translator, std::u16string_view searched, const RowSink& sink);
 
 // Whether typing `typed`, given as SearchedLetters gives it, lists
 // `headword`.
