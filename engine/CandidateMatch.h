@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "Cp1252.h"
@@ -32,6 +34,22 @@ bool CandidateMatches(std::basic_string_view<Unit> candidate, std::u16string_vie
         if (CandidateUnit(candidate[i]) != prefix[i]) return false;
     }
     return true;
+}
+
+// The prefix as stored bytes hold it, to compare a candidate's bytes with it
+// where they lie: the code page gives every character at most one byte and
+// every byte one character, so the bytes begin with these exactly when the
+// candidate begins with the prefix. Nothing when the prefix is empty or has
+// a character without a byte: no candidate begins with it then.
+inline std::optional<std::string> PrefixBytes(std::u16string_view prefix) {
+    if (prefix.empty()) return std::nullopt;
+    std::string bytes;
+    for (char16_t c : prefix) {
+        const std::optional<uint8_t> byte = Utf16ToCp1252(c);
+        if (!byte) return std::nullopt;
+        bytes.push_back(static_cast<char>(*byte));
+    }
+    return bytes;
 }
 
 }  // namespace lexivane

@@ -6,6 +6,7 @@
 #include "PackedText.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <span>
 #include <type_traits>
@@ -30,6 +31,56 @@ constexpr size_t MaxDecodedLength = MaxTextLength - 1 + 6;
 constexpr size_t MaxTextBytes = 1 + 2 * MaxTextLength;
 constexpr size_t MaxRecordBytes = RecordHeadSize + 2 * MaxTextBytes;
 
+// What one code of a word appends: up to three characters, and whether it
+// raises the target. Tables of them, built once from the rules in
+// PackedText.h, turn a word into two table look-ups.
+struct Piece {
+    std::array<char16_t, 3> chars{};
+    uint8_t size = 0;
+    bool raisesTarget = false;
+};
+
+// CodeText of a code of 32 or more (or of a 5-bit code).
+constexpr Piece CodePiece(uint8_t code) {
+    Piece piece;
+    if (code == FullStopCode) {
+        piece.chars[0] = u'.';
+        piece.size = 1;
+    } else if (code == CommaCode || code == SemicolonCode) {
+        // Its following space is not counted in the declared length.
+        piece.chars = {static_cast<char16_t>(code), u' ', 0};
+        piece.size = 2;
+        piece.raisesTarget = true;
+    } else {
+        piece.chars[0] = static_cast<char16_t>(code);
+        piece.size = 1;
+    }
+    return piece;
+}
+
+constexpr Piece FragmentPiece(uint8_t index) {
+    Piece piece;
+    for (char16_t c : FragmentTable[index]) piece.chars[piece.size++] = c;
+    return piece;
+}
+
+// The low byte of a bit-15 word.
+constexpr std::array<Piece, 256> LowPieces = [] {
+    std::array<Piece, 256> pieces{};
+    for (size_t low = 0; low < pieces.size(); ++low) {
+        pieces[low] = low >= FragmentTable.size() ? CodePiece(static_cast<uint8_t>(low))
+                                                  : FragmentPiece(static_cast<uint8_t>(low));
+    }
+    return pieces;
+}();
+
+// The high seven bits of a bit-15 word: as the low byte, but 0 is nothing.
+constexpr std::array<Piece, 128> HighPieces = [] {
+    std::array<Piece, 128> pieces{};
+    for (size_t high = 1; high < pieces.size(); ++high) pieces[high] = LowPieces[high];
+    return pieces;
+}();
+
 // One text being decoded. With KeepText, its characters go into a fixed
 // array: no allocation and no capacity check for each character. Without,
 // only its length and target are followed: the first text of a record is
@@ -53,60 +104,36 @@ class TTextDecoder {
 
     void AppendWord(uint16_t word) {
         if ((word & PackedWordFlag) == 0) {
-            AppendCode(word & 0x1F);
-            AppendCode((word >> 5) & 0x1F);
-            AppendCode((word >> 10) & 0x1F);
+            AppendFiveBitCode(word & 0x1F);
+            AppendFiveBitCode((word >> 5) & 0x1F);
+            AppendFiveBitCode((word >> 10) & 0x1F);
             return;
         }
-        const uint8_t low = word & 0xFF;
-        const uint8_t high = (word >> 8) & 0x7F;
-        if (low >= FragmentTable.size()) {
-            AppendCode(low);
-        } else {
-            AppendFragment(low);
-        }
-        if (high >= FragmentTable.size()) {
-            AppendCode(high);
-        } else if (high != 0) {
-            AppendFragment(high);
-        }
+        Append(LowPieces[word & 0xFF]);
+        Append(HighPieces[(word >> 8) & 0x7F]);
     }
 
   private:
-    void Append(char16_t c) {
-        if constexpr (KeepText) Chars[Size] = c;
+    // No five-bit code is a comma or a semicolon.
+    void AppendFiveBitCode(uint8_t code) {
+        if constexpr (KeepText) Chars[Size] = code == FullStopCode ? u'.' : code;
         ++Size;
     }
 
-    // A comma or semicolon also raises the target, since its following
-    // space is not counted in the declared length.
-    void AppendCode(uint8_t code) {
-        switch (code) {
-            case FullStopCode:
-                Append(u'.');
-                return;
-            case CommaCode:
-            case SemicolonCode:
-                if (Target == MaxTextLength) throw OverflowError();
-                ++Target;
-                Append(static_cast<char16_t>(code));
-                Append(u' ');
-                return;
-            default:
-                Append(static_cast<char16_t>(code));
+    void Append(const Piece& piece) {
+        if (piece.raisesTarget) {
+            if (Target == MaxTextLength) throw OverflowError();
+            ++Target;
         }
-    }
-
-    void AppendFragment(uint8_t index) {
-        if constexpr (KeepText) {
-            for (char16_t c : FragmentTable[index]) Chars[Size++] = c;
-        } else {
-            Size += FragmentTable[index].size();
-        }
+        // All three characters, whatever the piece's size: the array has
+        // room for them past the longest text.
+        if constexpr (KeepText) std::copy_n(piece.chars.data(), 3, Chars + Size);
+        Size += piece.size;
     }
 
     struct NoChars {};
-    [[no_unique_address]] std::conditional_t<KeepText, char16_t[MaxDecodedLength], NoChars> Chars;
+    [[no_unique_address]] std::conditional_t<KeepText, char16_t[MaxDecodedLength + 2], NoChars>
+        Chars;
     size_t Size = 0;
     uint8_t Target = 0;
 };

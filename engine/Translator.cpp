@@ -12,9 +12,12 @@
 //    answers NoBucketEntries: there is nothing to list for any bucket.
 #include "Translator.h"
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -28,6 +31,7 @@
 #include "PackedText.h"
 #include "ReadAheadStream.h"
 #include "ReadOnlyMemoryStream.h"
+#include "Scramble.h"
 #include "ScrambledRead.h"
 
 namespace lexivane {
@@ -190,6 +194,17 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
                                   const LengthGroup& group) {
     std::string candidate = Utf16ToCp1252(originalWord);
     const std::u16string_view prefix = MatchedPrefix(originalWord);
+    const size_t suffixSize = SuffixLength(static_cast<uint32_t>(candidate.size()));
+    const int64_t groupAt = IndFile->Position();
+    const size_t groupSize = size_t{group.Count} * suffixSize;
+    const std::span<const uint8_t> suffixes = IndFile->View(groupSize);
+    if (suffixes.size() == groupSize && groupAt + static_cast<int64_t>(groupSize) <=
+                                            int64_t{std::numeric_limits<int32_t>::max()} + 1) {
+        const bool found =
+            MatchSuffixesInPlace(candidate, prefix, suffixes, groupAt, tableStart, group);
+        IndFile->Seek(groupAt + static_cast<int64_t>(groupSize));
+        return found;
+    }
     uint32_t entryNo = group.FirstEntryNo;
     bool found = false;
     for (uint16_t remaining = group.Count; remaining > 0; --remaining) {
@@ -203,6 +218,41 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
             found = true;
         }
         entryNo = CheckedAdd(entryNo, 1);
+    }
+    return found;
+}
+
+// MatchCandidates over the group's suffixes where they lie in the image:
+// each compared with the prefix byte by byte as it is unscrambled, and only
+// a match unscrambled whole into the candidate.
+bool TTranslator::MatchSuffixesInPlace(std::string& candidate, std::u16string_view prefix,
+                                       std::span<const uint8_t> suffixes, int64_t groupAt,
+                                       uint32_t tableStart, const LengthGroup& group) {
+    const std::optional<std::string> wanted = PrefixBytes(prefix);
+    // The first three characters are the word's own in every candidate.
+    const size_t head = std::min<size_t>(3, candidate.size());
+    const bool anyMatch = wanted && wanted->size() <= candidate.size() &&
+                          candidate.compare(0, std::min(head, wanted->size()), *wanted, 0,
+                                            std::min(head, wanted->size())) == 0;
+    const size_t suffixSize = candidate.size() - head;
+    uint32_t entryNo = group.FirstEntryNo;
+    bool found = false;
+    for (size_t k = 0; k < group.Count; ++k, entryNo = CheckedAdd(entryNo, 1)) {
+        if (!anyMatch) continue;
+        const uint8_t* suffix = suffixes.data() + k * suffixSize;
+        const auto at = static_cast<uint32_t>(groupAt + static_cast<int64_t>(k * suffixSize));
+        bool matches = true;
+        for (size_t i = head; i < wanted->size() && matches; ++i) {
+            const auto stored =
+                static_cast<uint8_t>(suffix[i - head] ^ ScrambleKey(at + (i - head)));
+            matches = stored == static_cast<uint8_t>((*wanted)[i]);
+        }
+        if (!matches) continue;
+        ScrambleCopy(suffix, reinterpret_cast<uint8_t*>(candidate.data()) + head, suffixSize, at);
+        SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
+        ReadEntry(*DefFile, NextTranslation);
+        StoreResult(candidate);
+        found = true;
     }
     return found;
 }

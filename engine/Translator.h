@@ -100,6 +100,9 @@ class TTranslator {
     LengthGroup SkipToGroup(const BucketHead& head, size_t length);
     bool MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
                          const LengthGroup& group);
+    bool MatchSuffixesInPlace(std::string& candidate, std::u16string_view prefix,
+                              std::span<const uint8_t> suffixes, int64_t groupAt,
+                              uint32_t tableStart, const LengthGroup& group);
     uint32_t ResolveEntryValue(uint32_t tableStart, uint32_t entryNo);
     void StoreResult(std::string_view kword);
 
