@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #endif
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -255,6 +257,31 @@ TEST(LookupToolTest, JsonAndTextEscapeControlCharacters) {
     const std::u16string text = u"a\"b\\c\nd\te\u0001\u00e9";
     EXPECT_EQ(JsonString(text), "\"a\\\"b\\\\c\\u000ad\\u0009e\\u0001\xC3\xA9\"");
     EXPECT_EQ(VisibleText(text), "a\"b\\\\c\\nd\\te\\x01\xC3\xA9");
+}
+
+// Rows printed as they are found give the bytes of the whole result
+// formatted at once, in both forms, with and without an error.
+TEST(LookupToolTest, StreamedSearchPrintsWhatTheWholeResultWould) {
+    WordResult result;
+    result.word = u"ab";
+    result.rows = {{u"ab", u"x=y\tz\u00e9\U0001F600"}, {u"a=b", u"\u007f\\"}};
+    for (const bool json : {false, true}) {
+        for (const bool failed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "json " << json << ", error " << failed);
+            result.error = failed ? std::optional<std::string>("Range check error") : std::nullopt;
+            std::FILE* file = std::tmpfile();
+            ASSERT_NE(file, nullptr);
+            SearchPrinter printer(file, json);
+            printer.Begin(result.word);
+            for (const auto& [key, value] : result.rows) printer.Row(key, value);
+            printer.End(result.error);
+            std::string printed(static_cast<size_t>(std::ftell(file)), '\0');
+            std::rewind(file);
+            ASSERT_EQ(std::fread(printed.data(), 1, printed.size(), file), printed.size());
+            std::fclose(file);
+            EXPECT_EQ(printed, json ? FormatJson(result, false) : FormatText(result, false));
+        }
+    }
 }
 
 }  // namespace

@@ -140,13 +140,24 @@ int main(int argc, char** argv) {
     }
 
     int exitCode = 0;
+    SearchPrinter printer(stdout, options.json);
     for (const std::string& word : options.words) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
-        const WordResult result =
-            options.exact ? LookUpExactly(*translator, text) : SearchWord(*translator, text);
-        const std::string shown =
-            options.json ? FormatJson(result, options.exact) : FormatText(result, options.exact);
-        std::fputs(shown.c_str(), stdout);
+        WordResult result;
+        if (options.exact) {
+            result = LookUpExactly(*translator, text);
+            const std::string shown =
+                options.json ? FormatJson(result, true) : FormatText(result, true);
+            std::fputs(shown.c_str(), stdout);
+        } else {
+            // The rows go out as the search finds them; none is kept.
+            printer.Begin(PlainLetters(text));
+            result = StreamSearch(*translator, text,
+                                  [&printer](std::u16string_view key, std::u16string_view value) {
+                                      printer.Row(key, value);
+                                  });
+            printer.End(result.error);
+        }
         if (result.error) {
             if (!options.json) {
                 std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(),

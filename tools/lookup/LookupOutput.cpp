@@ -2,7 +2,10 @@
 #include "LookupOutput.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 
 #include "mkdata/Utf8.h"
 
@@ -15,34 +18,29 @@ std::string Hex(const char* format, unsigned value) {
     return buffer;
 }
 
-// Text without escapes, as UTF-8; ASCII, nearly all of it, as it is.
-void AppendPlain(std::u16string_view text, std::string& out) {
-    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
-        out.append(text.begin(), text.end());
-    } else {
-        out += EncodeUtf8(text);
-    }
-}
-
 // The escapes of VisibleText, "=" too when `equalsSign` is set, appended
-// to `out`; runs of plain characters go in one piece.
+// to `out`: printable ASCII, nearly every character, one at a time as it
+// is; other characters from U+0080 up in runs, as UTF-8.
 void AppendVisible(std::u16string_view text, bool equalsSign, std::string& out) {
-    size_t plainStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c >= 0x20 && c != u'\\' && c != 0x7F && !(equalsSign && c == u'=')) continue;
-        AppendPlain(text.substr(plainStart, i - plainStart), out);
-        plainStart = i + 1;
-        if (c == u'\n')
+        if (c >= 0x20 && c < 0x7F && c != u'\\' && !(equalsSign && c == u'=')) {
+            out.push_back(static_cast<char>(c));
+        } else if (c >= 0x80) {
+            size_t end = i + 1;
+            while (end < text.size() && text[end] >= 0x80) ++end;
+            AppendUtf8(text.substr(i, end - i), out);
+            i = end - 1;
+        } else if (c == u'\n') {
             out += "\\n";
-        else if (c == u'\t')
+        } else if (c == u'\t') {
             out += "\\t";
-        else if (c == u'\\')
+        } else if (c == u'\\') {
             out += "\\\\";
-        else
+        } else {
             out += Hex("\\x%02x", c);
+        }
     }
-    AppendPlain(text.substr(plainStart), out);
 }
 
 std::string Visible(std::u16string_view text, bool equalsSign) {
@@ -51,18 +49,39 @@ std::string Visible(std::u16string_view text, bool equalsSign) {
     return out;
 }
 
+// One row of a JSON list, with the separator before every row but the first.
+void AppendJsonRow(std::u16string_view key, std::u16string_view value, bool first,
+                   std::string& out) {
+    if (!first) out += ", ";
+    out += '[';
+    out += JsonString(key);
+    out += ", ";
+    out += JsonString(value);
+    out += ']';
+}
+
 std::string JsonRows(const WordResult& result) {
     std::string text = "[";
     for (size_t k = 0; k < result.rows.size(); ++k) {
-        if (k > 0) text += ", ";
-        text += '[';
-        text += JsonString(result.rows[k].first);
-        text += ", ";
-        text += JsonString(result.rows[k].second);
-        text += ']';
+        AppendJsonRow(result.rows[k].first, result.rows[k].second, k == 0, text);
     }
     return text + "]";
 }
+
+std::string JsonEnd(const std::optional<std::string>& error) {
+    std::string text;
+    if (error) text += ", \"error\": " + JsonString(ToUtf16(DecodeUtf8Lenient(*error)));
+    return text + "}\n";
+}
+
+void AppendTextRow(std::u16string_view key, std::u16string_view value, std::string& out) {
+    AppendVisible(key, true, out);
+    out += '=';
+    AppendVisible(value, false, out);
+    out += '\n';
+}
+
+std::string EntriesText(size_t rows) { return " Entries: " + std::to_string(rows) + "\n"; }
 
 }  // namespace
 
@@ -100,10 +119,7 @@ std::string FormatJson(const WordResult& result, bool exact) {
     } else {
         text += ", \"rows\": " + JsonRows(result);
     }
-    if (result.error) {
-        text += ", \"error\": " + JsonString(ToUtf16(DecodeUtf8Lenient(*result.error)));
-    }
-    return text + "}\n";
+    return text + JsonEnd(result.error);
 }
 
 std::string FormatText(const WordResult& result, bool exact) {
@@ -112,14 +128,32 @@ std::string FormatText(const WordResult& result, bool exact) {
     size_t plainSize = 0;
     for (const auto& [key, value] : result.rows) plainSize += key.size() + value.size() + 2;
     text.reserve(plainSize + 32);
-    for (const auto& [key, value] : result.rows) {
-        AppendVisible(key, true, text);
-        text += '=';
-        AppendVisible(value, false, text);
-        text += '\n';
-    }
-    text += " Entries: " + std::to_string(result.rows.size()) + "\n";
-    return text;
+    for (const auto& [key, value] : result.rows) AppendTextRow(key, value, text);
+    return text + EntriesText(result.rows.size());
 }
+
+SearchPrinter::SearchPrinter(std::FILE* out, bool json) : Out(out), Json(json) {}
+
+void SearchPrinter::Begin(std::u16string_view word) {
+    Rows = 0;
+    if (Json) Put("{\"word\": " + JsonString(word) + ", \"rows\": [");
+}
+
+void SearchPrinter::Row(std::u16string_view headword, std::u16string_view translation) {
+    Line.clear();
+    if (Json) {
+        AppendJsonRow(headword, translation, Rows == 0, Line);
+    } else {
+        AppendTextRow(headword, translation, Line);
+    }
+    Put(Line);
+    ++Rows;
+}
+
+void SearchPrinter::End(const std::optional<std::string>& error) {
+    Put(Json ? "]" + JsonEnd(error) : EntriesText(Rows));
+}
+
+void SearchPrinter::Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), Out); }
 
 }  // namespace lexivane::tools

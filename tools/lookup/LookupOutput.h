@@ -4,7 +4,11 @@
 // " Entries: N".
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "WordLookup.h"
 
@@ -25,5 +29,25 @@ std::string VisibleHeadword(std::u16string_view headword);
 std::string FormatJson(const WordResult& result, bool exact);
 
 std::string FormatText(const WordResult& result, bool exact);
+
+// A word search's output written as the rows are found, with no list of
+// them kept: the same bytes as FormatText or FormatJson of the whole
+// result. Begin, then Row for each row, then End.
+class SearchPrinter {
+  public:
+    SearchPrinter(std::FILE* out, bool json);
+
+    void Begin(std::u16string_view word);
+    void Row(std::u16string_view headword, std::u16string_view translation);
+    void End(const std::optional<std::string>& error);
+
+  private:
+    void Put(std::string_view text);
+
+    std::FILE* Out;
+    bool Json;
+    size_t Rows = 0;
+    std::string Line;  // one row's text; its memory serves every row
+};
 
 }  // namespace lexivane::tools

@@ -17,9 +17,20 @@ int32_t ReadableResults(const TTranslator& translator) {
 
 WordResult SearchWord(TTranslator& translator, std::u16string_view word) {
     WordResult result;
+    const WordResult streamed = StreamSearch(
+        translator, word, [&result](std::u16string_view key, std::u16string_view value) {
+            result.rows.emplace_back(key, value);
+        });
+    result.word = streamed.word;
+    result.error = streamed.error;
+    return result;
+}
+
+WordResult StreamSearch(TTranslator& translator, std::u16string_view word, const RowSink& row) {
+    WordResult result;
     result.word = PlainLetters(word);
     try {
-        lexivane::SearchWord(translator, result.word, result.rows);
+        lexivane::SearchWord(translator, result.word, row);
     } catch (const std::exception& error) {
         result.error = error.what();
     }

@@ -24,6 +24,10 @@ struct WordResult {
 };
 
 WordResult SearchWord(TTranslator& translator, std::u16string_view word);
+
+// SearchWord handing each row to `row` as the search lists it, keeping
+// none: the result holds the word and, after a raise, the error.
+WordResult StreamSearch(TTranslator& translator, std::u16string_view word, const RowSink& row);
 WordResult LookUpExactly(TTranslator& translator, std::u16string_view word);
 
 }  // namespace lexivane::tools

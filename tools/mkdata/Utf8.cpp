@@ -99,6 +99,11 @@ std::string EncodeUtf8(std::u32string_view text) {
 std::string EncodeUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
+    AppendUtf8(text, out);
+    return out;
+}
+
+void AppendUtf8(std::u16string_view text, std::string& out) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t unit = text[i];
         const bool high = unit >= 0xD800 && unit <= 0xDBFF;
@@ -112,7 +117,6 @@ std::string EncodeUtf8(std::u16string_view text) {
             AppendUtf8(unit, out);
         }
     }
-    return out;
 }
 
 std::u16string ToUtf16(std::u32string_view text) {

@@ -22,6 +22,10 @@ std::string EncodeUtf8(std::u32string_view text);
 // UTF-16 in; an unpaired surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 
+// EncodeUtf8 of UTF-16 text appended to `out`, for a writer that keeps one
+// buffer.
+void AppendUtf8(std::u16string_view text, std::string& out);
+
 // Code points below U+10000 only; larger ones become U+FFFD.
 std::u16string ToUtf16(std::u32string_view text);
 
