@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "FormView.h"
+#include "LanguageSetting.h"
 #include "TypingSearch.h"
 
 namespace lexivane {
@@ -33,10 +34,6 @@ struct FormCoreOptions {
     // The index image; empty for the built-in one. The engine copies it.
     std::span<const uint8_t> IndexImage;
 };
-
-// The saved choice of language: registry key and value name.
-inline constexpr char16_t LanguageKeyPath[] = u"Software\\Lexivane";
-inline constexpr char16_t LanguageValueName[] = u"Language";
 
 class FormCore {
   public:

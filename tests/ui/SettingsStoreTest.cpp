@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "LanguageSetting.h"
 #include "SettingsStore.h"
 
 namespace {
@@ -46,6 +47,25 @@ class SettingsStoreTest : public QObject {
     void init() {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
+    }
+
+    // The command-line tools read the saved language without Qt, from the
+    // file this store writes, found by the same rule.
+    void TheToolsReadWhatTheWindowSaved() {
+        for (const QString& value :
+             {QStringLiteral("German"), QStringLiteral(" odd = \"text\";"), QString()}) {
+            QCOMPARE(RegWriteString(File(), KeyPath, ValueName, value), 0);
+            QCOMPARE(QString::fromStdString(
+                         lexivane::SavedLanguageInSettings(Contents(File()).toStdString())),
+                     value);
+        }
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", Config().toUtf8());
+        QCOMPARE(CurrentUserSettingsFile(), Config() + QStringLiteral("/Lexivane/Lexivane.conf"));
+        qputenv("XDG_CONFIG_HOME", "relative/is/ignored");
+        QCOMPARE(CurrentUserSettingsFile(),
+                 QDir::homePath() + QStringLiteral("/.config/Lexivane/Lexivane.conf"));
+        qputenv("XDG_CONFIG_HOME", saved);
     }
 
     void WrittenValueReadsBackUnderItsKeyPath() {

@@ -29,10 +29,11 @@ QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, con
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QVariant>
 #include <cerrno>
+
+#include "UserSettingsFile.h"
 
 namespace {
 
@@ -137,9 +138,7 @@ int SetAsideIfCorrupt(const QString& file) {
 }  // namespace
 
 QString CurrentUserSettingsFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (folder.isEmpty()) return QString();
-    return folder + QStringLiteral("/Lexivane/Lexivane.conf");
+    return QFile::decodeName(lexivane::UserSettingsFile().native().c_str());
 }
 
 int RegWriteString(const QString& Root, const QString& KeyPath, const QString& ValueName,

@@ -21,7 +21,7 @@ QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, con
 
 #else
 
-// The current user's settings file: <configuration folder>/Lexivane/Lexivane.conf.
+// The current user's settings file (UserSettingsFile.h); empty when there is none.
 QString CurrentUserSettingsFile();
 
 // Root is the settings file. The result is 0 on success, else a

@@ -1,0 +1,20 @@
+// Where the window keeps the chosen language on systems without a registry:
+// <configuration folder>/Lexivane/Lexivane.conf, the configuration folder
+// being $XDG_CONFIG_HOME when it is an absolute path (a relative one is to
+// be ignored, as the XDG base directory rules say), else ~/.config. The
+// window's settings store writes the file; the tools read the saved
+// language from it.
+#pragma once
+
+#ifndef _WIN32
+
+#include <filesystem>
+
+namespace lexivane {
+
+// Empty when neither $XDG_CONFIG_HOME nor $HOME names a folder.
+std::filesystem::path UserSettingsFile();
+
+}  // namespace lexivane
+
+#endif
