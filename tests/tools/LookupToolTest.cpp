@@ -50,32 +50,59 @@ test::RunResult RunInShell(const std::string& script, const Args& arguments) {
 }
 #endif
 
-TEST(LookupToolTest, ExitCodes) {
+// Standard output holds only data: rows (a search's count goes to standard
+// error), the exact lookup's lines, or JSON. The exit code says whether a
+// row was found, as grep's does, and each kind of failure has its own.
+TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
     const std::string defs = Arg(Sample / "Files" / "German.dat");
     const std::string index = Arg(Sample / "index.img");
     const fs::path missing = fs::temp_directory_path() / "lexivane-nonexistent";
+    const std::string usage = RunProgram(Lookup, {"--help"}).out;
+    const std::string abInitio = "ab initio=von Anfang an\n";
     const struct {
         Args arguments;
         bool onSample;
+        std::string out;
+        std::string err;  // after "lexivane-lookup: " when it names a failure
         int exitCode;
     } cases[] = {
-        {{"house"}, true, 0},
-        {{"--exact", "nothinglikeit"}, true, 0},
-        {{"1234"}, true, 0},
-        {{}, true, 2},
-        {{"--bogus", "house"}, true, 2},
-        {{"--lang", "German", "house"}, true, 2},
-        {{"--lang", "German", "house"}, false, 0},
-        {{"--index", Arg(Sample), "--lang", "German", "house"}, false, 2},
-        {{"house"}, false, 2},
-        {{"--index", Arg(missing / "index.img"), "--defs", defs, "house"}, false, 2},
-        {{"--index", index, "--defs", Arg(missing / "German.dat"), "house"}, false, 2},
-        {{"--lang", "NoSuchLanguage", "house"}, false, 2},
+        {{"ab"}, true, abInitio, " Entries: 1\n", 0},
+        {{"zzz"}, true, "", " Entries: 0\n", 1},
+        {{"1234"}, true, "", " Entries: 0\n", 1},
+        {{"zzz", "ab"}, true, abInitio, " Entries: 0\n Entries: 1\n", 0},
+        {{"--exact", "ab"}, true, " Code: 2\n Entries: 0\n", "", 1},
+        {{"--exact", "ab initio"}, true, " Code: 0\n" + abInitio + " Entries: 1\n", "", 0},
+        {{"--json", "zzz"}, true, "{\"word\": \"zzz\", \"rows\": []}\n", "", 1},
+        {{"--index=" + index, "--defs=" + defs, "ab"}, false, abInitio, " Entries: 1\n", 0},
+        {{}, true, "", "no WORD given\n" + usage, 2},
+        {{"--bogus", "house"}, true, "", "unknown option --bogus\n" + usage, 2},
+        {{"--exact=yes", "house"}, true, "", "--exact takes no value\n" + usage, 2},
+        {{"house", "--lang="}, false, "", "--lang needs a value\n" + usage, 2},
+        {{"--lang", "German", "house"},
+         true,
+         "",
+         "give one of --defs FILE and --lang LANGUAGE, not both\n" + usage,
+         2},
+        {{"--index", Arg(missing / "index.img"), "--defs", defs, "house"},
+         false,
+         "",
+         "cannot open index image: " + Arg(missing / "index.img") +
+             ": cannot open: No such file or directory\n",
+         3},
+        {{"--index", index, "--defs", Arg(missing / "German.dat"), "house"},
+         false,
+         "",
+         "no definitions file \"" + Arg(missing / "German.dat") + "\"\n",
+         3},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const test::RunResult run =
             c.onSample ? RunOnSample(c.arguments) : RunProgram(Lookup, c.arguments);
-        EXPECT_EQ(run.exitCode, c.exitCode) << ::testing::PrintToString(c.arguments);
+        EXPECT_EQ(run.out, test::TextLines(c.out));
+        const bool failure = c.exitCode >= 2;
+        EXPECT_EQ(run.err, test::TextLines((failure ? "lexivane-lookup: " : "") + c.err));
+        EXPECT_EQ(run.exitCode, c.exitCode);
     }
 }
 
@@ -107,15 +134,9 @@ TEST(LookupToolTest, ExactModeJsonGivesCodeAndAllResults) {
         "{\"word\": \"dangerously\", \"code\": 2, \"results\": []}\n");
 }
 
-TEST(LookupToolTest, TextModePrintsRowsAndCount) {
-    // Text output has the platform's line ends.
-    EXPECT_EQ(RunOnSample({"ab"}).out, test::TextLines("ab initio=von Anfang an\n Entries: 1\n"));
-    EXPECT_EQ(RunOnSample({"--exact", "ab"}).out, test::TextLines(" Code: 2\n Entries: 0\n"));
-}
-
 TEST(LookupToolTest, RowsSplitAtTheFirstEqualsSignOfEachLine) {
     EXPECT_EQ(RunOnSample({"little"}).out,
-              test::TextLines("little (\\x3d javanese) cormorant=Mohrenscharbe\n Entries: 1\n"));
+              test::TextLines("little (\\x3d javanese) cormorant=Mohrenscharbe\n"));
     EXPECT_EQ(RunOnSample({"--json", "little"}).out,
               "{\"word\": \"little\", \"rows\": [[\"little (= javanese) cormorant\", "
               "\"Mohrenscharbe\"]]}\n");
@@ -168,11 +189,11 @@ TEST(LookupToolTest, DefinitionsPathThatIsNotUtf8Opens) {
     const test::RunResult run =
         RunProgram(Lookup, {"--index", Arg(Sample / "index.img"), "--defs", named.native(), "tea"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "tea=Tee\n Entries: 1\n");
+    EXPECT_EQ(run.out, "tea=Tee\n");
 }
 #endif
 
-TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
+TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsFour) {
     // Every entry of the "hou" bucket points at a record whose Target is
     // 255 and whose first word is a comma: decoding it overflows.
     support::TempFolder folder;
@@ -199,10 +220,10 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
         return RunProgram(Lookup, all);
     };
     const test::RunResult search = run({"hou"});
-    EXPECT_EQ(search.exitCode, 1);
+    EXPECT_EQ(search.exitCode, 4);
     EXPECT_EQ(search.out, "{\"word\": \"hou\", \"rows\": [], \"error\": \"Integer overflow\"}\n");
     const test::RunResult exact = run({"--exact", "house", "tea"});
-    EXPECT_EQ(exact.exitCode, 1);
+    EXPECT_EQ(exact.exitCode, 4);
     EXPECT_EQ(exact.out,
               "{\"word\": \"house\", \"code\": null, \"results\": [], \"error\": \"Integer "
               "overflow\"}\n{\"word\": \"tea\", \"code\": 0, \"results\": [[\"tea\", \"Tee\"]]}\n");
@@ -210,7 +231,7 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsOne) {
 
 #ifndef _WIN32
 // Output went through stdout's buffer unchecked: a full disk gave exit 0.
-TEST(LookupToolTest, OutputThatCannotBeWrittenExitsOneWithAMessage) {
+TEST(LookupToolTest, OutputThatCannotBeWrittenExitsFiveWithAMessage) {
     for (const Args& mode : {Args{}, Args{"--json"}, Args{"--exact"}, Args{"--help"}}) {
         SCOPED_TRACE(::testing::PrintToString(mode));
         Args arguments = {"--index", Arg(Sample / "index.img"), "--defs",
@@ -218,7 +239,7 @@ TEST(LookupToolTest, OutputThatCannotBeWrittenExitsOneWithAMessage) {
         arguments.insert(arguments.end(), mode.begin(), mode.end());
         arguments.push_back("house");
         const test::RunResult run = RunInShell("exec \"$0\" \"$@\" >/dev/full", arguments);
-        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.exitCode, 5);
         EXPECT_NE(run.out.find("lexivane-lookup: cannot write the output: No space left on device"),
                   std::string::npos)
             << run.out;
@@ -245,7 +266,7 @@ TEST(LookupToolTest, AnIndexThatIsNoUsableFileIsRefusedAtOnce) {
         const test::RunResult run = RunInShell("exec timeout 20 \"$0\" \"$@\"",
                                                {"--index", Arg(folder.Path() / c.name), "--defs",
                                                 Arg(Sample / "Files" / "German.dat"), "house"});
-        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.exitCode, 3);
         EXPECT_NE(run.out.find("lexivane-lookup: cannot open index image: "), std::string::npos)
             << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;

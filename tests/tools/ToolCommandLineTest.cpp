@@ -48,11 +48,45 @@ TEST(ToolCommandLineTest, HelpAndVersionOnStandardOutput) {
     }
     // After "--" they are words to look up (in the sample data, which has
     // no headword beginning "help").
-    EXPECT_EQ(
+    const test::RunResult word =
         RunProgram(LEXIVANE_LOOKUP_EXE, {"--index", Arg(Sample / "index.img"), "--defs",
-                                         Arg(Sample / "Files" / "German.dat"), "--", "--help"})
-            .out,
-        test::TextLines(" Entries: 0\n"));
+                                         Arg(Sample / "Files" / "German.dat"), "--", "--help"});
+    EXPECT_EQ(word.err, test::TextLines(" Entries: 0\n"));
+    EXPECT_EQ(word.exitCode, 1);
+}
+
+// Every option that takes a value takes it after "=" as well, in every
+// tool; the message shows that the value arrived.
+TEST(ToolCommandLineTest, OptionValuesFollowAnEqualsSign) {
+    support::TempFolder folder;
+    const struct {
+        const char* tool;
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {LEXIVANE_MKDATA_EXE,
+         {"--out=" + Arg(folder.Path()), "German"},
+         "unexpected argument \"German\""},
+        {LEXIVANE_MKDATA_EXE,
+         {"--drop-bad=yes", "--out=x", "German=x"},
+         "--drop-bad takes no value"},
+        {LEXIVANE_IMPORT_EXE, {"--max-length=0", "wordnet", "a", "b"}, "--max-length must lie in"},
+        {LEXIVANE_IMPORT_EXE,
+         {"--record-budget=x", "wordnet", "a", "b"},
+         "--record-budget: not a number: x"},
+        {LEXIVANE_IMPORT_EXE, {"--name=", "wordnet", "a", "b"}, "--name needs a value"},
+        {LEXIVANE_COVERAGE_EXE,
+         {"--index=i", "--files=f", "--min=lots"},
+         "--min: not a number: lots"},
+        {LEXIVANE_COVERAGE_EXE, {"--index=i", "--wordnet=w"}, "--index and --files are required"},
+        {LEXIVANE_LOOKUP_EXE, {"--lang=Klingon", "house"}, "unknown language \"Klingon\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const test::RunResult run = RunProgram(c.tool, c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
 }
 
 TEST(ToolCommandLineTest, UnknownLanguageNamesTheLanguagesPresent) {
@@ -83,10 +117,80 @@ TEST(ToolCommandLineTest, InstalledLookupFindsTheWindowsFilesFolder) {
     const test::RunResult found =
         RunProgram(lookup, {"--index", Arg(Sample / "index.img"), "--lang", "German", "ab"});
     EXPECT_EQ(found.exitCode, 0);
-    EXPECT_EQ(found.out, test::TextLines("ab initio=von Anfang an\n Entries: 1\n"));
+    EXPECT_EQ(found.out, test::TextLines("ab initio=von Anfang an\n"));
     EXPECT_NE(RunProgram(lookup, {"--lang", "French", "ab"}).err.find("languages there: German"),
               std::string::npos);
 }
+
+#ifndef _WIN32
+// The language as people write it, from --lang, else $LEXIVANE_LANG, else
+// what the window saved; with none of them a usage error that lists the
+// languages there.
+TEST(ToolCommandLineTest, LanguageComesFromTheOptionTheEnvironmentOrTheWindow) {
+    support::TempFolder folder;
+    const fs::path lookup = PlaceLookup(folder.Path(), fs::path(LEXIVANE_LOOKUP_EXE).filename(),
+                                        "Files", {"German", "French"});
+    const fs::path config = folder.Path() / "config";
+    fs::create_directories(config / "Lexivane");
+    const std::string german = "ab initio=von Anfang an\n";
+    const std::string french =
+        "ab initio=depuis le d\xC3\xA9"
+        "but\n";
+    const std::string there = "languages there: German, French\n";
+    const struct {
+        std::vector<std::string> lang;  // the --lang option, if any
+        std::string environment;        // $LEXIVANE_LANG
+        std::string saved;              // the window's saved language
+        std::string out;
+        std::string err;
+        int exitCode;
+    } cases[] = {
+        {{"--lang", "german"}, "", "", german, "", 0},
+        {{"--lang", "GERMAN"}, "", "", german, "", 0},
+        {{"--lang=de"}, "", "", german, "", 0},
+        {{"--lang", "FR"}, "German", "German", french, "", 0},
+        {{}, "fr", "German", french, "", 0},
+        {{}, "", "French", french, "", 0},
+        {{},
+         "",
+         "french",
+         "",
+         "no language: give --lang or --defs, or set LEXIVANE_LANG; " + there,
+         2},
+        {{},
+         "",
+         "Spanish",
+         "",
+         "no language: give --lang or --defs, or set LEXIVANE_LANG; " + there,
+         2},
+        {{}, "", "", "", "no language: give --lang or --defs, or set LEXIVANE_LANG; " + there, 2},
+        {{}, "klingon", "German", "", "LEXIVANE_LANG: unknown language \"klingon\"; " + there, 2},
+        {{"--lang", "Spanish"},
+         "",
+         "",
+         "",
+         "no definitions file \"" + Arg(folder.Path() / "Files" / "Spanish.dat") + "\"; " + there,
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.lang) + " " + c.environment + " " + c.saved);
+        test::WriteText(config / "Lexivane" / "Lexivane.conf",
+                        "[Software]\nLexivane\\Language=" + c.saved + "\n");
+        std::vector<std::string> arguments = {
+            "-c",
+            "export XDG_CONFIG_HOME=\"$1\" LEXIVANE_LANG=\"$2\"; shift 2; exec \"$0\" \"$@\" 2>&1",
+            Arg(lookup), Arg(config), c.environment};
+        // The sample definitions go with the sample index, not the built-in one.
+        arguments.insert(arguments.end(), {"--index", Arg(Sample / "index.img")});
+        arguments.insert(arguments.end(), c.lang.begin(), c.lang.end());
+        arguments.push_back("ab");
+        const test::RunResult run = RunProgram("/bin/sh", arguments);
+        const std::string count = c.exitCode == 0 ? " Entries: 1\n" : "";
+        EXPECT_EQ(run.out, c.out + count + (c.err.empty() ? "" : "lexivane-lookup: " + c.err));
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace lexivane::tools

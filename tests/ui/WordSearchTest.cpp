@@ -45,7 +45,8 @@ QList<QStringList> LookupToolRows(const QString& language, const QStringList& wo
         QStringList{"--index", QStringLiteral(LEXIVANE_SAMPLE_DIR "/index.img"), "--defs",
                     QStringLiteral(LEXIVANE_SAMPLE_DIR "/Files/") + language + ".dat", "--json"} +
             words);
-    if (!lookup.waitForFinished(60000) || lookup.exitCode() != 0) return {};
+    // 0 when a word found rows, 1 when none did; more is an error.
+    if (!lookup.waitForFinished(60000) || lookup.exitCode() > 1) return {};
     QList<QStringList> found;
     for (const QByteArray& line : lookup.readAllStandardOutput().split('\n')) {
         if (line.isEmpty()) continue;

@@ -9,6 +9,7 @@
 // ones built beside the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -103,10 +104,10 @@ std::string WithoutCarriageReturns(std::string text) {
     return text;
 }
 
-std::string LastLine(const std::string& text) {
-    const std::size_t end = text.find_last_not_of('\n');
-    const std::size_t start = text.rfind('\n', end);
-    return text.substr(start == std::string::npos ? 0 : start + 1, end - start);
+// The status the window shows for rows the lookup tool printed, one a line
+// (the tool prints the count on standard error).
+std::string StatusOfRows(const std::string& rows) {
+    return " Entries: " + std::to_string(std::count(rows.begin(), rows.end(), '\n'));
 }
 
 std::string Utf8(const std::u16string& text) {
@@ -178,7 +179,7 @@ TEST(Window, ListsTheLookupRowsOfHouseInGermanAndRemembersGerman) {
             OutputOf(L"\"" + ProgramFolder() + L"lexivane-lookup.exe\" --lang German house"));
         ASSERT_NE(expected.find("house="), std::string::npos) << expected;
         EXPECT_EQ(GridAsLookupText(copy.Control(VListId)), expected);
-        EXPECT_EQ(Utf8(StatusText(copy.Control(StatusBarId))), LastLine(expected));
+        EXPECT_EQ(Utf8(StatusText(copy.Control(StatusBarId))), StatusOfRows(expected));
         EXPECT_EQ(PressedLanguages(toolBar), "German");
         PauseForScreenshot();
         EXPECT_EQ(copy.Close(), 0);

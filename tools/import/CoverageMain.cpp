@@ -27,6 +27,7 @@
 #include "FreeDictImport.h"
 #include "ImportError.h"
 #include "Languages.h"
+#include "OptionParser.h"
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "Utf8Path.h"
@@ -37,6 +38,10 @@ namespace {
 using namespace lexivane::import;
 using lexivane::tools::AnswerHelpOrVersion;
 using lexivane::tools::LanguagesWithFiles;
+using lexivane::tools::OptionSpec;
+using lexivane::tools::ParseArguments;
+using lexivane::tools::ParsedArgument;
+using lexivane::tools::ParsedArguments;
 
 using lexivane::Language;
 using lexivane::Languages;
@@ -55,6 +60,7 @@ constexpr const char* UsageText =
     "  --freedict-dir DIR   the FreeDict sources (default /usr/share/dictd)\n"
     "  --wordnet DIR        the WordNet source (default /usr/share/wordnet)\n"
     "  --min PERCENT        coverage each language must reach (default 99.9)\n"
+    "An option's value may also follow an \"=\" (--min=99).\n"
     "\n"
     "Exit codes: 0 every language reaches --min; 1 one does not, or a file\n"
     "cannot be read; 2 usage error.\n";
@@ -84,14 +90,19 @@ struct Options {
 
 // The options, or a usage problem.
 std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& args) {
+    static constexpr OptionSpec Known[] = {{"--index", true},
+                                           {"--files", true},
+                                           {"--freedict-dir", true},
+                                           {"--wordnet", true},
+                                           {"--min", true}};
+    const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
+    if (!parsed.error.empty()) return parsed.error;
     Options options;
     std::string unknown;  // a LANGUAGE that is none of the seven
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--index" || arg == "--files" || arg == "--freedict-dir" || arg == "--wordnet" ||
-            arg == "--min") {
-            if (i + 1 >= args.size()) return arg + " needs a value";
-            const std::string& value = args[++i];
+    for (const ParsedArgument& argument : parsed.arguments) {
+        const std::string& arg = argument.name;
+        const std::string& value = argument.value;
+        if (argument.IsOption()) {
             if (arg == "--index") options.indexPath = value;
             if (arg == "--files") options.filesDir = value;
             if (arg == "--freedict-dir") options.freedictDir = value;
@@ -101,11 +112,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
                 options.minimum = std::strtod(value.c_str(), &end);
                 if (end == value.c_str() || *end != '\0') return "--min: not a number: " + value;
             }
-        } else if (arg.starts_with("--")) {
-            return "unknown option " + arg;
         } else {
-            if (!lexivane::FindLanguage(arg)) unknown = arg;
-            options.languages.push_back(arg);
+            if (!lexivane::FindLanguage(value)) unknown = value;
+            options.languages.push_back(value);
         }
     }
     if (options.indexPath.empty() || options.filesDir.empty()) {

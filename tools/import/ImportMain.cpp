@@ -21,12 +21,17 @@
 #include "CommandLine.h"
 #include "ImportError.h"
 #include "ImportPipeline.h"
+#include "OptionParser.h"
 #include "ToolOptions.h"
 
 namespace {
 
 using namespace lexivane::import;
 using lexivane::tools::AnswerHelpOrVersion;
+using lexivane::tools::OptionSpec;
+using lexivane::tools::ParseArguments;
+using lexivane::tools::ParsedArgument;
+using lexivane::tools::ParsedArguments;
 
 constexpr const char* UsageText =
     "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
@@ -43,6 +48,7 @@ constexpr const char* UsageText =
     "  --record-budget N     bytes the distinct entry records may take (default:\n"
     "                        all the room a definitions file has for them); the\n"
     "                        longest texts are shortened until they fit\n"
+    "An option's value may also follow an \"=\" (--max-length=200).\n"
     "\n"
     "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
     "texts that do not fit the budget; 2 usage error.\n";
@@ -67,13 +73,16 @@ int main(int argc, char** argv) {
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
         return *answered;
     }
+    static constexpr OptionSpec Known[] = {
+        {"--name", true}, {"--max-length", true}, {"--record-budget", true}};
+    const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
+    if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
     ImportJob job;
-    for (size_t i = 1; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--name" || arg == "--max-length" || arg == "--record-budget") {
-            if (i + 1 >= args.size()) return Usage(arg + " needs a value");
-            const std::string& value = args[++i];
+    for (const ParsedArgument& argument : parsed.arguments) {
+        const std::string& arg = argument.name;
+        const std::string& value = argument.value;
+        if (argument.IsOption()) {
             if (arg == "--name") {
                 job.name = value;
                 continue;
@@ -89,10 +98,8 @@ int main(int argc, char** argv) {
             } else {
                 job.budget = *number;
             }
-        } else if (arg.starts_with("--")) {
-            return Usage("unknown option " + arg);
         } else {
-            positional.push_back(arg);
+            positional.push_back(value);
         }
     }
     const bool freedict = !positional.empty() && positional[0] == "freedict";

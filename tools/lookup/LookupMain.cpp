@@ -3,6 +3,7 @@
 // arguments, opens the data, prints one result per word.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -15,11 +16,13 @@
 #include "Errors.h"
 #include "FileFailure.h"
 #include "Format.h"
+#include "LanguageChoice.h"
 #include "Languages.h"
 #include "LookupOptions.h"
 #include "LookupOutput.h"
 #include "ProgramFolder.h"
 #include "RegularFile.h"
+#include "SavedLanguage.h"
 #include "StandardOutput.h"
 #include "ToolOptions.h"
 #include "Translator.h"
@@ -33,32 +36,42 @@ namespace fs = std::filesystem;
 using namespace lexivane;
 using namespace lexivane::tools;
 
-constexpr int ExitLookupRaised = 1;
-constexpr int ExitOutputFailed = 1;
+// Found or not, as grep tells it; each kind of error its own code.
+constexpr int ExitFound = 0;
+constexpr int ExitNoneFound = 1;
 constexpr int ExitUsage = 2;
+constexpr int ExitFile = 3;
+constexpr int ExitLookupRaised = 4;
+constexpr int ExitOutputFailed = 5;
 
 constexpr const char* Usage =
-    "usage: lexivane-lookup [--index FILE] (--defs FILE | --lang LANGUAGE)\n"
+    "usage: lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]\n"
     "                       [--exact] [--json] WORD...\n"
     "       lexivane-lookup -h | --help | --version\n"
     "\n"
     "  --index FILE   index image to use instead of the one built in\n"
     "  --defs FILE    definitions file to look words up in\n"
     "  --lang NAME    use NAME.dat in Files/ beside this program or, for an\n"
-    "                 installed copy, in the installed window's Files/\n"
+    "                 installed copy, in the installed window's Files/; NAME\n"
+    "                 in any case, or its code: en de fr nl it es pt\n"
     "  --exact        one lookup of WORD as given, with its result code and\n"
     "                 every result (empty translations included); without it,\n"
     "                 the window's word search on WORD's letters\n"
     "  --json         one JSON object a line per WORD; without it, rows\n"
     "                 \"headword=translation\" with control characters and an\n"
-    "                 \"=\" of the headword escaped as the word lists do\n"
+    "                 \"=\" of the headword escaped as the word lists do, and\n"
+    "                 the count \" Entries: N\" on standard error\n"
+    "An option's value may also follow an \"=\" (--lang=German). Without\n"
+    "--defs and --lang, the language is $LEXIVANE_LANG, else the one the\n"
+    "window saved.\n"
     "\n"
-    "Exit codes: 0 done (also with no rows); 1 a lookup raised an error, or\n"
-    "the output could not be written; 2 usage error or a file that cannot be\n"
-    "opened.\n";
+    "Exit codes: 0 a row was found; 1 none was; 2 usage error; 3 a file that\n"
+    "cannot be opened; 4 a lookup raised an error; 5 the output could not be\n"
+    "written.\n";
 
 struct Failure {
     std::string message;
+    int exitCode = ExitFile;
 };
 
 // Looked at before it is read: a FIFO would block the read for ever, and a
@@ -78,15 +91,17 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
             ? std::make_unique<TTranslator>(BuiltInIndexImage(), TTranslator::ReadInPlace{})
             : std::make_unique<TTranslator>(ReadIndexImage(options.indexPath));
     const fs::path folder = DataFolder(ProgramFolder(argv0));
-    const Language* language = FindLanguage(options.language);
-    if (options.defsPath.empty() && !language) {
-        throw Failure{"unknown language \"" + options.language +
-                      "\"; languages there: " + LanguagesWithFiles(folder)};
+    const Language* language = nullptr;
+    if (options.defsPath.empty()) {
+        const char* environment = std::getenv("LEXIVANE_LANG");
+        const LanguageChoice choice = ChooseLanguage(
+            options.language, environment ? environment : "", SavedLanguage(), folder);
+        if (!choice.language) throw Failure{choice.error, ExitUsage};
+        language = choice.language;
     }
     // The definitions file stays a path in the platform's own form from the
     // program's folder to the open.
-    const fs::path defs =
-        options.defsPath.empty() ? folder / language->fileName : PathFromUtf8(options.defsPath);
+    const fs::path defs = language ? folder / language->fileName : PathFromUtf8(options.defsPath);
     std::error_code error;
     if (!fs::is_regular_file(defs, error)) {
         std::string problem = "no definitions file \"" + Utf8FromPath(defs) + "\"";
@@ -131,24 +146,27 @@ int main(int argc, char** argv) {
         translator = OpenTranslator(options, argv[0]);
     } catch (const Failure& failure) {
         std::fprintf(stderr, "lexivane-lookup: %s\n", failure.message.c_str());
-        return ExitUsage;
+        return failure.exitCode;
     } catch (const std::exception& failure) {
         // A path the file system refuses (a filesystem_error) is a file that
         // cannot be opened like any other.
         std::fprintf(stderr, "lexivane-lookup: cannot open: %s\n", failure.what());
-        return ExitUsage;
+        return ExitFile;
     }
 
-    int exitCode = 0;
+    bool found = false;
+    bool raised = false;
     SearchPrinter printer(stdout, options.json);
     for (const std::string& word : options.words) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
         WordResult result;
+        size_t rows = 0;
         if (options.exact) {
             result = LookUpExactly(*translator, text);
             const std::string shown =
                 options.json ? FormatJson(result, true) : FormatText(result, true);
             std::fputs(shown.c_str(), stdout);
+            rows = result.rows.size();
         } else {
             // The rows go out as the search finds them; none is kept.
             printer.Begin(PlainLetters(text));
@@ -157,14 +175,18 @@ int main(int argc, char** argv) {
                                       printer.Row(key, value);
                                   });
             printer.End(result.error);
+            rows = printer.RowCount();
         }
+        found = found || rows > 0;
+        raised = raised || result.error.has_value();
+        if (options.json) continue;
+        // Standard error is not buffered: the rows go first, so that on a
+        // terminal the count and any error follow the rows they belong to.
+        std::fflush(stdout);
+        if (!options.exact) std::fputs(EntriesLine(rows).c_str(), stderr);
         if (result.error) {
-            if (!options.json) {
-                std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(),
-                             result.error->c_str());
-            }
-            exitCode = ExitLookupRaised;
+            std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(), result.error->c_str());
         }
     }
-    return FinishOutput(exitCode);
+    return FinishOutput(raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound);
 }

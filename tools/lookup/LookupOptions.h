@@ -1,8 +1,9 @@
 // The command line of lexivane-lookup:
-//   lexivane-lookup [--index FILE] (--defs FILE | --lang LANGUAGE)
+//   lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]
 //                   [--exact] [--json] WORD...
-// Options and words may come in any order; "--" ends the options, so that
-// a word may begin with "--".
+// Options and words may come in any order, read as every tool reads them
+// (OptionParser.h). Without --defs and --lang the language is chosen as
+// LanguageChoice.h says.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@ namespace lexivane::tools {
 struct LookupOptions {
     std::string indexPath;  // "" for the index image built into the program
     std::string defsPath;   // --defs
-    std::string language;   // --lang
+    std::string language;   // --lang, as given
     bool exact = false;
     bool json = false;
     std::vector<std::string> words;

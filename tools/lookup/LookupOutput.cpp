@@ -81,8 +81,6 @@ void AppendTextRow(std::u16string_view key, std::u16string_view value, std::stri
     out += '\n';
 }
 
-std::string EntriesText(size_t rows) { return " Entries: " + std::to_string(rows) + "\n"; }
-
 }  // namespace
 
 std::string JsonString(std::u16string_view text) {
@@ -129,8 +127,11 @@ std::string FormatText(const WordResult& result, bool exact) {
     for (const auto& [key, value] : result.rows) plainSize += key.size() + value.size() + 2;
     text.reserve(plainSize + 32);
     for (const auto& [key, value] : result.rows) AppendTextRow(key, value, text);
-    return text + EntriesText(result.rows.size());
+    if (exact) text += EntriesLine(result.rows.size());
+    return text;
 }
+
+std::string EntriesLine(size_t rows) { return " Entries: " + std::to_string(rows) + "\n"; }
 
 SearchPrinter::SearchPrinter(std::FILE* out, bool json) : Out(out), Json(json) {}
 
@@ -151,7 +152,7 @@ void SearchPrinter::Row(std::u16string_view headword, std::u16string_view transl
 }
 
 void SearchPrinter::End(const std::optional<std::string>& error) {
-    Put(Json ? "]" + JsonEnd(error) : EntriesText(Rows));
+    if (Json) Put("]" + JsonEnd(error));
 }
 
 void SearchPrinter::Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), Out); }

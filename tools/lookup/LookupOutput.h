@@ -1,7 +1,8 @@
 // How lexivane-lookup prints a WordResult: one JSON object a line, or text
 // rows "headword=translation" with control characters made visible (and an
-// "=" of the headword, so that a row splits at its first "="), followed by
-// " Entries: N".
+// "=" of the headword, so that a row splits at its first "="). The count,
+// " Entries: N", follows the rows of an exact lookup; a search's goes to
+// standard error, so that standard output holds only rows.
 #pragma once
 
 #include <cstddef>
@@ -28,11 +29,16 @@ std::string VisibleHeadword(std::u16string_view headword);
 // "code": N, "results": [[k, v], ...]}; plus "error": ... after a raise.
 std::string FormatJson(const WordResult& result, bool exact);
 
+// The rows; an exact lookup's between " Code: C" and the count.
 std::string FormatText(const WordResult& result, bool exact);
+
+// " Entries: N" and a line end.
+std::string EntriesLine(size_t rows);
 
 // A word search's output written as the rows are found, with no list of
 // them kept: the same bytes as FormatText or FormatJson of the whole
-// result. Begin, then Row for each row, then End.
+// result. Begin, then Row for each row, then End; the count of a text
+// search is the caller's to print, from RowCount.
 class SearchPrinter {
   public:
     SearchPrinter(std::FILE* out, bool json);
@@ -40,6 +46,9 @@ class SearchPrinter {
     void Begin(std::u16string_view word);
     void Row(std::u16string_view headword, std::u16string_view translation);
     void End(const std::optional<std::string>& error);
+
+    // The rows since Begin.
+    size_t RowCount() const { return Rows; }
 
   private:
     void Put(std::string_view text);

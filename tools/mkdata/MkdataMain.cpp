@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "CompileError.h"
 #include "Compiler.h"
+#include "OptionParser.h"
 #include "Report.h"
 #include "ToolOptions.h"
 
@@ -31,6 +32,7 @@ constexpr const char* Usage =
     "are ignored; a repeated headword gets its translations joined with \"; \".\n"
     "\n"
     "  --drop-bad  skip lines that cannot be represented instead of failing\n"
+    "  --out DIR   the folder to write to; also --out=DIR\n"
     "\n"
     "Exit codes: 0 done; 1 input that cannot be represented (file:line: what);\n"
     "2 usage error; 3 a file that cannot be read or written. On failure no\n"
@@ -50,13 +52,15 @@ int main(int argc, char** argv) {
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-mkdata", Usage)) {
         return *answered;
     }
+    static constexpr OptionSpec Known[] = {{"--out", true}, {"--drop-bad", false}};
+    const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
+    if (!parsed.error.empty()) return UsageError(parsed.error);
     CompileOptions options;
-    for (size_t k = 1; k < args.size(); ++k) {
-        const std::string& arg = args[k];
-        if (arg == "--out") {
-            if (++k == args.size()) return UsageError("--out needs a folder");
-            options.outDir = args[k];
-        } else if (arg == "--drop-bad") {
+    for (const ParsedArgument& argument : parsed.arguments) {
+        const std::string& arg = argument.value;
+        if (argument.name == "--out") {
+            options.outDir = arg;
+        } else if (argument.name == "--drop-bad") {
             options.dropBadLines = true;
         } else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0) {
             if (eq + 1 == arg.size()) return UsageError("no word list for " + arg);

@@ -1,0 +1,40 @@
+// The one reading of a tool's command line that every tool shares: an
+// option that takes a value accepts it as "--name value" and as
+// "--name=value" alike; "--" ends the options, so that an operand may begin
+// with two hyphens; anything else is an operand. -h, --help and --version
+// are answered before (ToolOptions.h).
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lexivane::tools {
+
+struct OptionSpec {
+    std::string_view name;  // with its hyphens: "--lang"
+    bool takesValue = false;
+};
+
+// One argument in the order given: an option with its value (empty for one
+// that takes none), or an operand, whose name is empty.
+struct ParsedArgument {
+    std::string name;
+    std::string value;
+
+    bool IsOption() const { return !name.empty(); }
+};
+
+struct ParsedArguments {
+    std::vector<ParsedArgument> arguments;
+    std::string error;  // a usage error when not empty; arguments then stop at it
+};
+
+// Reads args (those after the program's name) with the options of `known`.
+// An unknown option, a missing or empty value, and a value given to an
+// option that takes none are usage errors.
+ParsedArguments ParseArguments(const std::vector<std::string>& args,
+                               std::span<const OptionSpec> known);
+
+}  // namespace lexivane::tools
