@@ -2,7 +2,8 @@
 // the language buttons in visit order and a hidden button's key does
 // nothing; Down and Page Down go from the word box to the list's first row;
 // Escape goes back to the word box with its text selected unless a cell is
-// being edited; Ctrl+C copies the current row as headword, tab, translation.
+// being edited; Ctrl+C copies the current row as headword, tab, translation;
+// Ctrl+Q and Ctrl+W close the window, saving the language.
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -160,6 +161,23 @@ class KeyboardHandlersTest : public QObject {
         QTest::keyClick(form->VList, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), copied);
         QCOMPARE(form->VList->IsEditing(), false);
+    }
+
+    void CtrlQAndCtrlWCloseTheWindowAndSaveTheLanguage_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("inList");
+        QTest::newRow("Ctrl+Q in the word box") << int(Qt::Key_Q) << false;
+        QTest::newRow("Ctrl+W in the list") << int(Qt::Key_W) << true;
+    }
+    void CtrlQAndCtrlWCloseTheWindowAndSaveTheLanguage() {
+        QFETCH(int, key);
+        QFETCH(bool, inList);
+        ShowHous();
+        QWidget* focus = inList ? static_cast<QWidget*>(form->VList) : form->EditWord;
+        focus->setFocus();
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(fixture->SavedLanguage(), QStringLiteral("German"));
     }
 
     void CtrlCOnAnEmptyListKeepsTheClipboard() {

@@ -1,8 +1,10 @@
 // TMainForm's keys beside the ones its controls have of their own: Alt+1 to
 // Alt+7 for the language buttons in visit order, Down and Page Down in the
 // word box, Escape in the list (unless a cell is being edited, when it closes
-// the editor) and Ctrl+C in the list. What each key does is the form core's;
-// here they are bound and named.
+// the editor), Ctrl+C in the list, and Ctrl+Q and Ctrl+W, which close the
+// window as its close button does (so the language is saved; Alt+F4 is the
+// window manager's). What each key does is the form core's; here they are
+// bound and named.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -22,6 +24,12 @@ void TMainForm::CreateLanguageKeys() {
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this,
                 [this, k] { Guarded([this, k] { core.LanguageKey(k); }); });
+    }
+}
+
+void TMainForm::CreateCloseKeys() {
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Q, Qt::CTRL | Qt::Key_W}) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     }
 }
 

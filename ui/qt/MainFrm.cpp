@@ -92,6 +92,7 @@ TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     SetUpTabOrder();
     ConnectHandlers();
     CreateLanguageKeys();
+    CreateCloseKeys();
     CreateHints();
     resize(ToQSize(form::InitialClientSize));
     setMinimumSize(ToQSize(form::MinimumOuterSize));

@@ -117,6 +117,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void ConnectHandlers();
     void ConnectWheel();        // WheelHandlers.cpp
     void CreateLanguageKeys();  // KeyboardHandlers.cpp
+    void CreateCloseKeys();     // KeyboardHandlers.cpp
     void CreateHints();         // ListHints.cpp
 
     void CentreOnScreen();
