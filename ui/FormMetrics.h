@@ -14,6 +14,37 @@ struct Extent {
 
 inline constexpr Extent InitialClientSize{366, 463};
 inline constexpr Extent MinimumOuterSize{230, 150};
+
+// A rectangle on the screen: its top left corner and its size.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Where the window first opens, as its outer (framed) rectangle, all in the
+// same pixels (a face scales the sizes first): the initial client area plus
+// `frame` (the outer size less the client's), cut down to `area`, the
+// screen less its task bars, so that a large scale on a small screen does
+// not push the banner and the status bar off it; never smaller than
+// `minimumOuter`. Centred in `area`; where even the minimum does not fit, at
+// its top left, so that the title and the banner stay on the screen.
+constexpr Place FirstWindowPlace(Extent initialClient, Extent frame, Place area,
+                                 Extent minimumOuter) {
+    const auto fitted = [](int wanted, int room, int minimum) {
+        const int cut = wanted < room ? wanted : room;
+        return cut > minimum ? cut : minimum;
+    };
+    const auto centred = [](int start, int room, int size) {
+        return room > size ? start + (room - size) / 2 : start;
+    };
+    const int width = fitted(initialClient.width + frame.width, area.width, minimumOuter.width);
+    const int height =
+        fitted(initialClient.height + frame.height, area.height, minimumOuter.height);
+    return {centred(area.left, area.width, width), centred(area.top, area.height, height), width,
+            height};
+}
 inline constexpr int TopPanelHeight = 50;
 // The banner is never narrower than its picture: a narrow window cuts it off
 // at the right.

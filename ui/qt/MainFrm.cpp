@@ -244,7 +244,7 @@ void TMainForm::ConnectHandlers() {
 void TMainForm::showEvent(QShowEvent* event) {
     if (!shownBefore) {
         shownBefore = true;
-        CentreOnScreen();
+        PlaceOnScreen();
     }
     ApplyMinimumOuterSize();
     QMainWindow::showEvent(event);
@@ -283,13 +283,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMainForm::CentreOnScreen() {
+// In Qt's device-independent pixels, which a scale factor has already
+// scaled: the screen's available area shrinks by it, the sizes do not.
+void TMainForm::PlaceOnScreen() {
     const QScreen* where = screen();
     if (!where) return;
     const QRect area = where->availableGeometry();
-    const QSize outer = frameGeometry().size();
-    move(area.x() + (area.width() - outer.width()) / 2,
-         area.y() + (area.height() - outer.height()) / 2);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const form::Place place = form::FirstWindowPlace(
+        form::InitialClientSize, {frame.width(), frame.height()},
+        {area.x(), area.y(), area.width(), area.height()}, form::MinimumOuterSize);
+    resize(place.width - frame.width(), place.height - frame.height());
+    move(place.left, place.top);
 }
 
 void TMainForm::ApplyMinimumOuterSize() {

@@ -120,7 +120,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void CreateCloseKeys();     // KeyboardHandlers.cpp
     void CreateHints();         // ListHints.cpp
 
-    void CentreOnScreen();
+    void PlaceOnScreen();
     void ApplyMinimumOuterSize();
 
     // Runs a handler as an entry point from Qt.

@@ -2,7 +2,7 @@
 // toolbar band below it, then the word box, the grid taking the rest, and
 // the status bar at the bottom. Sizes come from FormMetrics.h, scaled to the
 // display; the window opens centred in the work area with a client area of
-// 366 × 463 at 96 DPI.
+// 366 × 463 at 96 DPI, cut down to a work area too small for it.
 #include <algorithm>
 
 #include "ControlIds.h"
@@ -109,17 +109,20 @@ void TMainForm::LayOut() {
 }
 
 void TMainForm::CentreInWorkArea() {
-    RECT frame{0, 0, Scale(form::InitialClientSize.width), Scale(form::InitialClientSize.height)};
+    const form::Extent client{Scale(form::InitialClientSize.width),
+                              Scale(form::InitialClientSize.height)};
+    RECT frame{0, 0, client.width, client.height};
     AdjustWindowRectEx(&frame, GetWindowLongW(MainForm, GWL_STYLE), FALSE,
                        GetWindowLongW(MainForm, GWL_EXSTYLE));
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(MainForm, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(MainForm, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
+    const form::Place place = form::FirstWindowPlace(
+        client, {frame.right - frame.left - client.width, frame.bottom - frame.top - client.height},
+        {work.left, work.top, work.right - work.left, work.bottom - work.top},
+        {Scale(form::MinimumOuterSize.width), Scale(form::MinimumOuterSize.height)});
+    SetWindowPos(MainForm, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
