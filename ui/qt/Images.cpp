@@ -1,6 +1,7 @@
 // Renders the SVG pictures; see Images.h.
 #include "Images.h"
 
+#include <QIconEngine>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -24,6 +25,27 @@ QString ImageListFile(int index) {
 
 constexpr std::array<int, 5> ApplicationIconSizes = {16, 24, 32, 48, 128};
 
+// One picture of the image list, drawn from its SVG at the size in device
+// pixels that it is asked for, so that it is sharp at any scale (at 150 %
+// a 200 % picture scaled down is soft); and in full colour in every mode,
+// as a disabled button shows it.
+class ImageListIconEngine : public QIconEngine {
+  public:
+    explicit ImageListIconEngine(int index) : Index(index) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return RenderSvg(ImageListFile(Index), size);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawPixmap(rect, RenderSvg(ImageListFile(Index), rect.size(),
+                                            painter->device()->devicePixelRatioF()));
+    }
+    QIconEngine* clone() const override { return new ImageListIconEngine(Index); }
+
+  private:
+    int Index;
+};
+
 }  // namespace
 
 QPixmap RenderSvg(const QString& path, QSize logicalSize, qreal devicePixelRatio) {
@@ -45,13 +67,8 @@ QPixmap ImageListPixmap(int index, qreal devicePixelRatio) {
 }
 
 QIcon ImageListIcon(int index) {
-    QIcon icon;
-    for (qreal ratio : {1.0, 2.0}) {
-        const QPixmap pixmap = ImageListPixmap(index, ratio);
-        icon.addPixmap(pixmap, QIcon::Normal);
-        icon.addPixmap(pixmap, QIcon::Disabled);
-    }
-    return icon;
+    Q_ASSERT(index >= 0 && index < ImageListCount);
+    return QIcon(new ImageListIconEngine(index));
 }
 
 QPixmap BannerPixmap(qreal devicePixelRatio) {

@@ -15,8 +15,9 @@ inline constexpr int ImageListCount = 8;
 inline constexpr QSize ImageListSize = ToQSize(lexivane::form::ImageSize);
 inline constexpr QSize BannerSize = ToQSize(lexivane::form::BannerSize);
 
-// One image of the list. The icon shows the same full-colour picture when
-// its button is disabled.
+// One image of the list. The icon draws it at the pixel ratio of the screen
+// it is shown on, and shows the same full-colour picture when its button is
+// disabled.
 QPixmap ImageListPixmap(int index, qreal devicePixelRatio = 1.0);
 QIcon ImageListIcon(int index);
 
