@@ -1,0 +1,47 @@
+#!/bin/sh
+# How many of the most frequent English words each language translates.
+#
+#   scripts/everyday-coverage.sh BUILD_DIR [LANGUAGE ...]
+#
+# The words are WordNet's lemmas ranked by their sense-tagged counts
+# (cntlist.rev, summed per lemma; ties in alphabetical order), keeping
+# lemmas of ASCII letters, spaces, hyphens and apostrophes. A word counts
+# as found when `lexivane-lookup --exact WORD` gives it a non-empty text
+# in BUILD_DIR's data. Prints the share found among ranks 1-2,000 and
+# 2,001-5,000 per language (all seven without LANGUAGE); with
+# MISSING=N in the environment also the first N words missing of each
+# range. CNTLIST overrides /usr/share/wordnet/cntlist.rev.
+set -eu
+BUILD="${1:?usage: $0 BUILD_DIR [LANGUAGE ...]}"
+shift
+[ $# -gt 0 ] || set -- English German French Dutch Italian Spanish Portuguese
+CNTLIST="${CNTLIST:-/usr/share/wordnet/cntlist.rev}"
+LOOKUP="$BUILD/bin/lexivane-lookup"
+INDEX="$BUILD/data/index.img"
+FILES="$BUILD/bin/Files"
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+
+# "lemma%..." sense count -> lemma (underscores as spaces) summed, ranked.
+awk '{ split($1, key, "%"); lemma = key[1]; gsub(/_/, " ", lemma);
+       if (lemma ~ /^[A-Za-z][A-Za-z '"'"'-]*$/) count[lemma] += $3 }
+     END { for (l in count) print count[l] "\t" l }' "$CNTLIST" |
+    LC_ALL=C sort -t "$(printf '\t')" -k1,1nr -k2,2 | head -n 5000 | cut -f2 >"$WORK/words"
+
+printf '%-11s %14s %18s\n' language "ranks 1-2,000" "ranks 2,001-5,000"
+for language in "$@"; do
+    # One JSON line a word, in order; found when some result's text is not empty.
+    tr '\n' '\0' <"$WORK/words" |
+        xargs -0 "$LOOKUP" --index "$INDEX" --defs "$FILES/$language.dat" --exact --json \
+            >"$WORK/$language.json"
+    paste "$WORK/words" "$WORK/$language.json" | awk -F '\t' -v language="$language" \
+        -v missing="${MISSING:-0}" '
+        { found = $2 ~ /\["([^"\\]|\\.)*", "([^"\\]|\\.)+"\]/
+          band = NR <= 2000 ? 1 : 2
+          total[band]++; hits[band] += found
+          if (!found && shown[band]++ < missing) lost[band] = lost[band] " " $1 "," }
+        END { printf "%-11s %13.1f%% %17.1f%%\n", language,
+                  100 * hits[1] / total[1], 100 * hits[2] / total[2]
+              if (missing > 0) { print "  missing 1-2,000:" lost[1]
+                                 print "  missing 2,001-5,000:" lost[2] } }'
+done
