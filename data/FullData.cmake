@@ -1,5 +1,8 @@
 # The full dictionaries: imports WordNet (English) and FreeDict's six
-# English-to-X dictionaries into word lists in the build tree, and copies
+# English-to-X dictionaries into word lists in the build tree, fills the
+# gaps of all but German from FreeDict's X-to-English dictionary read
+# backwards and then through German (English-German, then German-X), each
+# such text labelled with where it comes from, and copies
 # the sources' licence and attribution texts into the Files/ folder.
 # Included by data/CMakeLists.txt when the sources are installed in
 # LEXIVANE_FREEDICT_DIR and LEXIVANE_WORDNET_DIR.
@@ -25,6 +28,8 @@ function(lexivane_require_source path package)
 endfunction()
 
 set(lexivane_freedict_codes)
+set(lexivane_derived_codes)
+set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
 foreach(language ${LEXIVANE_LANGUAGES})
     set(code ${LEXIVANE_LANGUAGE_${language}_FREEDICT})
     if(NOT code)
@@ -36,15 +41,33 @@ foreach(language ${LEXIVANE_LANGUAGES})
     set(dict ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${code}.dict.dz)
     lexivane_require_source(${index} dict-freedict-eng-${code})
     lexivane_require_source(${dict} dict-freedict-eng-${code})
+    set(sources ${index} ${dict})
+    set(derived)
+    if(NOT code STREQUAL lexivane_pivot_code)
+        set(inverse ${LEXIVANE_FREEDICT_DIR}/freedict-${code}-eng)
+        set(via ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${lexivane_pivot_code})
+        set(pivot ${LEXIVANE_FREEDICT_DIR}/freedict-${lexivane_pivot_code}-${code})
+        foreach(base ${inverse} ${pivot})
+            get_filename_component(name ${base} NAME)
+            string(REPLACE "freedict-" "dict-freedict-" package ${name})
+            lexivane_require_source(${base}.index ${package})
+            lexivane_require_source(${base}.dict.dz ${package})
+            list(APPEND sources ${base}.index ${base}.dict.dz)
+        endforeach()
+        list(APPEND sources ${via}.index ${via}.dict.dz)
+        set(derived --inverse ${inverse} --inverse-label "[from ${language}-English]"
+            --pivot-via ${via} --pivot ${pivot} --pivot-label "[via German]")
+        list(APPEND lexivane_derived_codes ${code}-eng ${lexivane_pivot_code}-${code})
+    endif()
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(
         OUTPUT ${list}
-        COMMAND lexivane-import --name ${language} freedict ${index} ${dict} ${list}
-        DEPENDS lexivane-import ${index} ${dict}
-        COMMENT "Importing FreeDict eng-${code} for ${language}"
+        COMMAND lexivane-import --name ${language} ${derived} freedict ${index} ${dict} ${list}
+        DEPENDS lexivane-import ${sources}
+        COMMENT "Importing FreeDict eng-${code} and what fills its gaps for ${language}"
         VERBATIM)
     set(LEXIVANE_WORDLIST_${language} ${list})
-    list(APPEND LEXIVANE_WORDLIST_DEPENDS ${index} ${dict})
+    list(APPEND LEXIVANE_WORDLIST_DEPENDS ${sources})
 endforeach()
 
 set(wordnet_files)
@@ -72,6 +95,9 @@ list(APPEND LEXIVANE_WORDLIST_DEPENDS ${wordnet_files})
 set(lexivane_license_files SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt)
 foreach(code ${lexivane_freedict_codes})
     list(APPEND lexivane_license_files FreeDict-eng-${code}.txt)
+endforeach()
+foreach(pair ${lexivane_derived_codes})
+    list(APPEND lexivane_license_files FreeDict-${pair}.txt)
 endforeach()
 set(lexivane_license_sources)
 foreach(file ${lexivane_license_files})

@@ -43,7 +43,8 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
         });
     const ImportResult result = ImportFreeDict(index, dict);
 
-    EXPECT_EQ(Text(result, "house"), "Geschlecht n, Familie f; Haus n");
+    // The entry with an example is the main sense.
+    EXPECT_EQ(Text(result, "house"), "Haus n; Geschlecht n, Familie f");
     EXPECT_EQ(Text(result, "Black Forest"), "Schwarzwald m");
     EXPECT_EQ(Text(result, "Afro-Asian"), "afroasiatisch adj.");
     EXPECT_EQ(Text(result, "heard"), "hören vt.");
@@ -64,6 +65,36 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
     EXPECT_EQ(result.stats.headwordsNormalized.count, 1u);
     EXPECT_EQ(result.stats.withoutTranslation.count, 1u);
     EXPECT_EQ(result.stats.keysWithoutForm.count, 0u);
+}
+
+TEST(FreeDictImport, PutsTheMainSenseFirstAndGivesBareVerbsTheirFormsSenses) {
+    TempFolder dir;
+    const auto [index, dict] = test::WriteDictd(
+        dir, "eng-deu",
+        {
+            {"take", "take /t/\nAnsicht <fem>\n\n"},
+            {"take", "take /t/\n [Am.] Einnahmen <pl>\n\n"},
+            {"take", "take /t/ <v>\ndauern <v, intr>\n      \"It takes long.\" - Es dauert.\n\n"},
+            {"take sth.",
+             "take sth. /t/ <v>\nnehmen <v, trans>\n      \"take it\" - nimm es\n"
+             " see: {taking}\n\n"},
+            {"enjoy", "Enjoy! /e/\nHab Spaß!\n\n"},
+            {"enjoy sth.", "enjoy sth. /e/ <v>\ngenießen <v, trans>\n\n"},
+            {"expect sth.", "expect sth. /e/ <v>\nerwarten <v, trans>\n\n"},
+            {"expect sb.", "expect sb. /e/ <v>\nerwarten <v, trans>, rechnen mit <v>\n\n"},
+            {"departure from sth.", "departure from sth. /d/\nAbweichung <fem>\n\n"},
+        });
+    const ImportResult result = ImportFreeDict(index, dict);
+    // Annotated before bare, labelled last; "take sth." ranks before every
+    // verb sense "take" has, so its main sense joins them.
+    EXPECT_EQ(Text(result, "take"), "nehmen vt.; dauern vi.; Ansicht f; [Am.] Einnahmen pl");
+    EXPECT_EQ(Text(result, "take sth."), "nehmen vt.");
+    // No verb sense of their own (or no entry): all the forms' verb senses.
+    EXPECT_EQ(Text(result, "enjoy"), "genießen vt.");
+    EXPECT_EQ(Text(result, "expect"), "erwarten vt.; rechnen mit v.");
+    // A form that is no verb makes no bare headword.
+    EXPECT_EQ(Text(result, "departure from"), "(none)");
+    EXPECT_EQ(result.stats.verbFormsMerged.count, 3u);
 }
 
 TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {

@@ -17,7 +17,7 @@ TEST(RecordBudget, EstimatesTwoCharactersAWordAndOneCodePerSeparator) {
 }
 
 Headword Word(const std::u32string& text, std::vector<std::u32string> senses) {
-    Headword headword{text, {}};
+    Headword headword{text, {}, false, 0, {}};
     for (auto& sense : senses) headword.senses.push_back({{}, {{std::move(sense), {}, {}, {}}}});
     return headword;
 }

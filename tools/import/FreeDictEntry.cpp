@@ -290,7 +290,10 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
     const std::u32string partOfSpeech = HeadTags(rest);
 
     for (size_t i = 1; i < lines.size(); ++i) {
-        if (!IsSenseLine(lines[i])) continue;
+        if (!IsSenseLine(lines[i])) {
+            entry.annotations += HoldsText(lines[i]) ? 1 : 0;
+            continue;
+        }
         entry.translated = entry.translated || HoldsText(lines[i]);
         Sense sense = ParseSenseLine(lines[i]);
         if (!sense.items.empty()) entry.senses.push_back(std::move(sense));
@@ -303,6 +306,36 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
     }
     if (!entry.senses.empty() && !labelled) entry.senses.front().partOfSpeech = partOfSpeech;
     return entry;
+}
+
+std::u32string TranslationLinesOnly(std::u32string_view text) {
+    std::vector<View> lines;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = text.find(U'\n', start);
+        if (end == View::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto numbered = [](View line) { return StripSenseNumber(line).size() != line.size(); };
+    std::u32string kept(lines.front());
+    bool anyNumbered = false;
+    for (size_t i = 1; i < lines.size(); ++i) anyNumbered = anyNumbered || numbered(lines[i]);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        View line = Trim(lines[i]);
+        if (anyNumbered ? !numbered(lines[i]) : line.empty()) continue;
+        // "1. maison 2." : the number of the next definition.
+        size_t end = line.size();
+        while (end > 0 && line[end - 1] == U'.') --end;
+        size_t digits = end;
+        while (digits > 0 && line[digits - 1] >= U'0' && line[digits - 1] <= U'9') --digits;
+        if (digits < end && digits > 0 && line[digits - 1] == U' ' && end < line.size()) {
+            line = Trim(line.substr(0, digits));
+        }
+        kept += U'\n';
+        kept += line;
+        if (!anyNumbered) break;
+    }
+    return kept;
 }
 
 std::u32string FoldForKey(std::u32string_view text) {

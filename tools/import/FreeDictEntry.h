@@ -34,7 +34,16 @@ struct FreeDictEntry {
                                             // speech unless its items have labels
     bool translated = false;                // a translation line holds text,
                                             // whether or not senses kept it
+    size_t annotations = 0;                 // example, note and cross-reference
+                                            // lines: the editors' care
 };
+
+// Keeps only the lines of an entry that translate, for dictionaries that
+// follow each translation line with a definition in the source language
+// (WikDict's "1. maison 2." and its unnumbered definition lines): with
+// numbered lines, those numbered in the first column; otherwise the first
+// line after the head line; either without a stray " 2." at their end.
+std::u32string TranslationLinesOnly(std::u32string_view text);
 
 // Parses one entry's text (code points, lines separated by "\n").
 FreeDictEntry ParseFreeDictEntry(std::u32string_view text);

@@ -13,6 +13,7 @@
 #include "ImportError.h"
 #include "RegularFile.h"
 #include "Utf8Path.h"
+#include "VerbForms.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -69,9 +70,31 @@ std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
     return forms;
 }
 
+// The main sense first: entries with examples, notes and cross-references
+// (the most, up to a point, first), then bare ones; any of these before
+// an entry whose every translation carries a usage label.
+int EntryRank(const FreeDictEntry& entry) {
+    bool labelled = !entry.senses.empty();
+    for (const Sense& sense : entry.senses) {
+        for (const Item& item : sense.items) {
+            labelled = labelled && (!item.labelsBefore.empty() || !item.labelsAfter.empty());
+        }
+    }
+    constexpr size_t MostAnnotations = 20;
+    return (labelled ? 100 : 0) - static_cast<int>(std::min(entry.annotations, MostAnnotations));
+}
+
 }  // namespace
 
-ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath) {
+void OrderSenses(std::vector<Headword>& headwords) {
+    for (Headword& headword : headwords) {
+        std::stable_sort(headword.senses.begin(), headword.senses.end(),
+                         [](const Sense& a, const Sense& b) { return a.rank < b.rank; });
+    }
+}
+
+ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
+                            bool translationLinesOnly) {
     const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadFile(indexPath), indexPath);
     const std::string dict = ReadDictzip(dictPath);
 
@@ -101,7 +124,10 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
                               ": the entry it names is not valid UTF-8");
         }
         ++stats.sourceEntries;
-        const FreeDictEntry entry = ParseFreeDictEntry(*text);
+        FreeDictEntry entry =
+            ParseFreeDictEntry(translationLinesOnly ? TranslationLinesOnly(*text) : *text);
+        const int rank = EntryRank(entry);
+        for (Sense& sense : entry.senses) sense.rank = rank;
 
         const std::vector<std::u32string> forms = HeadwordForms(entry, named.keys, stats);
         for (const std::u32string& form : forms) {
@@ -109,7 +135,10 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
             headwords.Add(form, entry.senses, entry.translated);
         }
     }
-    return headwords.Finish();
+    ImportResult result = headwords.Finish();
+    GiveBareVerbsTheirFormsSenses(result.headwords, result.stats);
+    OrderSenses(result.headwords);
+    return result;
 }
 
 }  // namespace lexivane::import

@@ -14,6 +14,17 @@ namespace lexivane::import {
 // entry names; when none does, the head line's form as written. Throws
 // ImportError for a file that cannot be read, an index line that breaks
 // the format, or an entry outside the dictionary or not in UTF-8.
-ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath);
+//
+// A headword's senses come main sense first: the entries editors gave
+// examples, notes and cross-references before the bare ones, and those
+// with a translation free of usage labels ("[hist.]", "[Am.]") before
+// those whose every translation has one; otherwise in the source's order.
+// With `translationLinesOnly`, an entry's definition lines are left out
+// (TranslationLinesOnly, FreeDictEntry.h).
+ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
+                            bool translationLinesOnly = false);
+
+// Stable-sorts each headword's senses by their rank.
+void OrderSenses(std::vector<Headword>& headwords);
 
 }  // namespace lexivane::import

@@ -124,7 +124,7 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
 
     auto [position, inserted] = Positions.emplace(clean.text, Result.headwords.size());
     if (inserted) {
-        Result.headwords.push_back({clean.text, {}});
+        Result.headwords.push_back({clean.text, {}, false, 0, {}});
     } else {
         ++Stats.mergedForms;
     }
@@ -133,8 +133,10 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
     for (const Sense& source : senses) translated = translated || !source.items.empty();
     headword.translatedInSource = headword.translatedInSource || translated;
     for (const Sense& source : senses) {
+        headword.sourceSenses += source.items.empty() ? 0 : 1;
         Sense sense;
         sense.partOfSpeech = source.partOfSpeech;
+        sense.rank = source.rank;
         headword.senses.push_back(std::move(sense));
         for (const Item& item : source.items) AddItem(index, item);
         if (headword.senses.back().items.empty()) headword.senses.pop_back();

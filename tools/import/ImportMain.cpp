@@ -10,6 +10,14 @@
 //   --record-budget N    bytes the distinct entry records may take
 //                        (default: all the room a definitions file has for
 //                        them); the longest texts are shortened until they fit
+//   --inverse BASE       (freedict) a target-to-English dictionary BASE.index
+//                        and BASE.dict.dz, read backwards for the headwords
+//                        the source leaves without text
+//   --inverse-label TEXT what ends those texts (default "[reversed]")
+//   --pivot-via BASE     (freedict) English to a pivot language, and
+//   --pivot BASE         the pivot language to the target: translations
+//                        through the pivot for headwords still without text
+//   --pivot-label TEXT   what ends those texts (default "[via pivot]")
 //
 // Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
 // that do not fit the budget; 2 usage error.
@@ -35,6 +43,8 @@ using lexivane::tools::ParsedArguments;
 
 constexpr const char* UsageText =
     "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
+    "                       [--inverse BASE] [--pivot-via BASE --pivot BASE]\n"
+    "                       [--inverse-label TEXT] [--pivot-label TEXT]\n"
     "                       freedict INDEX DICT OUT\n"
     "       lexivane-import [options] wordnet DIRECTORY OUT\n"
     "       lexivane-import -h | --help | --version\n"
@@ -48,6 +58,14 @@ constexpr const char* UsageText =
     "  --record-budget N     bytes the distinct entry records may take (default:\n"
     "                        all the room a definitions file has for them); the\n"
     "                        longest texts are shortened until they fit\n"
+    "  --inverse BASE        (freedict) a target-to-English dictionary BASE.index\n"
+    "                        and BASE.dict.dz, read backwards for the headwords\n"
+    "                        the source leaves without text\n"
+    "  --inverse-label TEXT  what ends those texts (default \"[reversed]\")\n"
+    "  --pivot-via BASE      (freedict) English to a pivot language, and\n"
+    "  --pivot BASE          the pivot language to the target: translations\n"
+    "                        through the pivot for headwords still without text\n"
+    "  --pivot-label TEXT    what ends those texts (default \"[via pivot]\")\n"
     "An option's value may also follow an \"=\" (--max-length=200).\n"
     "\n"
     "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
@@ -73,8 +91,10 @@ int main(int argc, char** argv) {
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
         return *answered;
     }
-    static constexpr OptionSpec Known[] = {
-        {"--name", true}, {"--max-length", true}, {"--record-budget", true}};
+    static constexpr OptionSpec Known[] = {{"--name", true},          {"--max-length", true},
+                                           {"--record-budget", true}, {"--inverse", true},
+                                           {"--inverse-label", true}, {"--pivot-via", true},
+                                           {"--pivot", true},         {"--pivot-label", true}};
     const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
     if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
@@ -83,8 +103,15 @@ int main(int argc, char** argv) {
         const std::string& arg = argument.name;
         const std::string& value = argument.value;
         if (argument.IsOption()) {
-            if (arg == "--name") {
-                job.name = value;
+            std::string* text = arg == "--name"            ? &job.name
+                                : arg == "--inverse"       ? &job.inverse
+                                : arg == "--inverse-label" ? &job.inverseLabel
+                                : arg == "--pivot-via"     ? &job.pivotVia
+                                : arg == "--pivot"         ? &job.pivot
+                                : arg == "--pivot-label"   ? &job.pivotLabel
+                                                           : nullptr;
+            if (text) {
+                *text = value;
                 continue;
             }
             const auto number = Count(value);
@@ -107,6 +134,12 @@ int main(int argc, char** argv) {
     if (!(freedict && positional.size() == 4) && !(wordnet && positional.size() == 3)) {
         return Usage(positional.empty() ? ""
                                         : "expected freedict INDEX DICT OUT or wordnet DIR OUT");
+    }
+    if (job.pivot.empty() != job.pivotVia.empty()) {
+        return Usage("--pivot and --pivot-via go together");
+    }
+    if (wordnet && !(job.inverse.empty() && job.pivot.empty())) {
+        return Usage("--inverse and --pivot are for freedict");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "Format.h"
 #include "mkdata/DefinitionsWriter.h"
@@ -25,7 +26,19 @@ struct ImportJob {
     // definitions file has for them, so that every record the compiler
     // writes lies within reach.
     size_t budget = tools::RecordRoom;
+    // Derived sources for the headwords the source leaves without text
+    // (DerivedSources.h), each a dictd dictionary named by its path without
+    // ".index" and ".dict.dz"; empty when not used. FreeDict only.
+    std::string inverse;  // target to English
+    std::string inverseLabel = "[reversed]";
+    std::string pivotVia;  // English to the pivot language
+    std::string pivot;     // the pivot language to the target
+    std::string pivotLabel = "[via pivot]";
 };
+
+// A dictd dictionary's two files from the path they share: BASE.index and
+// BASE.dict.dz, or BASE.dict when there is no .dict.dz.
+std::pair<std::string, std::string> DictdFiles(const std::string& base);
 
 // Prints the report to `report` and writes `job.out`. Returns false, having
 // written nothing, when the texts do not fit the budget. Throws ImportError

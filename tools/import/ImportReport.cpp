@@ -2,6 +2,7 @@
 #include "ImportReport.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "mkdata/Utf8.h"
@@ -47,6 +48,21 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
         }
     }
     Line(out, "headwords whose source has a translation but whose text is empty", translationLost);
+    Line(out, "bare verbs given the senses of their \"X sth.\", \"X sb.\" forms",
+         stats.verbFormsMerged);
+    for (const DerivedUse& use : result.derived) {
+        char agreement[128];
+        const auto percent = [&](size_t part) {
+            return use.shared == 0 ? 0.0 : 100.0 * part / use.shared;
+        };
+        std::snprintf(agreement, sizeof agreement,
+                      "%zu headwords, %zu shared with the direct source: first alternative "
+                      "agrees %.1f %%, some alternative %.1f %%",
+                      use.candidates, use.shared, percent(use.firstAgrees), percent(use.anyAgrees));
+        out << "  derived " << use.name << " \"" << tools::EncodeUtf8(use.label)
+            << "\": " << agreement << '\n';
+        Line(out, "  headwords it gave a text", use.filled);
+    }
     out << "  repeated alternatives left out: " << stats.duplicateItems << '\n';
     Line(out, "texts with typographic characters, ligatures, letters or mojibake mended",
          stats.textNormalized);

@@ -16,6 +16,10 @@ struct Headword {
     std::u32string text;  // exactly as it will be stored
     std::vector<Sense> senses;
     bool translatedInSource = false;  // some entry of it has a translation, kept or not
+    size_t sourceSenses = 0;          // senses with items in the source, repeats included
+    // Ends the text when its senses come from a source derived from other
+    // dictionaries ("[via German]"), so that a reader knows to trust it less.
+    std::u32string sourceLabel;
 };
 
 // A source headword that cannot be stored, and why.
@@ -47,12 +51,26 @@ struct ImportStats {
     Tally separatorsFixed;       // space after "," or ";" added, decimal comma made "."
     Tally unrepresentableItems;  // alternatives left out: characters beyond Latin-1
     std::map<char32_t, size_t> unrepresentableChars;
+    Tally verbFormsMerged;  // bare verbs given the senses of "X sth." forms
+};
+
+// How a derived source (an inverted or a pivot dictionary) compares with
+// the direct one, and what it filled.
+struct DerivedUse {
+    std::string name;        // "inverted Dutch-English"
+    std::u32string label;    // what ends its texts
+    size_t candidates = 0;   // English headwords it has a text for
+    size_t shared = 0;       // of which the direct source has a text too
+    size_t firstAgrees = 0;  // of those, its text holds the direct text's first alternative
+    size_t anyAgrees = 0;    // of those, it shares some alternative with the direct text
+    Tally filled;            // headwords without text that it gave one
 };
 
 struct ImportResult {
     std::vector<Headword> headwords;  // in order of first appearance
     std::vector<RejectedHeadword> rejected;
     ImportStats stats;
+    std::vector<DerivedUse> derived;  // in order of trust
 };
 
 }  // namespace lexivane::import

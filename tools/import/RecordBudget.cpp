@@ -6,6 +6,20 @@
 namespace lexivane::import {
 namespace {
 
+// The text of a headword: its senses, then its source's label when it has
+// one; the label always stays, the senses make room for it.
+ComposedText Compose(const Headword& headword, size_t maxLength) {
+    const std::u32string& label = headword.sourceLabel;
+    if (label.empty()) return ComposeTranslation(headword.senses, maxLength);
+    ComposedText text = ComposeTranslation(
+        headword.senses, maxLength > label.size() + 1 ? maxLength - label.size() - 1 : 1);
+    if (!text.text.empty()) {
+        text.text += U' ';
+        text.text += label;
+    }
+    return text;
+}
+
 struct Estimate {
     size_t bytes = 0;
     size_t shortened = 0;
@@ -19,7 +33,7 @@ Estimate EstimateAt(const std::vector<Headword>& headwords, const std::vector<Co
     for (size_t i = 0; i < headwords.size(); ++i) {
         ComposedText text = full[i];
         if (text.text.size() > cap) {
-            text = ComposeTranslation(headwords[i].senses, cap);
+            text = Compose(headwords[i], cap);
             ++estimate.shortened;
         }
         if (!text.text.empty() && distinct.insert(text.text).second) {
@@ -46,7 +60,7 @@ FittedTexts FitTexts(const std::vector<Headword>& headwords, size_t maxLength, s
     fitted.cap = maxLength;
     std::vector<ComposedText> full(headwords.size());
     for (size_t i = 0; i < headwords.size(); ++i) {
-        full[i] = ComposeTranslation(headwords[i].senses, maxLength);
+        full[i] = Compose(headwords[i], maxLength);
     }
     fitted.texts = full;
     Estimate estimate = EstimateAt(headwords, full, maxLength, nullptr);

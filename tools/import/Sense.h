@@ -21,6 +21,9 @@ struct Sense {
     // changes from the sense before.
     std::u32string partOfSpeech;
     std::vector<Item> items;
+    // Where the sense stands among the headword's senses: lower first
+    // (OrderSenses, FreeDictImport.h). Senses of one source entry share it.
+    int rank = 0;
 };
 
 }  // namespace lexivane::import

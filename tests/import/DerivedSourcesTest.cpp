@@ -1,0 +1,110 @@
+// The derived sources on tiny dictionaries: an English-French one with
+// gaps, French-English read backwards, and English-German with
+// German-French as the pivot, including a pivot word of two senses.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "FreeDictEntry.h"
+#include "ImportPipeline.h"
+#include "ImportTestSupport.h"
+#include "mkdata/Utf8.h"
+
+namespace lexivane::import {
+namespace {
+
+using support::TempFolder;
+
+std::string Base(const std::pair<std::string, std::string>& files) {
+    return files.first.substr(0, files.first.size() - std::string(".index").size());
+}
+
+TEST(DerivedSources, FillTheGapsInOrderOfTrustWithTheirLabels) {
+    TempFolder dir;
+    const auto direct = test::WriteDictd(dir, "eng-fra",
+                                         {
+                                             {"house", "house /haʊs/\nmaison <fem>\n\n"},
+                                             {"dog", "dog /dɒɡ/\nchien <masc>\n\n"},
+                                         });
+    const auto inverse = test::WriteDictd(dir, "fra-eng",
+                                          {
+                                              {"maison", "maison /mɛzɔ̃/\nhouse\n\n"},
+                                              {"chaise", "chaise /ʃɛz/\n1. chair\n2. seat\n\n"},
+                                              {"siege", "siège /sjɛʒ/\nseat\n\n"},
+                                          });
+    const auto via =
+        test::WriteDictd(dir, "eng-deu",
+                         {
+                             {"bank", "bank /baŋk/\nBank <fem>, Geldinstitut <neut>\n\n"},
+                             {"bench", "bench /bɛntʃ/\nBank <fem>\n\n"},
+                             {"table", "table /teɪbl/\nTisch <masc>\n\n"},
+                             {"chair", "chair /tʃɛə/\nStuhl <masc>\n\n"},
+                             {"seat", "seat /siːt/\nSitz <masc>\n\n"},
+                         });
+    // WikDict's layout: numbered translations, definitions in German.
+    const auto pivot = test::WriteDictd(
+        dir, "deu-fra",
+        {
+            {"bank",
+             "Bank /baŋk/ <n, fem>\n1. banc, banque 2.\nSitzgelegenheit\n 3.\n"
+             "Ablage\n2. banque\nGeldinstitut\n\n"},
+            {"geldinstitut", "Geldinstitut /x/ <n, neut>\nbanque, établissement\nBank\n\n"},
+            {"tisch", "Tisch /tɪʃ/ <n, masc>\ntable\nMöbelstück\n\n"},
+        });
+    ImportJob job;
+    job.first = direct.first;
+    job.second = direct.second;
+    job.out = dir.File("French.txt");
+    job.name = "French";
+    job.inverse = Base(inverse);
+    job.inverseLabel = "[from French-English]";
+    job.pivotVia = Base(via);
+    job.pivot = Base(pivot);
+    job.pivotLabel = "[via German]";
+    std::ostringstream report;
+    ASSERT_TRUE(RunImport(job, report));
+
+    const std::string list = test::ReadFile(job.out);
+    EXPECT_EQ(list.substr(list.find("\nbank")),
+              "\nbank\tbanque [via German]\n"  // two German words agree; not "banc"
+              "chair\tchaise [from French-English]\n"
+              "dog\tchien m\n"
+              "house\tmaison f\n"
+              "seat\tsiège [from French-English]\n"  // not "chaise": a second sense
+              "table\ttable [via German]\n");        // "Tisch" has one sense
+    // "bench": its one German word has two senses and nothing agrees.
+
+    const std::string expected =
+        "  derived inverted fra-eng \"[from French-English]\": 3 headwords, 1 shared with "
+        "the direct source: first alternative agrees 100.0 %, some alternative 100.0 %\n"
+        "    headwords it gave a text: 2  e.g. \"chair\", \"seat\"\n"
+        "  derived through eng-deu and deu-fra, two paths agreeing \"[via German]\": "
+        "1 headwords, 0 shared with the direct source: first alternative agrees 0.0 %, some "
+        "alternative 0.0 %\n"
+        "    headwords it gave a text: 1  e.g. \"bank\"\n"
+        "  derived through eng-deu and deu-fra, main senses \"[via German]\": 2 headwords, 0 "
+        "shared with the direct source: first alternative agrees 0.0 %, some alternative "
+        "0.0 %\n"
+        "    headwords it gave a text: 1  e.g. \"table\"\n";
+    EXPECT_NE(report.str().find(expected), std::string::npos) << report.str();
+}
+
+TEST(DerivedSources, TranslationLinesOnlyDropsDefinitions) {
+    const struct {
+        std::u32string entry;
+        std::u32string kept;
+    } cases[] = {
+        {U"Haus /h/\n1. maison 2.\nGebäude\n 3.\nWohnung\n2. chambre\nKörperschaft\n",
+         U"Haus /h/\n1. maison\n2. chambre"},
+        {U"kämpfen /k/ <v>\nluchar 2.\nAuseinandersetzung\n 3.\nAusharren\n",
+         U"kämpfen /k/ <v>\nluchar"},
+        {U"Bank /b/\n1. bank\n2. zitbank\n", U"Bank /b/\n1. bank\n2. zitbank"},
+        {U"nehmen /n/\nprendere\n", U"nehmen /n/\nprendere"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(tools::EncodeUtf8(TranslationLinesOnly(c.entry)), tools::EncodeUtf8(c.kept));
+    }
+}
+
+}  // namespace
+}  // namespace lexivane::import

@@ -1,0 +1,25 @@
+// Verb senses the sources file under "X sth.", "X sb." or "X oneself"
+// rather than under the bare verb: "enjoy sth." holds "genießen" while
+// "enjoy" holds only "Hab Spaß!". A reader looks up "enjoy".
+#pragma once
+
+#include <vector>
+
+#include "ImportResult.h"
+
+namespace lexivane::import {
+
+// Whether a sense translates a verb: its part of speech or a grammar label
+// of one of its items says so ("v.", "vt.", "vi.", "vr.").
+bool IsVerbSense(const Sense& sense);
+
+// Gives each bare headword X the verb senses of its forms "X sth.", "X sb.",
+// "X sth./sb.", "X sb./sth." and "X oneself" when it has no verb sense of
+// its own, making X when the source lacks it. A bare headword that has
+// verb senses gets only each form's main sense, and only when that sense
+// ranks before all of them (its editors worked on it more). The forms
+// keep their own senses. Alternatives X already has are left out. Counts
+// the headwords given senses in `stats.verbFormsMerged`.
+void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords, ImportStats& stats);
+
+}  // namespace lexivane::import
