@@ -128,6 +128,19 @@ TranslateResult TTranslator::Translate(std::u16string_view originalWord, FileChe
                                                                    : TranslateResult::NoMatch;
 }
 
+std::u16string TTranslator::EntryTranslation(uint32_t bucket, uint32_t entry) {
+    CheckDefinitionFile();
+    if (!DefFile || bucket >= BucketCount) return {};
+    SeekStored(*DefFile, DirectoryStoredOffset + 4 * bucket);
+    const uint32_t tableStart = ReadUInt32(*DefFile);
+    const uint32_t tableEnd = ReadUInt32(*DefFile);
+    if (tableEnd < tableStart || (tableEnd - tableStart) / 4 <= entry) return {};
+    SeekStored(*DefFile, ResolveEntryValue(tableStart, entry));
+    std::u16string translation;
+    ReadEntry(*DefFile, translation);
+    return translation;
+}
+
 const std::u16string& TTranslator::GetKword(int32_t index) const {
     if (index > TransCount) return NoText;
     if (index < 1 || index > MaxResults) throw RangeError();

@@ -66,6 +66,13 @@ class TTranslator {
     struct FileChecked {};
     TranslateResult Translate(std::u16string_view originalWord, FileChecked);
 
+    // The translation of entry `entry` of bucket `bucket`, read straight
+    // from the definitions file, for a headword whose place is known (the
+    // suggestions keep it). Leaves the result store alone. "" when no file
+    // is open, the bucket has no entries, or the entry lies past its table;
+    // throws RangeError or OverflowError on corrupt data, like Translate.
+    std::u16string EntryTranslation(uint32_t bucket, uint32_t entry);
+
     int32_t ResultsCount() const { return TransCount; }
     // 1-based; "" above ResultsCount(); RangeError outside 1..MaxResults.
     // The stored text itself, valid until the next lookup.

@@ -1,0 +1,99 @@
+#include "Suggestions.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "CloseSpellings.h"
+#include "Errors.h"
+#include "LetterFold.h"
+#include "SuggestionFormat.h"
+
+namespace lexivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Close spellings asked for: more keys than places, since a key may offer
+// only headwords already offered.
+constexpr size_t CloseKeysWanted = 2 * MaxSuggestions;
+
+char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; }
+
+bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+// Gathers the offers of the sources in turn, each headword once.
+class Offers {
+  public:
+    Offers(TTranslator& translator, SuggestionKeys& keys, std::u16string_view typed)
+        : Translator(translator), Keys(keys), Typed(typed) {}
+
+    bool Full() const { return Taken.size() >= MaxSuggestions; }
+
+    void OfferKey(const KeyCursor& cursor, SuggestionSource source) {
+        for (KeyHeadword& headword : Keys.Headwords(cursor)) {
+            if (Full()) return;
+            if (SameIgnoringCase(headword.headword, Typed) || Offered(headword.headword)) continue;
+            std::u16string text;
+            try {
+                text = Translator.EntryTranslation(headword.bucket, headword.entry);
+            } catch (const RangeError&) {
+                continue;
+            } catch (const OverflowError&) {
+                continue;
+            }
+            if (!text.empty())
+                Taken.push_back({std::move(headword.headword), std::move(text), source});
+        }
+    }
+
+    std::vector<Suggestion> Take() { return std::move(Taken); }
+
+  private:
+    bool Offered(std::u16string_view headword) const {
+        return std::any_of(Taken.begin(), Taken.end(),
+                           [&](const Suggestion& s) { return s.headword == headword; });
+    }
+
+    TTranslator& Translator;
+    SuggestionKeys& Keys;
+    std::u16string_view Typed;
+    std::vector<Suggestion> Taken;
+};
+
+}  // namespace
+
+std::vector<Suggestion> Suggester::Suggest(TTranslator& translator, std::u16string_view typed) {
+    const std::string key = FoldedLetters(typed);
+    if (key.empty() || key.size() > MaxKeyLength || translator.DefinitionFile().empty()) return {};
+    Refresh(translator.DefinitionFile());
+    if (!Keys) return {};
+
+    Offers offers(translator, *Keys, typed);
+    if (const auto same = Keys->Find(key)) offers.OfferKey(*same, SuggestionSource::SameLetters);
+    for (const std::string& form : Forms.Of(key)) {
+        if (offers.Full()) break;
+        if (const auto base = Keys->Find(form)) offers.OfferKey(*base, SuggestionSource::BaseForm);
+    }
+    if (!offers.Full()) {
+        for (const CloseKey& close : FindCloseSpellings(*Keys, key, CloseKeysWanted)) {
+            offers.OfferKey(close.cursor, SuggestionSource::CloseSpelling);
+        }
+    }
+    return offers.Take();
+}
+
+void Suggester::Refresh(const fs::path& definitionsFile) {
+    if (OpenedFor == definitionsFile && (!Keys || !Keys->MayHaveChanged())) return;
+    OpenedFor = definitionsFile;
+    std::error_code error;
+    const uintmax_t size = fs::file_size(definitionsFile, error);
+    Keys =
+        error ? std::nullopt : SuggestionKeys::Open(SuggestionKeys::PathFor(definitionsFile), size);
+    Forms = BaseForms::Open(definitionsFile.parent_path() / std::string(BaseFormsFileName));
+}
+
+}  // namespace lexivane

@@ -1,0 +1,60 @@
+// Suggestions: headwords offered when a typed word lists nothing, best
+// first, from three sources in this order:
+//  - the same letters: headwords whose letters alone (LetterFold.h) are the
+//    typed word's: "icecream" offers "ice cream", "tshirt" "T-shirt";
+//  - base forms: "went" offers "go", "mice" "mouse" (BaseForms.h);
+//  - close spellings: "recieve" offers "receive" (CloseSpellings.h),
+//    nearest first, then the commonest.
+// Only headwords with a translation in the chosen language are offered,
+// each once, the typed word's own headword never, at most MaxSuggestions.
+//
+// The Suggester reads the files that belong with the translator's
+// definitions file (SuggestionFormat.h) when it is first asked, and again
+// when the language changes or the files may have changed. Without them, or
+// with damaged ones, there are simply no suggestions.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "BaseForms.h"
+#include "SuggestionKeys.h"
+#include "Translator.h"
+
+namespace lexivane {
+
+inline constexpr size_t MaxSuggestions = 8;
+
+enum class SuggestionSource {
+    SameLetters,
+    BaseForm,
+    CloseSpelling,
+};
+
+struct Suggestion {
+    std::u16string headword;
+    std::u16string text;  // the translation in the chosen language
+    SuggestionSource source = SuggestionSource::SameLetters;
+};
+
+class Suggester {
+  public:
+    // The suggestions for `typed` (any text: its letters are folded) in the
+    // language of the translator's definitions file, whose texts it reads.
+    // A translation that cannot be read (corrupt data) leaves its headword
+    // out.
+    std::vector<Suggestion> Suggest(TTranslator& translator, std::u16string_view typed);
+
+  private:
+    void Refresh(const std::filesystem::path& definitionsFile);
+
+    std::optional<std::filesystem::path> OpenedFor;
+    std::optional<SuggestionKeys> Keys;
+    BaseForms Forms;
+};
+
+}  // namespace lexivane
