@@ -76,7 +76,8 @@ class MkdataFaultTest : public ::testing::Test {
         test::WriteText(Folder.Path() / "de.txt", "house\tHaus\ncat\tKatze\n");
         ASSERT_EQ(RunMkdata(With({"--out", Arg(Out)}, Lists())).exitCode, 0);
         Before = Snapshot(Out);
-        ASSERT_EQ(Before.size(), 3u);  // index.img, English.dat, German.dat
+        // index.img, BaseForms.keys, and English and German .dat and .keys
+        ASSERT_EQ(Before.size(), 6u);
     }
 
     Args Lists() const {

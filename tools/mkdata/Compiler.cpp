@@ -14,8 +14,12 @@
 #include "Languages.h"
 #include "PackedTextEncoder.h"
 #include "ReplaceFiles.h"
+#include "SuggestionFormat.h"
+#include "SuggestionKeys.h"
+#include "SuggestionWriter.h"
 #include "Utf8Path.h"
 #include "WordList.h"
+#include "WordNetMorphology.h"
 
 namespace lexivane::tools {
 namespace {
@@ -111,6 +115,10 @@ CompileReport Compile(const CompileOptions& options) {
         lists.push_back(ReadWordListFile(list.path, {.dropBadLines = options.dropBadLines}));
     }
 
+    const WordNetMorphology morphology = options.wordnetDir.empty()
+                                             ? WordNetMorphology{}
+                                             : ReadWordNetMorphology(options.wordnetDir);
+
     CompileReport report;
     const IndexLayout layout(UnionOfHeadwords(lists));
     report.headwords = layout.HeadwordCount();
@@ -133,10 +141,15 @@ CompileReport Compile(const CompileOptions& options) {
             throw InputError(language.path + ": " + error.what());
         }
         language.stats = defs.stats;
+        const fs::path defsPath = outDir / FindLanguage(language.language)->fileName;
         files.push_back(
-            {outDir / FindLanguage(language.language)->fileName, std::move(defs.bytes)});
+            {SuggestionKeys::PathFor(defsPath),
+             WriteSuggestionKeys(layout, lists[k], morphology.lemmaCounts, defs.bytes.size())});
+        files.push_back({defsPath, std::move(defs.bytes)});
         report.languages.push_back(std::move(language));
     }
+    files.push_back(
+        {outDir / std::string(BaseFormsFileName), WriteBaseForms(morphology.exceptions)});
     CommitFiles(outDir, files);
     return report;
 }

@@ -1,5 +1,6 @@
-// The data compiler as a library: word lists in, the index image and one
-// definitions file per language out, with a report of what it did. The
+// The data compiler as a library: word lists in, the index image, one
+// definitions file and one suggestion keys file per language and the base
+// forms file out, with a report of what it did. The
 // command line (MkdataMain.cpp) only parses arguments and prints.
 //
 // Outputs are first written to temporary files in the output folder and
@@ -29,6 +30,10 @@ struct CompileOptions {
     std::string outDir;
     std::vector<LanguageList> lists;
     bool dropBadLines = false;
+    // WordNet's folder, for the suggestions' base forms and frequencies;
+    // without it the keys carry no frequencies and only the regular rules
+    // find base forms.
+    std::string wordnetDir;
 };
 
 struct LanguageReport {

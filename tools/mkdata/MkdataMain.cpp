@@ -21,18 +21,24 @@ constexpr int ExitUsage = 2;
 constexpr int ExitFile = 3;
 
 constexpr const char* Usage =
-    "usage: lexivane-mkdata [--drop-bad] --out DIR LANGUAGE=WORDLIST [LANGUAGE=WORDLIST ...]\n"
+    "usage: lexivane-mkdata [--drop-bad] [--wordnet DIR] --out DIR\n"
+    "                       LANGUAGE=WORDLIST [LANGUAGE=WORDLIST ...]\n"
     "       lexivane-mkdata -h | --help | --version\n"
     "\n"
-    "Compiles word lists into DIR/index.img (all headwords of all lists) and\n"
-    "DIR/<LANGUAGE>.dat per list. LANGUAGE is one of English, German, French,\n"
-    "Dutch, Italian, Spanish, Portuguese. A word list is UTF-8 text, one\n"
+    "Compiles word lists into DIR/index.img (all headwords of all lists),\n"
+    "DIR/<LANGUAGE>.dat and DIR/<LANGUAGE>.keys per list, and DIR/BaseForms.keys\n"
+    "(the .keys files serve the suggestions offered when a word lists nothing).\n"
+    "LANGUAGE is one of English, German, French, Dutch, Italian, Spanish,\n"
+    "Portuguese. A word list is UTF-8 text, one\n"
     "\"headword<TAB>translation\" a line; \\n, \\t and \\\\ in a translation stand\n"
     "for line feed, tab and backslash; blank lines and lines beginning with #\n"
     "are ignored; a repeated headword gets its translations joined with \"; \".\n"
     "\n"
-    "  --drop-bad  skip lines that cannot be represented instead of failing\n"
-    "  --out DIR   the folder to write to; also --out=DIR\n"
+    "  --drop-bad       skip lines that cannot be represented instead of failing\n"
+    "  --out DIR        the folder to write to; also --out=DIR\n"
+    "  --wordnet DIR    WordNet 3.0's folder: its exception lists (*.exc) give\n"
+    "                   the suggestions' irregular base forms, cntlist.rev how\n"
+    "                   common each word is; also --wordnet=DIR\n"
     "\n"
     "Exit codes: 0 done; 1 input that cannot be represented (file:line: what);\n"
     "2 usage error; 3 a file that cannot be read or written. On failure no\n"
@@ -52,7 +58,8 @@ int main(int argc, char** argv) {
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-mkdata", Usage)) {
         return *answered;
     }
-    static constexpr OptionSpec Known[] = {{"--out", true}, {"--drop-bad", false}};
+    static constexpr OptionSpec Known[] = {
+        {"--out", true}, {"--wordnet", true}, {"--drop-bad", false}};
     const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
     if (!parsed.error.empty()) return UsageError(parsed.error);
     CompileOptions options;
@@ -60,6 +67,8 @@ int main(int argc, char** argv) {
         const std::string& arg = argument.value;
         if (argument.name == "--out") {
             options.outDir = arg;
+        } else if (argument.name == "--wordnet") {
+            options.wordnetDir = arg;
         } else if (argument.name == "--drop-bad") {
             options.dropBadLines = true;
         } else if (const size_t eq = arg.find('='); eq != std::string::npos && eq > 0) {

@@ -1,0 +1,266 @@
+// Suggestions end to end: a small word list and a few lines of WordNet's
+// exception and count lists compiled, then the typed words a user gets
+// wrong and what each source offers for them; and the suggestion files
+// missing, damaged or from another compile, which take the suggestions
+// away and nothing else.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "Compiler.h"
+#include "SuggestionFormat.h"
+#include "SuggestionKeys.h"
+#include "Suggestions.h"
+#include "TempFolder.h"
+#include "ToolsTestSupport.h"
+#include "Translator.h"
+#include "WordNetMorphology.h"
+#include "WordSearch.h"
+
+namespace lexivane::tools {
+namespace {
+
+namespace fs = std::filesystem;
+using support::TempFolder;
+using test::ReadBytes;
+using test::WriteText;
+
+// Headwords with German texts; "empty" has a text only in English.
+constexpr const char* GermanList =
+    "receive\tempfangen\n"
+    "relieve\tentlasten\n"
+    "ice cream\tEis\n"
+    "T-shirt\tT-Shirt\n"
+    "déjà vu\tDéjà-vu\n"
+    "naïve\tnaiv\n"
+    "café\tCafé\n"
+    "go\tgehen\n"
+    "child\tKind\n"
+    "mouse\tMaus\n"
+    "study\tstudieren\n"
+    "run\trennen\n"
+    "happy\tglücklich\n"
+    "separate\ttrennen\n"
+    "occurred\tgeschehen\n"
+    "occur\tgeschehen\n"
+    "house\tHaus\n"
+    "horse\tPferd\n"
+    "hose\tSchlauch\n"
+    "hole\tLoch\n"
+    "home\tHeim\n"
+    "hope\tHoffnung\n"
+    "host\tGastgeber\n"
+    "hour\tStunde\n"
+    "how\twie\n"
+    "hoe\tHacke\n"
+    "moose\tElch\n"
+    "goose\tGans\n"
+    "loose\tlose\n";
+
+constexpr const char* EnglishList =
+    "empty\tcontaining nothing\n"
+    "receive\tget\n";
+
+class SuggestionsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const fs::path wordnet = Folder.Path() / "wordnet";
+        fs::create_directories(wordnet);
+        WriteText(wordnet / "noun.exc", "children child\nmice mouse\n");
+        WriteText(wordnet / "verb.exc", "went go\nrunning run\n");
+        WriteText(wordnet / "adj.exc", "happier happy\n");
+        WriteText(wordnet / "adv.exc", "");
+        WriteText(wordnet / "cntlist.rev",
+                  "receive%2:40:00:: 1 50\nrelieve%2:30:00:: 1 5\nhorse%1:05:00:: 1 20\n"
+                  "hose%1:06:00:: 1 2\nhome%1:15:00:: 1 90\nhope%1:12:00:: 1 30\n");
+        WriteText(Folder.Path() / "German.txt", GermanList);
+        WriteText(Folder.Path() / "English.txt", EnglishList);
+        CompileOptions options;
+        options.outDir = Data.string();
+        options.wordnetDir = wordnet.string();
+        options.lists = {{"German", (Folder.Path() / "German.txt").string()},
+                         {"English", (Folder.Path() / "English.txt").string()}};
+        Compile(options);
+        Index = ReadBytes(Data / "index.img");
+    }
+
+    std::vector<Suggestion> SuggestGerman(std::u16string_view typed) {
+        TTranslator translator(Index);
+        translator.SetDefinitionFile(Data / "German.dat");
+        Suggester suggester;
+        return suggester.Suggest(translator, typed);
+    }
+
+    std::vector<std::u16string> Headwords(std::u16string_view typed) {
+        std::vector<std::u16string> headwords;
+        for (const Suggestion& suggestion : SuggestGerman(typed)) {
+            headwords.push_back(suggestion.headword);
+        }
+        return headwords;
+    }
+
+    TempFolder Folder;
+    fs::path Data = Folder.Path() / "data";
+    std::vector<uint8_t> Index;
+};
+
+TEST_F(SuggestionsTest, FirstSuggestionOfEachSource) {
+    struct Case {
+        std::u16string typed;
+        std::u16string first;
+        SuggestionSource source;
+    };
+    const Case cases[] = {
+        // The same letters: spaces, hyphens, accents and case set aside.
+        {u"icecream", u"ice cream", SuggestionSource::SameLetters},
+        {u"tshirt", u"T-shirt", SuggestionSource::SameLetters},
+        {u"dejavu", u"déjà vu", SuggestionSource::SameLetters},
+        {u"DEJAVU", u"déjà vu", SuggestionSource::SameLetters},
+        {u"naive", u"naïve", SuggestionSource::SameLetters},
+        {u"cafe", u"café", SuggestionSource::SameLetters},
+        // Base forms: the exception lists, then the regular rules.
+        {u"went", u"go", SuggestionSource::BaseForm},
+        {u"children", u"child", SuggestionSource::BaseForm},
+        {u"mice", u"mouse", SuggestionSource::BaseForm},
+        {u"running", u"run", SuggestionSource::BaseForm},
+        {u"happier", u"happy", SuggestionSource::BaseForm},
+        {u"studies", u"study", SuggestionSource::BaseForm},
+        {u"houses", u"house", SuggestionSource::BaseForm},
+        // Close spellings: a swap of neighbours counts one, and of two at
+        // the same distance the commoner comes first.
+        {u"recieve", u"receive", SuggestionSource::CloseSpelling},
+        {u"seperate", u"separate", SuggestionSource::CloseSpelling},
+        {u"horsse", u"horse", SuggestionSource::CloseSpelling},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed.begin(), c.typed.end()));
+        const std::vector<Suggestion> suggestions = SuggestGerman(c.typed);
+        ASSERT_FALSE(suggestions.empty());
+        EXPECT_TRUE(suggestions[0].headword == c.first);
+        EXPECT_EQ(suggestions[0].source, c.source);
+        EXPECT_FALSE(suggestions[0].text.empty());
+    }
+}
+
+TEST_F(SuggestionsTest, TextsAreTheChosenLanguages) {
+    const std::vector<Suggestion> suggestions = SuggestGerman(u"tshirt");
+    ASSERT_FALSE(suggestions.empty());
+    EXPECT_TRUE(suggestions[0].text == u"T-Shirt");
+}
+
+TEST_F(SuggestionsTest, RankingIsSameLettersBaseFormsThenCloseSpellings) {
+    // A base form by a rule comes before the close spelling.
+    const std::vector<std::u16string> occured = Headwords(u"occured");
+    EXPECT_EQ(occured, (std::vector<std::u16string>{u"occur", u"occurred"}));
+    // Close spellings: nearest first, then commonest, then in key order.
+    const std::vector<std::u16string> hosse = Headwords(u"hosse");
+    const std::vector<std::u16string> expected = {u"horse", u"hose",  u"house", u"home",
+                                                  u"hope",  u"goose", u"hoe",   u"hole"};
+    EXPECT_EQ(hosse, expected);
+}
+
+TEST_F(SuggestionsTest, ShortWordsAllowOnlyOneEdit) {
+    // "hse" is two edits from "house", "hose" one; "hxsx" is two from
+    // "hose" and nothing at one.
+    const std::vector<std::u16string> hse = Headwords(u"hse");
+    EXPECT_NE(std::find(hse.begin(), hse.end(), u"hose"), hse.end());
+    EXPECT_EQ(std::find(hse.begin(), hse.end(), u"house"), hse.end());
+    EXPECT_TRUE(Headwords(u"hxsx").empty());
+}
+
+TEST_F(SuggestionsTest, AtMostEightAndEachOnce) {
+    const std::vector<std::u16string> ho = Headwords(u"hoxse");
+    EXPECT_EQ(ho.size(), MaxSuggestions);
+    std::vector<std::u16string> sorted = ho;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
+}
+
+TEST_F(SuggestionsTest, OnlyHeadwordsWithATextInTheLanguage) {
+    // "empty" has an English text only.
+    const std::vector<std::u16string> emty = Headwords(u"emty");
+    EXPECT_EQ(std::find(emty.begin(), emty.end(), u"empty"), emty.end());
+}
+
+TEST_F(SuggestionsTest, TheTypedWordsOwnHeadwordIsNoSuggestion) {
+    const std::vector<std::u16string> receive = Headwords(u"Receive");
+    EXPECT_EQ(std::find(receive.begin(), receive.end(), u"receive"), receive.end());
+    EXPECT_NE(std::find(receive.begin(), receive.end(), u"relieve"), receive.end());
+    EXPECT_TRUE(Headwords(u"ice cream").empty());
+}
+
+TEST_F(SuggestionsTest, NoLettersNoSuggestions) {
+    EXPECT_TRUE(Headwords(u"").empty());
+    EXPECT_TRUE(Headwords(u"123 -").empty());
+}
+
+// The keys file cut at every length, and each byte of it flipped, gives no
+// suggestions; the lookups go on as before.
+TEST_F(SuggestionsTest, DamagedKeysFileGivesNoSuggestionsAndNothingElse) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    const std::vector<uint8_t> whole = ReadBytes(keys);
+    auto write = [&](const std::vector<uint8_t>& bytes) {
+        std::ofstream(keys, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
+    };
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Data / "German.dat");
+    for (size_t size = 0; size < whole.size(); ++size) {
+        write({whole.begin(), whole.begin() + static_cast<ptrdiff_t>(size)});
+        Suggester suggester;
+        ASSERT_TRUE(suggester.Suggest(translator, u"recieve").empty()) << "cut at " << size;
+    }
+    for (size_t at = 0; at < whole.size(); ++at) {
+        std::vector<uint8_t> damaged = whole;
+        damaged[at] ^= 0x20;
+        write(damaged);
+        Suggester suggester;
+        ASSERT_TRUE(suggester.Suggest(translator, u"recieve").empty()) << "byte " << at;
+    }
+    std::vector<SearchRow> rows;
+    SearchWord(translator, u"receive", rows);
+    EXPECT_EQ(rows.size(), 1u);
+
+    write(whole);
+    Suggester suggester;
+    EXPECT_FALSE(suggester.Suggest(translator, u"recieve").empty());
+}
+
+TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    // Another compile's keys: the definitions file they were made with has
+    // another size.
+    fs::copy_file(SuggestionKeys::PathFor(Data / "English.dat"), keys,
+                  fs::copy_options::overwrite_existing);
+    EXPECT_TRUE(Headwords(u"recieve").empty());
+    fs::remove(keys);
+    EXPECT_TRUE(Headwords(u"recieve").empty());
+}
+
+TEST_F(SuggestionsTest, WithoutTheBaseFormsFileOnlyTheRulesFindBaseForms) {
+    fs::remove(Data / std::string(BaseFormsFileName));
+    EXPECT_TRUE(Headwords(u"studies").front() == u"study");
+    const std::vector<std::u16string> mice = Headwords(u"mice");
+    EXPECT_EQ(std::find(mice.begin(), mice.end(), u"mouse"), mice.end());
+}
+
+TEST(WordNetMorphologyTest, LinesOfTheExceptionAndCountLists) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ParseExceptionLine("mice mouse"), (Pairs{{"mice", "mouse"}}));
+    EXPECT_EQ(ParseExceptionLine("axes axis axe\r"), (Pairs{{"axes", "axis"}, {"axes", "axe"}}));
+    EXPECT_EQ(ParseExceptionLine("attorneys_general attorney_general"),
+              (Pairs{{"attorneys general", "attorney general"}}));
+    EXPECT_TRUE(ParseExceptionLine("").empty());
+    EXPECT_TRUE(ParseExceptionLine("lonely").empty());
+
+    using Count = std::pair<std::string, uint32_t>;
+    EXPECT_EQ(ParseCountLine("be%2:42:00:: 4 701"), (Count{"be", 701}));
+    EXPECT_EQ(ParseCountLine("ice_cream%1:13:00:: 1 3"), (Count{"ice cream", 3}));
+    EXPECT_EQ(ParseCountLine("be%2:42:00:: 4"), Count{});
+    EXPECT_EQ(ParseCountLine("be 4 701"), Count{});
+    EXPECT_EQ(ParseCountLine("be%2:42:00:: 4 lots"), Count{});
+}
+
+}  // namespace
+}  // namespace lexivane::tools

@@ -1,0 +1,94 @@
+#include "WordNetMorphology.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <sstream>
+
+#include "CompileError.h"
+#include "FileFailure.h"
+#include "RegularFile.h"
+#include "Utf8Path.h"
+
+namespace lexivane::tools {
+namespace {
+
+constexpr std::array<std::string_view, 4> ExceptionLists = {"noun.exc", "verb.exc", "adj.exc",
+                                                            "adv.exc"};
+constexpr std::string_view CountList = "cntlist.rev";
+
+std::string Spaced(std::string_view word) {
+    std::string spaced(word);
+    std::replace(spaced.begin(), spaced.end(), '_', ' ');
+    return spaced;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    size_t at = 0;
+    while (at < line.size()) {
+        const size_t start = line.find_first_not_of(" \t\r", at);
+        if (start == std::string_view::npos) break;
+        const size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+        fields.push_back(line.substr(start, end - start));
+        at = end;
+    }
+    return fields;
+}
+
+std::string ReadWordNetFile(const std::string& folder, std::string_view name) {
+    const auto path = PathFromUtf8(folder) / std::string(name);
+    try {
+        return files::ReadRegularFile(path);
+    } catch (const files::FileFailure& failure) {
+        throw FileError(failure.what());
+    }
+}
+
+template <typename Each>
+void ForEachLine(const std::string& text, Each each) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) each(line);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ParseExceptionLine(std::string_view line) {
+    const std::vector<std::string_view> fields = Fields(line);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t k = 1; k < fields.size(); ++k) {
+        pairs.emplace_back(Spaced(fields[0]), Spaced(fields[k]));
+    }
+    return pairs;
+}
+
+std::pair<std::string, uint32_t> ParseCountLine(std::string_view line) {
+    const std::vector<std::string_view> fields = Fields(line);
+    const size_t percent = fields.empty() ? 0 : fields[0].find('%');
+    uint32_t count = 0;
+    if (fields.size() != 3 || percent == 0 || percent == std::string_view::npos) return {};
+    const auto [end, error] =
+        std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), count);
+    if (error != std::errc() || end != fields[2].data() + fields[2].size()) return {};
+    return {Spaced(fields[0].substr(0, percent)), count};
+}
+
+WordNetMorphology ReadWordNetMorphology(const std::string& folder) {
+    WordNetMorphology morphology;
+    for (std::string_view name : ExceptionLists) {
+        ForEachLine(ReadWordNetFile(folder, name), [&](const std::string& line) {
+            for (auto& pair : ParseExceptionLine(line)) {
+                morphology.exceptions.push_back(std::move(pair));
+            }
+        });
+    }
+    ForEachLine(ReadWordNetFile(folder, CountList), [&](const std::string& line) {
+        const auto [lemma, count] = ParseCountLine(line);
+        if (lemma.empty()) return;
+        uint32_t& total = morphology.lemmaCounts[lemma];
+        total = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{total} + count, UINT32_MAX));
+    });
+    return morphology;
+}
+
+}  // namespace lexivane::tools
