@@ -1,6 +1,7 @@
 // lexivane-lookup: looks words up in the compiled data from the command
-// line, as the window does (word search) or exactly (--exact). Parses the
-// arguments, opens the data, prints one result per word.
+// line, as the window does (word search) or exactly (--exact), or prints
+// what the window suggests for them (--suggest). Parses the arguments,
+// opens the data, prints one result per word.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,7 @@ constexpr int ExitOutputFailed = 5;
 
 constexpr const char* Usage =
     "usage: lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]\n"
-    "                       [--exact] [--json] WORD...\n"
+    "                       [--exact | --suggest] [--json] WORD...\n"
     "       lexivane-lookup -h | --help | --version\n"
     "\n"
     "  --index FILE   index image to use instead of the one built in\n"
@@ -57,6 +58,11 @@ constexpr const char* Usage =
     "  --exact        one lookup of WORD as given, with its result code and\n"
     "                 every result (empty translations included); without it,\n"
     "                 the window's word search on WORD's letters\n"
+    "  --suggest      the suggestions the window offers when a word lists\n"
+    "                 nothing: headwords with the same letters, base forms and\n"
+    "                 close spellings of WORD, best first, whether or not WORD\n"
+    "                 lists rows itself (they need NAME.keys beside NAME.dat);\n"
+    "                 as text, their count \" Suggestions: N\" on standard error\n"
     "  --json         one JSON object a line per WORD; without it, rows\n"
     "                 \"headword=translation\" with control characters and an\n"
     "                 \"=\" of the headword escaped as the word lists do, and\n"
@@ -65,7 +71,7 @@ constexpr const char* Usage =
     "--defs and --lang, the language is $LEXIVANE_LANG, else the one the\n"
     "window saved.\n"
     "\n"
-    "Exit codes: 0 a row was found; 1 none was; 2 usage error; 3 a file that\n"
+    "Exit codes: 0 a row (or suggestion) was found; 1 none was; 2 usage error; 3 a file that\n"
     "cannot be opened; 4 a lookup raised an error; 5 the output could not be\n"
     "written.\n";
 
@@ -157,11 +163,18 @@ int main(int argc, char** argv) {
     bool found = false;
     bool raised = false;
     SearchPrinter printer(stdout, options.json);
+    Suggester suggester;
     for (const std::string& word : options.words) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
         WordResult result;
         size_t rows = 0;
-        if (options.exact) {
+        if (options.suggest) {
+            result = SuggestFor(*translator, suggester, text);
+            const std::string shown =
+                options.json ? FormatSuggestionsJson(result) : FormatText(result, false);
+            std::fputs(shown.c_str(), stdout);
+            rows = result.rows.size();
+        } else if (options.exact) {
             result = LookUpExactly(*translator, text);
             const std::string shown =
                 options.json ? FormatJson(result, true) : FormatText(result, true);
@@ -183,7 +196,11 @@ int main(int argc, char** argv) {
         // Standard error is not buffered: the rows go first, so that on a
         // terminal the count and any error follow the rows they belong to.
         std::fflush(stdout);
-        if (!options.exact) std::fputs(EntriesLine(rows).c_str(), stderr);
+        if (options.suggest) {
+            std::fputs(SuggestionsLine(rows).c_str(), stderr);
+        } else if (!options.exact) {
+            std::fputs(EntriesLine(rows).c_str(), stderr);
+        }
         if (result.error) {
             std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(), result.error->c_str());
         }

@@ -7,13 +7,15 @@ namespace lexivane::tools {
 namespace {
 
 constexpr OptionSpec Known[] = {
-    {"--index", true}, {"--defs", true}, {"--lang", true}, {"--exact", false}, {"--json", false},
+    {"--index", true},  {"--defs", true},     {"--lang", true},
+    {"--exact", false}, {"--suggest", false}, {"--json", false},
 };
 
 std::string CheckComplete(const LookupOptions& options) {
     if (!options.defsPath.empty() && !options.language.empty()) {
         return "give one of --defs FILE and --lang LANGUAGE, not both";
     }
+    if (options.exact && options.suggest) return "give at most one of --exact and --suggest";
     if (options.words.empty()) return "no WORD given";
     return "";
 }
@@ -33,6 +35,8 @@ ParsedLookupOptions ParseLookupOptions(const std::vector<std::string>& args) {
             options.words.push_back(argument.value);
         } else if (argument.name == "--exact") {
             options.exact = true;
+        } else if (argument.name == "--suggest") {
+            options.suggest = true;
         } else if (argument.name == "--json") {
             options.json = true;
         } else if (argument.name == "--index") {

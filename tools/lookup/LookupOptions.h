@@ -1,6 +1,6 @@
 // The command line of lexivane-lookup:
 //   lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]
-//                   [--exact] [--json] WORD...
+//                   [--exact | --suggest] [--json] WORD...
 // Options and words may come in any order, read as every tool reads them
 // (OptionParser.h). Without --defs and --lang the language is chosen as
 // LanguageChoice.h says.
@@ -16,6 +16,7 @@ struct LookupOptions {
     std::string defsPath;   // --defs
     std::string language;   // --lang, as given
     bool exact = false;
+    bool suggest = false;
     bool json = false;
     std::vector<std::string> words;
 };

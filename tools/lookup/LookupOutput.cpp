@@ -133,6 +133,15 @@ std::string FormatText(const WordResult& result, bool exact) {
 
 std::string EntriesLine(size_t rows) { return " Entries: " + std::to_string(rows) + "\n"; }
 
+std::string FormatSuggestionsJson(const WordResult& result) {
+    return "{\"word\": " + JsonString(result.word) + ", \"suggestions\": " + JsonRows(result) +
+           "}\n";
+}
+
+std::string SuggestionsLine(size_t suggestions) {
+    return " Suggestions: " + std::to_string(suggestions) + "\n";
+}
+
 SearchPrinter::SearchPrinter(std::FILE* out, bool json) : Out(out), Json(json) {}
 
 void SearchPrinter::Begin(std::u16string_view word) {

@@ -35,6 +35,13 @@ std::string FormatText(const WordResult& result, bool exact);
 // " Entries: N" and a line end.
 std::string EntriesLine(size_t rows);
 
+// Suggestions: {"word": ..., "suggestions": [[headword, translation], ...]}.
+// As text they are rows like a search's (FormatText), counted by
+// SuggestionsLine.
+std::string FormatSuggestionsJson(const WordResult& result);
+// " Suggestions: N" and a line end.
+std::string SuggestionsLine(size_t suggestions);
+
 // A word search's output written as the rows are found, with no list of
 // them kept: the same bytes as FormatText or FormatJson of the whole
 // result. Begin, then Row for each row, then End; the count of a text

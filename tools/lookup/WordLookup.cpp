@@ -1,4 +1,5 @@
-// Word search and exact lookup over TTranslator, as the window does them.
+// Word search, exact lookup and suggestions over TTranslator, as the window
+// does them.
 #include "WordLookup.h"
 
 #include <algorithm>
@@ -47,6 +48,15 @@ WordResult LookUpExactly(TTranslator& translator, std::u16string_view word) {
     }
     for (int32_t j = 1; j <= ReadableResults(translator); ++j) {
         result.rows.emplace_back(translator.GetKword(j), translator.GetTranslation(j));
+    }
+    return result;
+}
+
+WordResult SuggestFor(TTranslator& translator, Suggester& suggester, std::u16string_view word) {
+    WordResult result;
+    result.word = std::u16string(word);
+    for (Suggestion& suggestion : suggester.Suggest(translator, word)) {
+        result.rows.emplace_back(std::move(suggestion.headword), std::move(suggestion.text));
     }
     return result;
 }
