@@ -167,8 +167,48 @@ KeyCursor SuggestionKeys::LowerBound(std::string_view key) const {
     });
     if (after == Blocks.begin()) return First();
     const size_t block = static_cast<size_t>(after - Blocks.begin()) - 1;
-    KeyCursor cursor{static_cast<uint32_t>(block * KeysPerBlock), Blocks[block].keyOffset};
+    KeyCursor cursor = BlockStart(block);
     while (!AtEnd(cursor) && Key(cursor) < key) cursor = Next(cursor);
+    return cursor;
+}
+
+KeyCursor SuggestionKeys::BlockStart(size_t block) const {
+    return {static_cast<uint32_t>(block * KeysPerBlock), Blocks[block].keyOffset};
+}
+
+KeyCursor SuggestionKeys::SkipPrefix(const KeyCursor& from, std::string_view prefix) const {
+    // Byte by byte: the prefixes are a few letters, too short for memcmp.
+    auto within = [&](const KeyCursor& cursor) {
+        const std::string_view key = Key(cursor);
+        if (key.size() < prefix.size()) return false;
+        for (size_t i = prefix.size(); i > 0; --i) {
+            if (key[i - 1] != prefix[i - 1]) return false;
+        }
+        return true;
+    };
+    // The rest of the block, one by one.
+    const size_t block = from.index / KeysPerBlock;
+    KeyCursor cursor = Next(from);
+    for (; !AtEnd(cursor) && cursor.index / KeysPerBlock == block; cursor = Next(cursor)) {
+        if (!within(cursor)) return cursor;
+    }
+    if (AtEnd(cursor)) return cursor;
+    // The last block whose first key still begins with the prefix: the
+    // blocks after `block` are searched by doubling steps, then halving.
+    auto headWithin = [&](size_t b) { return within(BlockStart(b)); };
+    size_t inside = block;  // the first key of blocks up to here is within
+    size_t step = 1;
+    while (inside + step < Blocks.size() && headWithin(inside + step)) {
+        inside += step;
+        step *= 2;
+    }
+    size_t outside = std::min(inside + step, Blocks.size());  // not within, or the end
+    while (outside - inside > 1) {
+        const size_t middle = inside + (outside - inside) / 2;
+        (headWithin(middle) ? inside : outside) = middle;
+    }
+    cursor = inside == block ? cursor : BlockStart(inside);
+    while (!AtEnd(cursor) && within(cursor)) cursor = Next(cursor);
     return cursor;
 }
 

@@ -56,6 +56,11 @@ class SuggestionKeys {
 
     // The first key not below `key` in byte order.
     KeyCursor LowerBound(std::string_view key) const;
+    // The first key after `from` that does not begin with `prefix`, which
+    // `from`'s key does: the keys between are skipped without a look. Most
+    // such runs are short, so it looks a few keys ahead, then gallops over
+    // the blocks.
+    KeyCursor SkipPrefix(const KeyCursor& from, std::string_view prefix) const;
     // The key equal to `key`, when there is one.
     std::optional<KeyCursor> Find(std::string_view key) const;
 
@@ -77,6 +82,7 @@ class SuggestionKeys {
     bool Load(uint64_t definitionsSize);
     bool CheckKeyArea() const;
     std::string_view KeyAt(size_t offset) const;
+    KeyCursor BlockStart(size_t block) const;
 
     std::unique_ptr<TStream> File;
     uint32_t Count = 0;
