@@ -56,7 +56,10 @@ std::vector<uint8_t> Build(const TempFolder& dir, const ImportResult& source,
         if (!text.empty() && headword.text != skip) lines.push_back({headword.text, text});
     }
     WriteWordListFile(dir.File("German.txt"), lines, {"test"});
-    tools::Compile({dir.File("data"), {{"German", dir.File("German.txt")}}, false});
+    tools::CompileOptions options;
+    options.outDir = dir.File("data");
+    options.lists = {{"German", dir.File("German.txt")}};
+    tools::Compile(options);
     std::ifstream in(dir.File("data/index.img"), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
