@@ -25,15 +25,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "MainFormOptions.h"
 #include "MainFrm.h"
+#include "Measures.h"
 #include "ResultGrid.h"
 
 namespace {
+
+using lexivane::bench::Percentile;
+using lexivane::bench::ResidentMiB;
 
 const char* const Prefixes[] = {"a",   "s",   "co",  "pr",    "go",    "con",  "pro",
                                 "sub", "tra", "ove", "house", "inter", "under"};
@@ -59,21 +62,6 @@ TMainFormOptions GermanOptions(const QTemporaryDir& settings) {
 void PaintGrid(TMainForm& form) {
     QCoreApplication::processEvents();
     form.VList->grab();
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const size_t rank =
-        static_cast<size_t>(fraction * static_cast<double>(values.size()) + 0.999999);
-    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
-}
-
-double ResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-    }
-    return 0;
 }
 
 // The child: shows the window and reports its first paint on stdout.
