@@ -1,6 +1,7 @@
 // The derived sources on tiny dictionaries: an English-French one with
 // gaps, French-English read backwards, and English-German with
-// German-French as the pivot, including a pivot word of two senses.
+// German-French as the pivot, including a pivot word of two senses, and a
+// direct entry whose senses come in alphabetical order.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -19,12 +20,13 @@ std::string Base(const std::pair<std::string, std::string>& files) {
     return files.first.substr(0, files.first.size() - std::string(".index").size());
 }
 
-TEST(DerivedSources, FillTheGapsInOrderOfTrustWithTheirLabels) {
+TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
     TempFolder dir;
     const auto direct = test::WriteDictd(dir, "eng-fra",
                                          {
                                              {"house", "house /haʊs/\nmaison <fem>\n\n"},
                                              {"dog", "dog /dɒɡ/\nchien <masc>\n\n"},
+                                             {"mother", "mother /m/\n1. dorloter\n2. mère\n\n"},
                                          });
     const auto inverse = test::WriteDictd(dir, "fra-eng",
                                           {
@@ -40,6 +42,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustWithTheirLabels) {
                              {"table", "table /teɪbl/\nTisch <masc>\n\n"},
                              {"chair", "chair /tʃɛə/\nStuhl <masc>\n\n"},
                              {"seat", "seat /siːt/\nSitz <masc>\n\n"},
+                             {"mother", "mother /m/\nMutter <fem>\n\n"},
                          });
     // WikDict's layout: numbered translations, definitions in German.
     const auto pivot = test::WriteDictd(
@@ -50,6 +53,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustWithTheirLabels) {
              "Ablage\n2. banque\nGeldinstitut\n\n"},
             {"geldinstitut", "Geldinstitut /x/ <n, neut>\nbanque, établissement\nBank\n\n"},
             {"tisch", "Tisch /tɪʃ/ <n, masc>\ntable\nMöbelstück\n\n"},
+            {"mutter", "Mutter /m/ <n, fem>\n1. mère 2.\nElternteil\n2. écrou\nSchraube\n\n"},
         });
     ImportJob job;
     job.first = direct.first;
@@ -70,11 +74,13 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustWithTheirLabels) {
               "chair\tchaise [from French-English]\n"
               "dog\tchien m\n"
               "house\tmaison f\n"
+              "mother\tmère; dorloter\n"             // the sense the pivot reaches first
               "seat\tsiège [from French-English]\n"  // not "chaise": a second sense
               "table\ttable [via German]\n");        // "Tisch" has one sense
     // "bench": its one German word has two senses and nothing agrees.
 
     const std::string expected =
+        "  headwords whose main sense the pivot showed, moved first: 1  e.g. \"mother\"\n"
         "  derived inverted fra-eng \"[from French-English]\": 3 headwords, 1 shared with "
         "the direct source: first alternative agrees 100.0 %, some alternative 100.0 %\n"
         "    headwords it gave a text: 2  e.g. \"chair\", \"seat\"\n"

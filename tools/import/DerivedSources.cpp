@@ -2,6 +2,7 @@
 #include "DerivedSources.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -141,6 +142,46 @@ DerivedTexts TranslateThroughPivot(const std::vector<Headword>& englishToPivot,
         }
     }
     return derived;
+}
+
+DerivedTexts PivotWitnesses(const std::vector<Headword>& englishToPivot,
+                            const std::vector<Headword>& pivotToTarget) {
+    constexpr size_t PivotWordsTried = 4;
+    std::unordered_map<std::u32string, const Headword*> pivot;
+    for (const Headword& headword : pivotToTarget) {
+        if (!headword.senses.empty()) pivot.emplace(headword.text, &headword);
+    }
+    DerivedTexts witnesses;
+    for (const Headword& english : englishToPivot) {
+        if (english.senses.empty()) continue;
+        const std::vector<Item>& pivotWords = english.senses.front().items;
+        for (size_t w = 0; w < pivotWords.size() && w < PivotWordsTried; ++w) {
+            const auto entry = pivot.find(pivotWords[w].text);
+            if (entry == pivot.end()) continue;
+            for (const Item& item : entry->second->senses.front().items) {
+                AddUnique(witnesses[english.text], item, SIZE_MAX);
+            }
+        }
+    }
+    return witnesses;
+}
+
+void PromoteWitnessedSenses(std::vector<Headword>& headwords, const DerivedTexts& witnesses,
+                            Tally& promoted) {
+    for (Headword& headword : headwords) {
+        if (headword.senses.size() < 2) continue;
+        const auto witness = witnesses.find(headword.text);
+        if (witness == witnesses.end()) continue;
+        const auto main =
+            std::find_if(headword.senses.begin(), headword.senses.end(), [&](const Sense& sense) {
+                return std::any_of(sense.items.begin(), sense.items.end(), [&](const Item& item) {
+                    return HoldsText(witness->second, item.text);
+                });
+            });
+        if (main == headword.senses.begin() || main == headword.senses.end()) continue;
+        std::rotate(headword.senses.begin(), main, main + 1);
+        promoted.Add(tools::EncodeUtf8(headword.text));
+    }
 }
 
 void FillFromDerived(std::vector<Headword>& headwords, const DerivedTexts& derived,

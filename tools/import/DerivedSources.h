@@ -43,6 +43,20 @@ DerivedTexts TranslateThroughPivot(const std::vector<Headword>& englishToPivot,
                                    const DerivedTexts& confirming, bool twoPathsOnly,
                                    size_t most = 4);
 
+// Every translation the pivot offers for each English headword's main
+// sense, unfiltered: the main sense of each of its pivot words. Too loose
+// to show, but a witness of which sense is the main one.
+DerivedTexts PivotWitnesses(const std::vector<Headword>& englishToPivot,
+                            const std::vector<Headword>& pivotToTarget);
+
+// Moves to the front, for each headword of several senses, the first sense
+// that shares a word with its `witnesses`: the direct dictionaries of some
+// languages list senses in the alphabetical order of their translations
+// ("mother: bemoederen; moeder"), and the sense another path reaches is
+// the main one. Counts the headwords changed in `promoted`.
+void PromoteWitnessedSenses(std::vector<Headword>& headwords, const DerivedTexts& witnesses,
+                            Tally& promoted);
+
 // Compares `derived` with the direct `headwords` and gives the headwords
 // without senses (and the English headwords the direct source lacks, those
 // in `mayAdd` when it is given) one sense of the derived alternatives, labelled with

@@ -62,6 +62,9 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
                             TranslateThroughPivot(via.headwords, pivot, inverted, twoPathsOnly),
                             mayAdd, use);
         }
+        // After measuring: the agreement is the direct order's.
+        PromoteWitnessedSenses(result.headwords, PivotWitnesses(via.headwords, pivot),
+                               result.stats.sensesPromoted);
     }
 }
 

@@ -52,6 +52,7 @@ struct ImportStats {
     Tally unrepresentableItems;  // alternatives left out: characters beyond Latin-1
     std::map<char32_t, size_t> unrepresentableChars;
     Tally verbFormsMerged;  // bare verbs given the senses of "X sth." forms
+    Tally sensesPromoted;   // headwords whose main sense a pivot showed
 };
 
 // How a derived source (an inverted or a pivot dictionary) compares with
