@@ -78,6 +78,23 @@ class SettingsStoreTest : public QObject {
                  QStringList{"Lexivane.conf"});  // no temporary file left behind
     }
 
+    // Saving replaces the file, a new one each time; a value stored
+    // already leaves it as it is, unless it differs past a NUL.
+    void ValueStoredAlreadyIsNotWrittenAgain() {
+        QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("German")), 0);
+        const auto inode = [this] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(File()).constData(), &info) == 0 ? info.st_ino : 0;
+        };
+        const auto first = inode();
+        QVERIFY(first != 0);
+        QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("German")), 0);
+        QCOMPARE(inode(), first);
+        WriteFile(File(), QByteArray("[Software]\nLexivane\\Language=Ger\\0man\n"));
+        QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("Ger")), 0);
+        QCOMPARE(Contents(File()), QByteArray("[Software]\nLexivane\\Language=Ger\n"));
+    }
+
     void StoredTextReads_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("read");

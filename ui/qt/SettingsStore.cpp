@@ -145,6 +145,15 @@ int RegWriteString(const QString& Root, const QString& KeyPath, const QString& V
                    const QString& Value) {
     if (Root.isEmpty()) return QSettings::AccessError;
     if (const int status = SetAsideIfCorrupt(Root); status != QSettings::NoError) return status;
+    // The window saves the language at every close, nearly always the one
+    // already stored. Saving waits until the new file is on the disk before
+    // it replaces the old one, which on a busy or slow disk takes a good
+    // part of a second: a value stored already is not written again.
+    const QVariant stored =
+        QSettings(Root, QSettings::IniFormat).value(SettingsKey(KeyPath, ValueName));
+    if (stored.typeId() == QMetaType::QString && stored.toString() == Value) {
+        return QSettings::NoError;
+    }
     // QSaveFile writes a temporary file made exclusively under a random
     // name beside the file (through a link to a valid file: beside its
     // target), then renames it over the file.
