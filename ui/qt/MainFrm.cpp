@@ -252,6 +252,10 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
+    // The window goes before the close handler saves the language: a first
+    // save waits until the new settings file is on the disk, which the
+    // user need not watch.
+    hide();
     Guarded([this] { FormClose(this); });
     event->accept();
 }
