@@ -8,11 +8,18 @@
 //    start of the child to the report.
 //  - Resident memory (VmRSS) of the window with German open after a search
 //    for "con", measured before anything else runs in this process.
+//  - Closing: a child shows the window, then asks it to close as the close
+//    button does; timed from the request to the window hidden (close to
+//    gone) and to the child's end as this process sees it (close to exit).
+//    The child reports its times on the system's monotonic clock, which
+//    both processes share.
 //
-//   lexivane-window-bench [--runs N] [PREFIX...]
+//   lexivane-window-bench [--runs N] [--one-core-busy] [PREFIX...]
 //
 // PREFIXes are timed after the built-in ones (scripts/bench.sh passes the
-// worst 3-letter prefix that the search benchmark found).
+// worst 3-letter prefix that the search benchmark found). --one-core-busy
+// says that the caller keeps a core busy: the keystroke target is then a
+// frame at 60 Hz instead of 120 Hz.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -22,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,12 +49,24 @@ using lexivane::bench::ResidentMiB;
 const char* const Prefixes[] = {"a",   "s",   "co",  "pr",    "go",    "con",  "pro",
                                 "sub", "tra", "ove", "house", "inter", "under"};
 const char* const FirstPaintFlag = "--first-paint";
+const char* const CloseFlag = "--close";
 constexpr int StartRuns = 9;
 
-// One frame at 60 Hz; the start and memory limits of the window.
-constexpr double FrameMillis = 1000.0 / 60.0;
+// Keystroke to painted within a frame: at 120 Hz on an idle machine, at
+// 60 Hz with one core kept busy; the start, memory and closing limits.
+constexpr double IdleFrameMillis = 1000.0 / 120.0;
+constexpr double BusyFrameMillis = 1000.0 / 60.0;
 constexpr double MaxStartMillis = 300.0;
 constexpr double MaxResidentMiB = 64.0;
+constexpr double MaxCloseToGoneMillis = 100.0;
+constexpr double MaxCloseToExitMillis = 300.0;
+
+// Milliseconds on the monotonic clock, the same in every process.
+double MonotonicMillis() {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 TMainFormOptions GermanOptions(const QTemporaryDir& settings) {
     TMainFormOptions options;
@@ -88,6 +108,62 @@ int ReportFirstPaint(int argc, char** argv) {
     return app.exec();
 }
 
+// The child for closing: once painted, asks the window to close and reports
+// the request and the window's hiding; then ends as the program does when
+// its last window closes.
+int ReportClose(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QTemporaryDir settings;
+    TMainForm form(GermanOptions(settings));
+    struct CloseWatch : QObject {
+        explicit CloseWatch(TMainForm& watched) : form(watched) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !closing) {
+                closing = true;
+                QTimer::singleShot(0, [this] {
+                    std::printf("close %.3f\n", MonotonicMillis());
+                    form.close();
+                });
+            } else if (event->type() == QEvent::Hide && closing) {
+                std::printf("gone %.3f\n", MonotonicMillis());
+                std::fflush(stdout);
+            }
+            return false;
+        }
+        TMainForm& form;
+        bool closing = false;
+    } watch(form);
+    form.installEventFilter(&watch);
+    form.show();
+    return app.exec();
+}
+
+struct CloseTimes {
+    double toGone = 0, toExit = 0;
+};
+
+double FieldAfter(const QByteArray& output, const char* name) {
+    for (const QByteArray& line : output.split('\n')) {
+        if (line.startsWith(name)) return line.mid(static_cast<int>(std::strlen(name))).toDouble();
+    }
+    return -1;
+}
+
+CloseTimes CloseMillis(const QString& program) {
+    std::vector<double> gone, exited;
+    for (int i = 0; i < StartRuns; ++i) {
+        QProcess child;
+        child.start(program, {QString::fromLatin1(CloseFlag)});
+        child.waitForFinished(10000);
+        const double end = MonotonicMillis();
+        const QByteArray output = child.readAllStandardOutput();
+        const double close = FieldAfter(output, "close ");
+        gone.push_back(FieldAfter(output, "gone ") - close);
+        exited.push_back(end - close);
+    }
+    return {Percentile(gone, 0.5), Percentile(exited, 0.5)};
+}
+
 double StartToFirstPaintMillis(const QString& program) {
     std::vector<double> times;
     for (int i = 0; i < StartRuns; ++i) {
@@ -127,6 +203,7 @@ KeystrokeTimes TimeKeystroke(TMainForm& form, const QString& prefix, int runs) {
 
 struct Arguments {
     int runs = 50;
+    bool oneCoreBusy = false;
     std::vector<QString> prefixes;
 };
 
@@ -136,6 +213,8 @@ Arguments ParseArguments(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             arguments.runs = std::max(1, std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--one-core-busy") == 0) {
+            arguments.oneCoreBusy = true;
         } else if (argv[i][0] != '-') {
             const QString prefix = QString::fromLocal8Bit(argv[i]);
             auto& known = arguments.prefixes;
@@ -152,6 +231,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], FirstPaintFlag) == 0) return ReportFirstPaint(argc, argv);
+        if (std::strcmp(argv[i], CloseFlag) == 0) return ReportClose(argc, argv);
     }
     const Arguments arguments = ParseArguments(argc, argv);
     QApplication app(argc, argv);
@@ -172,14 +252,23 @@ int main(int argc, char** argv) {
                     times.p99);
         worstP99 = std::max(worstP99, times.p99);
     }
-    const double start = StartToFirstPaintMillis(QCoreApplication::applicationFilePath());
+    const QString self = QCoreApplication::applicationFilePath();
+    const double start = StartToFirstPaintMillis(self);
+    const CloseTimes close = CloseMillis(self);
     std::printf("\nStart to first painted window: %.1f ms (median of %d)\n", start, StartRuns);
+    std::printf("Close to window gone: %.1f ms; close to process ended: %.1f ms (medians of %d)\n",
+                close.toGone, close.toExit, StartRuns);
     std::printf("Resident memory after a search for \"con\": %.1f MiB\n", resident);
+    const double frame = arguments.oneCoreBusy ? BusyFrameMillis : IdleFrameMillis;
+    const auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
     std::printf(
-        "\nTargets: keystroke p99 at most %.1f ms: %s; start at most %.0f ms: %s; "
-        "memory at most %.0f MiB: %s\n",
-        FrameMillis, worstP99 <= FrameMillis ? "met" : "MISSED", MaxStartMillis,
-        start <= MaxStartMillis ? "met" : "MISSED", MaxResidentMiB,
-        resident <= MaxResidentMiB ? "met" : "MISSED");
+        "\nTargets: keystroke p99 at most %.1f ms (%s): %s; start at most %.0f ms: %s; "
+        "memory at most %.0f MiB: %s; close to gone at most %.0f ms: %s; close to exit at "
+        "most %.0f ms: %s\n",
+        frame, arguments.oneCoreBusy ? "one core busy" : "idle", verdict(worstP99 <= frame),
+        MaxStartMillis, verdict(start <= MaxStartMillis), MaxResidentMiB,
+        verdict(resident <= MaxResidentMiB), MaxCloseToGoneMillis,
+        verdict(close.toGone <= MaxCloseToGoneMillis), MaxCloseToExitMillis,
+        verdict(close.toExit <= MaxCloseToExitMillis));
     return 0;
 }

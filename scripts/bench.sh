@@ -44,7 +44,7 @@ if cmake --build "$BUILD_DIR" --parallel 2 --target lexivane-window-bench >/dev/
     echo
     echo "Window, one core kept busy by process $BUSY: $(uptime)"
     # shellcheck disable=SC2086
-    QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/lexivane-window-bench" $WORST
+    QT_QPA_PLATFORM=offscreen "$BUILD_DIR/bin/lexivane-window-bench" --one-core-busy $WORST
     kill "$BUSY"
     trap - EXIT INT TERM
 else
