@@ -29,6 +29,7 @@
 #include "SuggestionKeys.h"
 #include "Suggestions.h"
 #include "Translator.h"
+#include "mkdata/Utf8.h"
 
 namespace {
 
@@ -52,18 +53,8 @@ struct TableRow {
     std::string line;  // as written, for the report
 };
 
-// ASCII and Latin-1 as UTF-8 are all the table needs.
 std::u16string FromUtf8(const std::string& text) {
-    std::u16string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x80) {
-            out.push_back(c);
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < text.size()) {
-            out.push_back(static_cast<char16_t>((c & 0x1F) << 6 | (text[++i] & 0x3F)));
-        }
-    }
-    return out;
+    return tools::ToUtf16(tools::DecodeUtf8Lenient(text));
 }
 
 std::vector<TableRow> ReadTable(const std::string& path) {
