@@ -18,20 +18,35 @@ std::string Hex(const char* format, unsigned value) {
     return buffer;
 }
 
+bool ShownAsItIs(char16_t c, bool equalsSign) {
+    return c >= 0x20 && c < 0x7F && c != u'\\' && !(equalsSign && c == u'=');
+}
+
 // The escapes of VisibleText, "=" too when `equalsSign` is set, appended
-// to `out`: printable ASCII, nearly every character, one at a time as it
-// is; other characters from U+0080 up in runs, as UTF-8.
+// to `out`: runs of printable ASCII, nearly all of a row, copied as they
+// are in one piece; runs from U+0080 up as UTF-8.
 void AppendVisible(std::u16string_view text, bool equalsSign, std::string& out) {
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && ShownAsItIs(text[end], equalsSign)) ++end;
+        if (end > i) {
+            const size_t at = out.size();
+            out.resize(at + (end - i));
+            std::transform(text.begin() + static_cast<std::ptrdiff_t>(i),
+                           text.begin() + static_cast<std::ptrdiff_t>(end),
+                           out.begin() + static_cast<std::ptrdiff_t>(at),
+                           [](char16_t c) { return static_cast<char>(c); });
+            i = end;
+            continue;
+        }
         const char16_t c = text[i];
-        if (c >= 0x20 && c < 0x7F && c != u'\\' && !(equalsSign && c == u'=')) {
-            out.push_back(static_cast<char>(c));
-        } else if (c >= 0x80) {
-            size_t end = i + 1;
+        if (c >= 0x80) {
             while (end < text.size() && text[end] >= 0x80) ++end;
             AppendUtf8(text.substr(i, end - i), out);
-            i = end - 1;
-        } else if (c == u'\n') {
+            i = end;
+            continue;
+        }
+        if (c == u'\n') {
             out += "\\n";
         } else if (c == u'\t') {
             out += "\\t";
@@ -40,6 +55,7 @@ void AppendVisible(std::u16string_view text, bool equalsSign, std::string& out) 
         } else {
             out += Hex("\\x%02x", c);
         }
+        ++i;
     }
 }
 
