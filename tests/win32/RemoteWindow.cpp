@@ -9,6 +9,15 @@
 
 namespace lexivane::win32::testing {
 
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const ULONGLONG end = GetTickCount64() + timeoutMs;
+    for (;;) {
+        if (done()) return true;
+        if (GetTickCount64() >= end) return false;
+        Sleep(50);
+    }
+}
+
 RunningCopy::RunningCopy(const std::wstring& program) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -53,13 +62,14 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data) {
 
 HWND RunningCopy::MainWindow(DWORD timeoutMs) {
     if (window || !process.hProcess) return window;
-    const ULONGLONG end = GetTickCount64() + timeoutMs;
-    while (!window && GetTickCount64() < end && IsRunning()) {
-        WindowSearch search{process.dwProcessId, nullptr};
-        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-        window = search.found;
-        if (!window) Sleep(100);
-    }
+    WaitUntil(
+        [&] {
+            WindowSearch search{process.dwProcessId, nullptr};
+            EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+            window = search.found;
+            return window || !IsRunning();
+        },
+        timeoutMs);
     windowFoundAt = GetTickCount64();
     return window;
 }

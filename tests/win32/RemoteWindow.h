@@ -3,11 +3,22 @@
 // messages whose replies are written into the program's own memory.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "WindowsHeaders.h"
 
 namespace lexivane::win32::testing {
+
+// How long a wait for something the program is to do may last: generous,
+// as the machine may be busy with other work; a wait for something that
+// must not happen is short, as it can only end at its bound.
+inline constexpr DWORD PatientMs = 30000;
+inline constexpr DWORD AbsenceMs = 1000;
+
+// Waits until `done` holds, looking every 50 ms up to the timeout; whether
+// it came to hold.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = PatientMs);
 
 // A started copy of the program; ended (if still running) when dropped.
 class RunningCopy {
@@ -19,7 +30,7 @@ class RunningCopy {
     RunningCopy& operator=(const RunningCopy&) = delete;
 
     // The copy's main window, waited for up to the timeout; null if none.
-    HWND MainWindow(DWORD timeoutMs = 60000);
+    HWND MainWindow(DWORD timeoutMs = 2 * PatientMs);
     HWND Control(int id) { return GetDlgItem(MainWindow(), id); }
     bool IsRunning() const;
     // From the start to the window found, in milliseconds (to a tenth of a
@@ -27,10 +38,10 @@ class RunningCopy {
     ULONGLONG MillisecondsToWindow() const { return windowFoundAt - startedAt; }
     // Closes the window as its close box does and waits for the process to
     // end; its exit code, or -1 when it did not end in time.
-    long Close(DWORD timeoutMs = 30000);
+    long Close(DWORD timeoutMs = PatientMs);
     // Tells the window the desktop session ends, as the system does at log
     // off, and waits for the process to end; its exit code, or -1.
-    long EndSession(DWORD timeoutMs = 30000);
+    long EndSession(DWORD timeoutMs = PatientMs);
 
   private:
     PROCESS_INFORMATION process{};

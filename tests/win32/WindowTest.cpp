@@ -126,10 +126,7 @@ void PauseForScreenshot() {
     if (!ready || !done) return;
     HANDLE marker = CreateFileW(ready, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (marker != INVALID_HANDLE_VALUE) CloseHandle(marker);
-    for (int waited = 0; waited < 300 && GetFileAttributesW(done) == INVALID_FILE_ATTRIBUTES;
-         ++waited) {
-        Sleep(100);
-    }
+    WaitUntil([&] { return GetFileAttributesW(done) != INVALID_FILE_ATTRIBUTES; });
 }
 
 }  // namespace
@@ -147,6 +144,12 @@ class GermanWindow : public ::testing::Test {
         word = running->Control(EditWordId);
         grid = running->Control(VListId);
         SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed));
+        // Drawing the rows settles their heights, which moves the rows
+        // below; points on the grid mean a row only once that is done.
+        ASSERT_TRUE(WaitUntil([&] {
+            UpdateWindow(grid);
+            return !GetUpdateRect(grid, nullptr, FALSE);
+        })) << "the grid kept changing";
     }
 
     std::unique_ptr<RunningCopy> running;
@@ -289,11 +292,7 @@ namespace {
 
 // Waits for the window's thread to put the focus on `control`.
 bool FocusMovesTo(HWND main, HWND control) {
-    for (int waited = 0; waited < 50; ++waited) {
-        if (FocusIn(main) == control) return true;
-        Sleep(50);
-    }
-    return false;
+    return WaitUntil([&] { return FocusIn(main) == control; });
 }
 
 std::u16string ClipboardText() {
@@ -343,10 +342,7 @@ TEST_F(GermanWindow, KeysMoveBetweenTheWordBoxAndTheGrid) {
     const std::u16string row = CellText(grid, 0, 0) + u'\t' + CellText(grid, 1, 0);
     PressKeys({VK_CONTROL, 'C'});
     std::u16string copied;
-    for (int waited = 0; waited < 50 && copied != row; ++waited) {
-        Sleep(50);
-        copied = ClipboardText();
-    }
+    WaitUntil([&] { return (copied = ClipboardText()) == row; });
     EXPECT_EQ(Utf8(copied), Utf8(row));
     SendMessageW(grid, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(FocusIn(main), word);
@@ -359,9 +355,7 @@ TEST_F(GermanWindow, KeysMoveBetweenTheWordBoxAndTheGrid) {
     PostMessageW(grid, WM_KEYDOWN, VK_TAB, 0);
     EXPECT_TRUE(FocusMovesTo(main, word));
     PressKeys({VK_MENU, '2'});
-    for (int waited = 0; waited < 50 && PressedLanguages(toolBar) == "German"; ++waited) {
-        Sleep(50);
-    }
+    WaitUntil([&] { return PressedLanguages(toolBar) != "German"; });
     EXPECT_EQ(PressedLanguages(toolBar), Languages[1].name);
     EXPECT_EQ(copy.Close(), 0);
 }
@@ -389,28 +383,28 @@ namespace {
 HWND ShownWindowOf(HWND main, const wchar_t* windowClass, DWORD timeoutMs) {
     DWORD program = 0;
     GetWindowThreadProcessId(main, &program);
-    for (DWORD waited = 0;; waited += 50) {
-        for (HWND found = FindWindowExW(nullptr, nullptr, windowClass, nullptr); found;
-             found = FindWindowExW(nullptr, found, windowClass, nullptr)) {
-            DWORD owner = 0;
-            GetWindowThreadProcessId(found, &owner);
-            if (owner == program && IsWindowVisible(found)) return found;
-        }
-        if (waited >= timeoutMs) return nullptr;
-        Sleep(50);
-    }
+    HWND shown = nullptr;
+    WaitUntil(
+        [&] {
+            for (HWND found = FindWindowExW(nullptr, nullptr, windowClass, nullptr); found;
+                 found = FindWindowExW(nullptr, found, windowClass, nullptr)) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(found, &owner);
+                if (owner == program && IsWindowVisible(found)) shown = found;
+            }
+            return shown != nullptr;
+        },
+        timeoutMs);
+    return shown;
 }
 
-HWND ShownMenu(HWND main, DWORD timeoutMs = 5000) {
+HWND ShownMenu(HWND main, DWORD timeoutMs = PatientMs) {
     return ShownWindowOf(main, L"#32768", timeoutMs);
 }
 
 std::u16string CopiedOnceItIs(const std::u16string& expected) {
-    std::u16string copied = ClipboardText();
-    for (int waited = 0; waited < 50 && copied != expected; ++waited) {
-        Sleep(50);
-        copied = ClipboardText();
-    }
+    std::u16string copied;
+    WaitUntil([&] { return (copied = ClipboardText()) == expected; });
     return copied;
 }
 
@@ -468,7 +462,7 @@ TEST_F(GermanWindow, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
         ASSERT_NE(menu, nullptr) << "no menu";
         PressKeys({each.item});
         EXPECT_EQ(Utf8(CopiedOnceItIs(each.copied)), Utf8(each.copied));
-        for (int waited = 0; waited < 50 && IsWindowVisible(menu); ++waited) Sleep(50);
+        WaitUntil([&] { return !IsWindowVisible(menu); });
     }
 
     // Off the rows there is no menu: below the last row, and on the blank
@@ -476,12 +470,12 @@ TEST_F(GermanWindow, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
     SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"housefly"));
     ASSERT_EQ(SendMessageW(grid, GridGetRowCount, 0, 0), 1);
     PostMessageW(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid), MAKELPARAM(at.x, at.y));
-    EXPECT_EQ(ShownMenu(main, 1000), nullptr);
+    EXPECT_EQ(ShownMenu(main, AbsenceMs), nullptr);
     SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     const POINT blank = OnScreen(grid, 20, 5);
     PostMessageW(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid),
                  MAKELPARAM(blank.x, blank.y));
-    EXPECT_EQ(ShownMenu(main, 1000), nullptr);
+    EXPECT_EQ(ShownMenu(main, AbsenceMs), nullptr);
     EXPECT_EQ(copy.Close(), 0);
 }
 
@@ -509,11 +503,7 @@ std::u16string ShownTip(HWND main, DWORD timeoutMs) {
 // Whether the tooltip goes once the mouse has moved to `point`.
 bool TipGoneAfterMovingTo(HWND main, POINT point) {
     MoveMouseTo(point);
-    for (int waited = 0; waited < 50; ++waited) {
-        if (!ShownWindowOf(main, TOOLTIPS_CLASSW, 0)) return true;
-        Sleep(50);
-    }
-    return false;
+    return WaitUntil([&] { return !ShownWindowOf(main, TOOLTIPS_CLASSW, 0); });
 }
 
 // Puts text into a cell of the current row through the in-place editor.
@@ -553,10 +543,10 @@ TEST_F(GermanWindow, CutOffCellShowsItsWholeTextAsItsTooltip) {
         MoveMouseTo(point);
         return Utf8(ShownTip(main, timeoutMs));
     };
-    EXPECT_EQ(tipAt(headword, 5000), Utf8(CellText(grid, 0, 0)));
-    EXPECT_EQ(tipAt(translation, 1500), "");
+    EXPECT_EQ(tipAt(headword, PatientMs), Utf8(CellText(grid, 0, 0)));
+    EXPECT_EQ(tipAt(translation, 2 * AbsenceMs), "");
     ASSERT_NO_FATAL_FAILURE(EditCurrentCell(grid, 1, longWord));
-    EXPECT_EQ(tipAt(translation, 5000), Utf8(CellText(grid, 1, 0)));
+    EXPECT_EQ(tipAt(translation, PatientMs), Utf8(CellText(grid, 1, 0)));
     // Leaving the grid hides it.
     EXPECT_TRUE(TipGoneAfterMovingTo(main, away));
     EXPECT_EQ(copy.Close(), 0);
