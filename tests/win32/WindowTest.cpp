@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -285,6 +286,64 @@ TEST(Window, KeepsItsLayoutAndMinimumSizeWhenResized) {
     EXPECT_EQ(grid.top, word.bottom);
     EXPECT_EQ(grid.bottom, status.top);
     EXPECT_EQ(status.bottom, client.bottom);
+    EXPECT_EQ(copy.Close(), 0);
+}
+
+namespace {
+
+// The pixels of a window as the screen shows it, once they have not
+// changed for a second (the window has finished painting).
+std::vector<uint32_t> ShownPixels(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    uint32_t* bits = nullptr;
+    HBITMAP bitmap =
+        CreateDIBSection(copy, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
+    HGDIOBJ old = SelectObject(copy, bitmap);
+    std::vector<uint32_t> last;
+    int unchanged = 0;
+    WaitUntil([&] {
+        BitBlt(copy, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+        GdiFlush();
+        std::vector<uint32_t> now(bits, bits + std::size_t(width) * height);
+        unchanged = now == last ? unchanged + 1 : 0;
+        last = std::move(now);
+        return unchanged * 50 >= 1000;
+    });
+    SelectObject(copy, old);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return last;
+}
+
+}  // namespace
+
+TEST(Window, BannerIsDrawnWholeAfterTheWindowGrowsWider) {
+    RunningCopy copy(Program());
+    HWND main = copy.MainWindow();
+    ASSERT_NE(main, nullptr);
+    HWND panel = copy.Control(TopPanelId);
+    // Narrower than the banner, which is cut off; then wider, which moves
+    // the centred picture.
+    SetWindowPos(main, HWND_TOP, 10, 10, 280, 400, SWP_SHOWWINDOW);
+    ShownPixels(panel);
+    SetWindowPos(main, HWND_TOP, 10, 10, 700, 400, SWP_SHOWWINDOW);
+    const std::vector<uint32_t> grown = ShownPixels(panel);
+    RedrawWindow(panel, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const std::vector<uint32_t> redrawn = ShownPixels(panel);
+    ASSERT_FALSE(redrawn.empty());
+    EXPECT_TRUE(grown == redrawn) << "the banner shows parts of its former place";
     EXPECT_EQ(copy.Close(), 0);
 }
 

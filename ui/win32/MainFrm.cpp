@@ -117,6 +117,14 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ERASEBKGND:
             PaintBackground(reinterpret_cast<HDC>(wParam));
             return 1;
+        case WM_SYSCOMMAND:
+            // Alt and a language key's digit, turned into the window menu's
+            // key by the system: the window has no menu to open for it.
+            if ((wParam & 0xFFF0) == SC_KEYMENU && lParam >= '1' &&
+                lParam < '1' + static_cast<LPARAM>(lexivane::Languages.size())) {
+                return 0;
+            }
+            break;
         case WM_CTLCOLORSTATIC:
             if (reinterpret_cast<HWND>(lParam) == TopPanel) {
                 return reinterpret_cast<LRESULT>(GetStockObject(WHITE_BRUSH));
@@ -228,7 +236,30 @@ void TMainForm::PaintBackground(HDC canvas) {
 }
 
 bool TMainForm::PreTranslateMessage(MSG& message) {
-    if (LanguageKeys && TranslateAcceleratorW(MainForm, LanguageKeys, &message)) return true;
+    if (LanguageKeys && TranslateAcceleratorW(MainForm, LanguageKeys, &message)) {
+        if (message.message == WM_SYSKEYDOWN) altKeysUsed = true;
+        return true;
+    }
+    // After an Alt combination the window used, the rest of it is used up
+    // too, up to and with Alt's release: seen by the system, a lone Alt
+    // going up would open the window menu and hold the keyboard there.
+    if (altKeysUsed) {
+        switch (message.message) {
+            case WM_SYSCHAR:
+            case WM_SYSDEADCHAR:
+                return true;
+            case WM_SYSKEYDOWN:
+                // Alt's own repeats; another key starts a combination of
+                // its own, which the system may use.
+                if (message.wParam == VK_MENU) return true;
+                altKeysUsed = false;
+                return false;
+            case WM_SYSKEYUP:
+            case WM_KEYUP:
+                if (message.wParam == VK_MENU) altKeysUsed = false;
+                return message.message == WM_SYSKEYUP || message.wParam == VK_MENU;
+        }
+    }
     // Tab and Shift+Tab go between the grid and the word box: the toolbar
     // and the banner take no focus.
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0) {

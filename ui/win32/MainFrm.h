@@ -131,6 +131,8 @@ class TMainForm final : public lexivane::FormView {
     HACCEL LanguageKeys = nullptr;
 
     HWND focusBeforeDeactivation = nullptr;
+    // An Alt combination was used as a command and Alt is still down.
+    bool altKeysUsed = false;
     bool closing = false;
     bool sessionEnded = false;
 };
