@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CellText.h"
 #include "FormMetrics.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
@@ -12,21 +13,6 @@
 
 using namespace lexivane;
 using namespace lexivane::win32;
-
-namespace {
-
-// Measures text wrapped into cell less the indent, leaving in textRect the
-// extent it is then drawn in; returns the row height the text needs.
-int MeasureCell(HDC canvas, const std::u16string& text, const RECT& cell, RECT& textRect,
-                Dpi scale) {
-    textRect = cell;
-    textRect.left += scale(form::TextIndent);
-    DrawTextW(canvas, Wide(text), static_cast<int>(text.size()), &textRect,
-              DT_CALCRECT | DT_WORDBREAK);
-    return textRect.bottom - textRect.top + scale(form::RowPadding);
-}
-
-}  // namespace
 
 void TMainForm::ConnectGrid() {
     VList->OnDrawCell = [this](int column, int row, const RECT& cell, HDC canvas) {
@@ -61,8 +47,7 @@ void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) 
     SelectObject(Canvas, ACol == 0 ? CellBoldFont : CellFont);
     SetTextColor(Canvas, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(Canvas, TRANSPARENT);
-    RECT R{};
-    const int needed = MeasureCell(Canvas, Text, Rect, R, Scale);
+    const int needed = CellTextHeight(Canvas, Text, Rect, Scale);
     int keyNeeded = needed;
     if (ACol == 1) {
         // The headword's height, as column 0 measured it.
@@ -70,16 +55,13 @@ void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) 
         keyNeeded = 0;
         if (!key.empty()) {
             SelectObject(Canvas, CellBoldFont);
-            RECT keyCell{0, 0, VList->ColumnWidth(0), 0};
-            RECT keyRect{};
-            keyNeeded = MeasureCell(Canvas, key, keyCell, keyRect, Scale);
+            keyNeeded = CellTextHeight(Canvas, key, RECT{0, 0, VList->ColumnWidth(0), 0}, Scale);
             SelectObject(Canvas, CellFont);
         }
     }
     VList->SetRowHeight(
         ARow, form::RowHeightAfterDrawing(ACol, VList->RowHeight(ARow), needed, keyNeeded));
-    DrawTextW(Canvas, Wide(Text), static_cast<int>(Text.size()), &R,
-              ACol == 1 ? DT_WORDBREAK : DT_SINGLELINE);
+    DrawCellText(Canvas, Text, Rect, ACol, Scale);
 }
 
 std::u16string TMainForm::VListCutOffText(int ACol, int ARow) const {
@@ -88,12 +70,9 @@ std::u16string TMainForm::VListCutOffText(int ACol, int ARow) const {
     // Measured as drawn: the headword on one line, the translation wrapped
     // at its column and cut off by the row's height.
     const RECT Rect{0, 0, VList->ColumnWidth(ACol), VList->RowHeight(ARow)};
-    RECT textRect = Rect;
-    textRect.left += Scale(form::TextIndent);
     HDC canvas = GetDC(VList->Handle());
     HGDIOBJ old = SelectObject(canvas, ACol == 0 ? CellBoldFont : CellFont);
-    DrawTextW(canvas, Wide(Text), static_cast<int>(Text.size()), &textRect,
-              DT_CALCRECT | (ACol == 0 ? DT_SINGLELINE : DT_WORDBREAK));
+    const RECT textRect = CellTextExtent(canvas, Text, Rect, ACol, Scale);
     SelectObject(canvas, old);
     ReleaseDC(VList->Handle(), canvas);
     const bool fits = textRect.right <= Rect.right && textRect.bottom <= Rect.bottom;
