@@ -538,6 +538,65 @@ TEST_F(GermanWindow, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
     EXPECT_EQ(copy.Close(), 0);
 }
 
+std::u16string WindowText(HWND window) {
+    wchar_t text[256] = {};
+    SendMessageW(window, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    return reinterpret_cast<const char16_t*>(text);
+}
+
+// Keys going down and up in the order given.
+struct KeyEvent {
+    WORD key;
+    bool up;
+};
+void SendKeyEvents(std::initializer_list<KeyEvent> events) {
+    std::vector<INPUT> inputs;
+    for (const KeyEvent& event : events) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = event.key;
+        input.ki.dwFlags = event.up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+TEST_F(GermanWindow, AltLanguageKeyLeavesTheKeyboardWithTheWordBox) {
+    ASSERT_NO_FATAL_FAILURE(Start(L""));
+    RunningCopy& copy = *running;
+    ASSERT_TRUE(FocusMovesTo(main, word));
+    // Alt let go after the digit, and before it.
+    struct Case {
+        std::initializer_list<KeyEvent> keys;
+        const Language& pressed;
+    };
+    const Case cases[] = {
+        {{{VK_MENU, false}, {'2', false}, {'2', true}, {VK_MENU, true}}, Languages[1]},
+        {{{VK_MENU, false}, {'3', false}, {VK_MENU, true}, {'3', true}}, Languages[2]},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pressed.name);
+        SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        SendKeyEvents(each.keys);
+        WaitUntil([&] { return PressedLanguages(toolBar) == each.pressed.name; });
+        ASSERT_EQ(PressedLanguages(toolBar), each.pressed.name);
+
+        // Alt's release opened no window menu: the letters reach the word
+        // box and Down goes on to the list.
+        for (WORD letter : {'H', 'O', 'U', 'S', 'E'}) PressKeys({letter});
+        WaitUntil([&] { return WindowText(word) == u"house"; });
+        EXPECT_EQ(Utf8(WindowText(word)), "house");
+        PressKeys({VK_DOWN});
+        EXPECT_TRUE(FocusMovesTo(main, grid));
+        EXPECT_EQ(ShownMenu(main, 0), nullptr);
+        EXPECT_EQ(Utf8(WindowText(word)), "house");
+        EXPECT_FALSE(IsZoomed(main));
+        PressKeys({VK_ESCAPE});
+        ASSERT_TRUE(FocusMovesTo(main, word));
+    }
+    EXPECT_EQ(copy.Close(), 0);
+}
+
 namespace {
 
 // Moves the mouse as a hand would, to a point on the screen.

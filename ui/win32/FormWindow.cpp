@@ -87,7 +87,10 @@ void TMainForm::LayOut() {
     // The banner is never narrower than its picture: a narrow window cuts
     // it off at the right.
     const int panelHeight = Scale(form::TopPanelHeight);
-    MoveWindow(TopPanel, 0, 0, std::max<int>(width, BannerSize.cx), panelHeight, TRUE);
+    // The picture is centred: once the panel's width changes, all of it
+    // moves, so none of the panel's former pixels may be kept.
+    SetWindowPos(TopPanel, nullptr, 0, 0, std::max<int>(width, BannerSize.cx), panelHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     const int border = Scale(form::ToolBarBorder);
     const int toolBarHeight =
         PlaceToolBar(ToolBar, border, panelHeight + border, std::max(width - 2 * border, 0));
