@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "ConsoleText.h"
 #include "Languages.h"
 
 namespace lexivane::tools {
@@ -12,11 +13,11 @@ std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
     for (const std::string& arg : args) {
         if (arg == "--") break;
         if (arg == "-h" || arg == "--help") {
-            std::fputs(usage, stdout);
+            WriteText(stdout, usage);
             return 0;
         }
         if (arg == "--version") {
-            std::printf("%s %s\n", programName, LEXIVANE_VERSION);
+            WriteText(stdout, std::string(programName) + " " + LEXIVANE_VERSION + "\n");
             return 0;
         }
     }

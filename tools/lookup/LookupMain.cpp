@@ -13,6 +13,7 @@
 
 #include "BuiltInIndex.h"
 #include "CommandLine.h"
+#include "ConsoleText.h"
 #include "DataFolder.h"
 #include "Errors.h"
 #include "FileFailure.h"
@@ -122,11 +123,13 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
     return translator;
 }
 
+void Complain(const std::string& message) { WriteText(stderr, "lexivane-lookup: " + message); }
+
 // Output goes through the buffer of stdout, so a full disk or a closed pipe
 // shows only at the flush; a shortened output must not pass for success.
 int FinishOutput(int exitCode) {
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
-    std::fprintf(stderr, "lexivane-lookup: cannot write the output: %s\n", std::strerror(errno));
+    Complain(std::string("cannot write the output: ") + std::strerror(errno) + "\n");
     return ExitOutputFailed;
 }
 
@@ -140,7 +143,7 @@ int main(int argc, char** argv) {
     }
     const ParsedLookupOptions parsed = ParseLookupOptions(args);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "lexivane-lookup: %s\n%s", parsed.error.c_str(), Usage);
+        Complain(parsed.error + "\n" + Usage);
         return ExitUsage;
     }
     const LookupOptions& options = parsed.options;
@@ -151,12 +154,12 @@ int main(int argc, char** argv) {
     try {
         translator = OpenTranslator(options, argv[0]);
     } catch (const Failure& failure) {
-        std::fprintf(stderr, "lexivane-lookup: %s\n", failure.message.c_str());
+        Complain(failure.message + "\n");
         return failure.exitCode;
     } catch (const std::exception& failure) {
         // A path the file system refuses (a filesystem_error) is a file that
         // cannot be opened like any other.
-        std::fprintf(stderr, "lexivane-lookup: cannot open: %s\n", failure.what());
+        Complain(std::string("cannot open: ") + failure.what() + "\n");
         return ExitFile;
     }
 
@@ -172,13 +175,13 @@ int main(int argc, char** argv) {
             result = SuggestFor(*translator, suggester, text);
             const std::string shown =
                 options.json ? FormatSuggestionsJson(result) : FormatText(result, false);
-            std::fputs(shown.c_str(), stdout);
+            WriteText(stdout, shown);
             rows = result.rows.size();
         } else if (options.exact) {
             result = LookUpExactly(*translator, text);
             const std::string shown =
                 options.json ? FormatJson(result, true) : FormatText(result, true);
-            std::fputs(shown.c_str(), stdout);
+            WriteText(stdout, shown);
             rows = result.rows.size();
         } else {
             // The rows go out as the search finds them; none is kept.
@@ -197,12 +200,12 @@ int main(int argc, char** argv) {
         // terminal the count and any error follow the rows they belong to.
         std::fflush(stdout);
         if (options.suggest) {
-            std::fputs(SuggestionsLine(rows).c_str(), stderr);
+            WriteText(stderr, SuggestionsLine(rows));
         } else if (!options.exact) {
-            std::fputs(EntriesLine(rows).c_str(), stderr);
+            WriteText(stderr, EntriesLine(rows));
         }
         if (result.error) {
-            std::fprintf(stderr, "lexivane-lookup: %s: %s\n", word.c_str(), result.error->c_str());
+            Complain(word + ": " + *result.error + "\n");
         }
     }
     return FinishOutput(raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ConsoleText.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::tools {
@@ -180,6 +181,6 @@ void SearchPrinter::End(const std::optional<std::string>& error) {
     if (Json) Put("]" + JsonEnd(error));
 }
 
-void SearchPrinter::Put(std::string_view text) { std::fwrite(text.data(), 1, text.size(), Out); }
+void SearchPrinter::Put(std::string_view text) { WriteText(Out, text); }
 
 }  // namespace lexivane::tools

@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "CompileError.h"
 #include "Compiler.h"
+#include "ConsoleText.h"
 #include "OptionParser.h"
 #include "Report.h"
 #include "ToolOptions.h"
@@ -46,8 +47,13 @@ constexpr const char* Usage =
     "message names where it was kept).\n";
 
 int UsageError(const std::string& message) {
-    std::fprintf(stderr, "lexivane-mkdata: %s\n%s", message.c_str(), Usage);
+    WriteText(stderr, "lexivane-mkdata: " + message + "\n" + Usage);
     return ExitUsage;
+}
+
+int Failed(const std::exception& error, int exitCode) {
+    WriteText(stderr, std::string("lexivane-mkdata: ") + error.what() + "\n");
+    return exitCode;
 }
 
 }  // namespace
@@ -81,18 +87,15 @@ int main(int argc, char** argv) {
     if (options.outDir.empty()) return UsageError("--out DIR is required");
     if (options.lists.empty()) return UsageError("no LANGUAGE=WORDLIST given");
     try {
-        std::fputs(FormatReport(Compile(options)).c_str(), stdout);
+        WriteText(stdout, FormatReport(Compile(options)));
         return 0;
     } catch (const OptionError& error) {
         return UsageError(error.what());
     } catch (const InputError& error) {
-        std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
-        return ExitInput;
+        return Failed(error, ExitInput);
     } catch (const FileError& error) {
-        std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
-        return ExitFile;
+        return Failed(error, ExitFile);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "lexivane-mkdata: %s\n", error.what());
-        return ExitFile;
+        return Failed(error, ExitFile);
     }
 }
