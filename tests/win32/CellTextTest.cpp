@@ -11,9 +11,11 @@
 #include "CellText.h"
 #include "Fonts.h"
 #include "FormMetrics.h"
+#include "PixelCanvas.h"
 
 using namespace lexivane;
 using namespace lexivane::win32;
+using namespace lexivane::win32::testing;
 
 namespace {
 
@@ -25,49 +27,29 @@ constexpr int Margin = 20;
 // Draws into a white bitmap and reads it back.
 class Canvas {
   public:
-    explicit Canvas(int width) : width(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -Height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&pixels),
-                                  nullptr, 0);
-        old = SelectObject(dc, bitmap);
+    explicit Canvas(int width) : pixels(width, Height) {
         RECT all{0, 0, width, Height};
-        FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetBkMode(dc, TRANSPARENT);
-        SetTextColor(dc, RGB(0, 0, 0));
+        FillRect(Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetBkMode(Dc(), TRANSPARENT);
+        SetTextColor(Dc(), RGB(0, 0, 0));
     }
-    ~Canvas() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
-    HDC Dc() const { return dc; }
+    HDC Dc() const { return pixels.Dc(); }
     // The columns that hold ink, as a string of '#' and '.'.
     std::string InkColumns() const {
-        GdiFlush();
+        const int width = pixels.Width();
+        const uint32_t* all = pixels.Pixels();
         std::string columns(width, '.');
         for (int y = 0; y < Height; ++y) {
             for (int x = 0; x < width; ++x) {
-                if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) columns[x] = '#';
+                if ((all[y * width + x] & 0xFFFFFF) != 0xFFFFFF) columns[x] = '#';
             }
         }
         return columns;
     }
 
   private:
-    int width;
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ old = nullptr;
-    uint32_t* pixels = nullptr;
+    PixelCanvas pixels;
 };
 
 }  // namespace

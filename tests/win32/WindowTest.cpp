@@ -22,6 +22,7 @@
 #include "ControlIds.h"
 #include "Languages.h"
 #include "LookupOutput.h"
+#include "PixelCanvas.h"
 #include "Registry.h"
 #include "RemoteWindow.h"
 #include "ResultGrid.h"
@@ -298,31 +299,17 @@ std::vector<uint32_t> ShownPixels(HWND window) {
     GetWindowRect(window, &rect);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     HDC screen = GetDC(nullptr);
-    HDC copy = CreateCompatibleDC(screen);
-    uint32_t* bits = nullptr;
-    HBITMAP bitmap =
-        CreateDIBSection(copy, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
-    HGDIOBJ old = SelectObject(copy, bitmap);
+    PixelCanvas copy(width, height);
     std::vector<uint32_t> last;
     int unchanged = 0;
     WaitUntil([&] {
-        BitBlt(copy, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
-        GdiFlush();
-        std::vector<uint32_t> now(bits, bits + std::size_t(width) * height);
+        BitBlt(copy.Dc(), 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+        std::vector<uint32_t> now(copy.Pixels(), copy.Pixels() + std::size_t(width) * height);
         unchanged = now == last ? unchanged + 1 : 0;
         last = std::move(now);
         return unchanged * 50 >= 1000;
     });
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
     ReleaseDC(nullptr, screen);
     return last;
 }
