@@ -59,6 +59,12 @@ Bytes EntryRecordWithText(const Bytes& packedTranslation) {
     return record;
 }
 
+Bytes OverflowingRecord() {
+    std::vector<uint16_t> words(127, PairWord('a', 'b'));
+    words.push_back(PairWord(44));
+    return EntryRecordWithText(PackedBytes(255, words));
+}
+
 Bytes EntryRecord(std::u16string_view translation) {
     return EntryRecordWithText(PackText(translation));
 }

@@ -29,6 +29,9 @@ Bytes PackText(std::u16string_view text);
 // An entry record: the 7-byte head, a first text, then the translation.
 Bytes EntryRecord(std::u16string_view translation);
 Bytes EntryRecordWithText(const Bytes& packedTranslation);
+// An entry record whose translation overflows: Target 255 and a comma
+// that would raise it to 256.
+Bytes OverflowingRecord();
 
 // Scrambles (or unscrambles) a whole stream that starts at position 0.
 Bytes Scrambled(Bytes plain);

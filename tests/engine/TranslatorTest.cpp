@@ -290,11 +290,9 @@ TEST_F(TranslatorTest, DamagedDirectoriesFailTheLookup) {
 }
 
 TEST_F(TranslatorTest, TargetOverflowAbandonsTheLookupKeepingEarlierResults) {
-    std::vector<uint16_t> words(127, testdata::PairWord('a', 'b'));
-    words.push_back(testdata::PairWord(44));  // a comma: Target 256
     TestDictionary dictionary;
     dictionary.Add(u"doga", u"fine");
-    dictionary.AddRecord(u"dogb", testdata::EntryRecordWithText(testdata::PackedBytes(255, words)));
+    dictionary.AddRecord(u"dogb", testdata::OverflowingRecord());
     dictionary.Add(u"dogc", u"never reached");
     Load(dictionary);
 

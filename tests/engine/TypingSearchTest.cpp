@@ -101,11 +101,9 @@ TEST_F(TypingSearchTest, SeesADefinitionsFileRewrittenBetweenKeystrokes) {
 }
 
 TEST_F(TypingSearchTest, SearchThatRaisedIsSearchedAgain) {
-    std::vector<uint16_t> words(127, testdata::PairWord('a', 'b'));
-    words.push_back(testdata::PairWord(44));  // a comma: Target 256 overflows
     TestDictionary dictionary;
     dictionary.Add(u"dog", u"Hund");
-    dictionary.AddRecord(u"dogs", testdata::EntryRecordWithText(testdata::PackedBytes(255, words)));
+    dictionary.AddRecord(u"dogs", testdata::OverflowingRecord());
     Load(dictionary);
 
     EXPECT_THROW(Typing.Search(*Translator, u"dog"), OverflowError);

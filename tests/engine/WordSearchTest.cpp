@@ -71,11 +71,9 @@ TEST_F(WordSearchTest, LooksUpNothingLongerThanTheLimit) {
 }
 
 TEST_F(WordSearchTest, FailingLookupKeepsTheRowsOfEarlierPasses) {
-    std::vector<uint16_t> words(127, testdata::PairWord('a', 'b'));
-    words.push_back(testdata::PairWord(44));  // a comma: Target 256 overflows
     TestDictionary dictionary;
     dictionary.Add(u"dog", u"Hund");
-    dictionary.AddRecord(u"dogs", testdata::EntryRecordWithText(testdata::PackedBytes(255, words)));
+    dictionary.AddRecord(u"dogs", testdata::OverflowingRecord());
     dictionary.Add(u"dogma", u"Dogma");
     Load(dictionary);
 
