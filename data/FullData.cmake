@@ -27,6 +27,7 @@ function(lexivane_require_source path package)
     endif()
 endfunction()
 
+set(LEXIVANE_HUNSPELL_DIR /usr/share/hunspell CACHE PATH "Where the Hunspell word lists lie")
 set(lexivane_freedict_codes)
 set(lexivane_derived_codes)
 set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
@@ -58,6 +59,14 @@ foreach(language ${LEXIVANE_LANGUAGES})
         set(derived --inverse ${inverse} --inverse-label "[from ${language}-English]"
             --pivot-via ${via} --pivot ${pivot} --pivot-label "[via German]")
         list(APPEND lexivane_derived_codes ${code}-eng ${lexivane_pivot_code}-${code})
+    endif()
+    # English-Spanish runs words together ("billetedebanco"); Spanish's
+    # Hunspell word list takes them apart.
+    if(code STREQUAL spa)
+        set(words ${LEXIVANE_HUNSPELL_DIR}/es_ES.dic)
+        lexivane_require_source(${words} hunspell-es)
+        list(APPEND derived --words ${words})
+        list(APPEND sources ${words})
     endif()
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(

@@ -18,6 +18,8 @@
 //   --pivot BASE         the pivot language to the target: translations
 //                        through the pivot for headwords still without text
 //   --pivot-label TEXT   what ends those texts (default "[via pivot]")
+//   --words FILE         (freedict) the target language's Hunspell .dic: the
+//                        source's glued words are taken apart
 //
 // Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
 // that do not fit the budget; 2 usage error.
@@ -44,7 +46,7 @@ using lexivane::tools::ParsedArguments;
 constexpr const char* UsageText =
     "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
     "                       [--inverse BASE] [--pivot-via BASE --pivot BASE]\n"
-    "                       [--inverse-label TEXT] [--pivot-label TEXT]\n"
+    "                       [--inverse-label TEXT] [--pivot-label TEXT] [--words FILE]\n"
     "                       freedict INDEX DICT OUT\n"
     "       lexivane-import [options] wordnet DIRECTORY OUT\n"
     "       lexivane-import -h | --help | --version\n"
@@ -66,6 +68,8 @@ constexpr const char* UsageText =
     "  --pivot BASE          the pivot language to the target: translations\n"
     "                        through the pivot for headwords still without text\n"
     "  --pivot-label TEXT    what ends those texts (default \"[via pivot]\")\n"
+    "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
+    "                        source's glued words are taken apart\n"
     "An option's value may also follow an \"=\" (--max-length=200).\n"
     "\n"
     "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
@@ -91,10 +95,10 @@ int main(int argc, char** argv) {
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
         return *answered;
     }
-    static constexpr OptionSpec Known[] = {{"--name", true},          {"--max-length", true},
-                                           {"--record-budget", true}, {"--inverse", true},
-                                           {"--inverse-label", true}, {"--pivot-via", true},
-                                           {"--pivot", true},         {"--pivot-label", true}};
+    static constexpr OptionSpec Known[] = {
+        {"--name", true},    {"--max-length", true},    {"--record-budget", true},
+        {"--inverse", true}, {"--inverse-label", true}, {"--pivot-via", true},
+        {"--pivot", true},   {"--pivot-label", true},   {"--words", true}};
     const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
     if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
@@ -109,6 +113,7 @@ int main(int argc, char** argv) {
                                 : arg == "--pivot-via"     ? &job.pivotVia
                                 : arg == "--pivot"         ? &job.pivot
                                 : arg == "--pivot-label"   ? &job.pivotLabel
+                                : arg == "--words"         ? &job.words
                                                            : nullptr;
             if (text) {
                 *text = value;
@@ -138,8 +143,8 @@ int main(int argc, char** argv) {
     if (job.pivot.empty() != job.pivotVia.empty()) {
         return Usage("--pivot and --pivot-via go together");
     }
-    if (wordnet && !(job.inverse.empty() && job.pivot.empty())) {
-        return Usage("--inverse and --pivot are for freedict");
+    if (wordnet && !(job.inverse.empty() && job.pivot.empty() && job.words.empty())) {
+        return Usage("--inverse, --pivot and --words are for freedict");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

@@ -34,6 +34,9 @@ struct ImportJob {
     std::string pivotVia;  // English to the pivot language
     std::string pivot;     // the pivot language to the target
     std::string pivotLabel = "[via pivot]";
+    // A Hunspell word list of the target language: its glued words are
+    // taken apart (GluedWords.h). FreeDict only; empty when not used.
+    std::string words;
 };
 
 // A dictd dictionary's two files from the path they share: BASE.index and

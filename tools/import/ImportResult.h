@@ -51,8 +51,9 @@ struct ImportStats {
     Tally separatorsFixed;       // space after "," or ";" added, decimal comma made "."
     Tally unrepresentableItems;  // alternatives left out: characters beyond Latin-1
     std::map<char32_t, size_t> unrepresentableChars;
-    Tally verbFormsMerged;  // bare verbs given the senses of "X sth." forms
-    Tally sensesPromoted;   // headwords whose main sense a pivot showed
+    Tally verbFormsMerged;     // bare verbs given the senses of "X sth." forms
+    Tally gluedWordsRepaired;  // alternatives whose run-together words were spaced
+    Tally sensesPromoted;      // headwords whose main sense a pivot showed
 };
 
 // How a derived source (an inverted or a pivot dictionary) compares with
