@@ -39,13 +39,13 @@ TEST(GluedWords, SplitsOnlyWhereOneWayWithAShortWordOrAnotherSourceSaysSo) {
 
     std::vector<Headword> headwords = {
         {U"bank note",
-         {{{}, {{U"Billetedebanco", {}, {}, {}}, {U"billete", {}, {}, {}}}, 0}},
+         {{{}, {{U"BilletedeBanco", {}, {}, {}}, {U"billete", {}, {}, {}}}, 0}},
          false,
          0,
          {}}};
     Tally repaired;
     RepairGluedWords(headwords, repair, repaired);
-    EXPECT_EQ(tools::EncodeUtf8(headwords[0].senses[0].items[0].text), "Billete de banco");
+    EXPECT_EQ(tools::EncodeUtf8(headwords[0].senses[0].items[0].text), "Billete de Banco");
     EXPECT_EQ(headwords[0].senses[0].items[1].text, U"billete");
     EXPECT_EQ(repaired.count, 1u);
 }

@@ -111,9 +111,12 @@ void RepairGluedWords(std::vector<Headword>& headwords, const GluedWordRepair& r
                     if (end == std::u32string::npos) end = item.text.size();
                     const std::u32string token = item.text.substr(start, end - start);
                     const auto spaced = repair.Repair(token);
-                    // Keep a capital the source wrote.
-                    std::u32string piece = spaced ? *spaced : token;
-                    if (spaced && !token.empty() && token[0] != (*spaced)[0]) piece[0] = token[0];
+                    // The token's own letters, capitals kept, with the spaces.
+                    std::u32string piece;
+                    for (size_t t = 0, k = 0; spaced && k < spaced->size(); ++k) {
+                        piece.push_back((*spaced)[k] == U' ' ? U' ' : token[t++]);
+                    }
+                    if (!spaced) piece = token;
                     changed = changed || spaced.has_value();
                     if (!text.empty()) text += U' ';
                     text += piece;
