@@ -34,13 +34,27 @@ TEST(ConsoleText, FileGetsTheUtf8Bytes) {
 
 #ifdef _WIN32
 TEST(ConsoleText, ConsoleShowsTheCharacters) {
-    // A console of this process's own, whatever it had before.
+    // A file is no console.
+    lexivane::support::TempFolder folder;
+    HANDLE file = CreateFileW((folder.Path() / "out.txt").wstring().c_str(), GENERIC_WRITE, 0,
+                              nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(WriteToConsole(file, Text));
+    CloseHandle(file);
+
+    // A console of this process's own, whatever it had before. Wine run
+    // without a terminal or a display gives a console without a screen.
     FreeConsole();
-    ASSERT_TRUE(AllocConsole());
+    if (!AllocConsole()) GTEST_SKIP() << "no console to be had";
     HANDLE screen =
         CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                     nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(screen, INVALID_HANDLE_VALUE);
+    DWORD mode = 0;
+    if (screen == INVALID_HANDLE_VALUE || !GetConsoleMode(screen, &mode)) {
+        if (screen != INVALID_HANDLE_VALUE) CloseHandle(screen);
+        FreeConsole();
+        GTEST_SKIP() << "the console has no screen here";
+    }
     SetConsoleCursorPosition(screen, COORD{0, 0});
     EXPECT_TRUE(WriteToConsole(screen, Text));
     wchar_t shown[12] = {};
@@ -49,13 +63,5 @@ TEST(ConsoleText, ConsoleShowsTheCharacters) {
     EXPECT_EQ(std::wstring(shown, read), L"H\u00E4user, caf\u00E9");
     CloseHandle(screen);
     FreeConsole();
-
-    // A file is no console.
-    lexivane::support::TempFolder folder;
-    HANDLE file = CreateFileW((folder.Path() / "out.txt").wstring().c_str(), GENERIC_WRITE, 0,
-                              nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(WriteToConsole(file, Text));
-    CloseHandle(file);
 }
 #endif
