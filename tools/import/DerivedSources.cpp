@@ -44,6 +44,19 @@ void AddUnique(std::vector<Item>& items, const Item& item, size_t most) {
     if (items.size() < most && !HoldsText(items, item.text)) items.push_back(item);
 }
 
+// How many words of an English sense are looked up in the pivot dictionary.
+constexpr size_t PivotWordsTried = 4;
+
+// The pivot dictionary's headwords that have senses, by their text.
+std::unordered_map<std::u32string, const Headword*> PivotEntries(
+    const std::vector<Headword>& pivotToTarget) {
+    std::unordered_map<std::u32string, const Headword*> pivot;
+    for (const Headword& headword : pivotToTarget) {
+        if (!headword.senses.empty()) pivot.emplace(headword.text, &headword);
+    }
+    return pivot;
+}
+
 }  // namespace
 
 DerivedTexts InvertDictionary(const std::vector<Headword>& toEnglish, size_t most) {
@@ -87,11 +100,7 @@ DerivedTexts TranslateThroughPivot(const std::vector<Headword>& englishToPivot,
                                    const std::vector<Headword>& pivotToTarget,
                                    const DerivedTexts& confirming, bool twoPathsOnly, size_t most) {
     constexpr size_t SensesTried = 3;
-    constexpr size_t PivotWordsTried = 4;
-    std::unordered_map<std::u32string, const Headword*> pivot;
-    for (const Headword& headword : pivotToTarget) {
-        if (!headword.senses.empty()) pivot.emplace(headword.text, &headword);
-    }
+    const auto pivot = PivotEntries(pivotToTarget);
     DerivedTexts derived;
     for (const Headword& english : englishToPivot) {
         const auto confirmed = confirming.find(english.text);
@@ -146,11 +155,7 @@ DerivedTexts TranslateThroughPivot(const std::vector<Headword>& englishToPivot,
 
 DerivedTexts PivotWitnesses(const std::vector<Headword>& englishToPivot,
                             const std::vector<Headword>& pivotToTarget) {
-    constexpr size_t PivotWordsTried = 4;
-    std::unordered_map<std::u32string, const Headword*> pivot;
-    for (const Headword& headword : pivotToTarget) {
-        if (!headword.senses.empty()) pivot.emplace(headword.text, &headword);
-    }
+    const auto pivot = PivotEntries(pivotToTarget);
     DerivedTexts witnesses;
     for (const Headword& english : englishToPivot) {
         if (english.senses.empty()) continue;
