@@ -14,6 +14,7 @@
 #include "BuiltInIndex.h"
 #include "Errors.h"
 #include "FormMetrics.h"
+#include "HandedOverText.h"
 #include "HomePageAddress.h"
 #include "ProgramFolder.h"
 #include "Translator.h"
@@ -192,6 +193,20 @@ void FormCore::GrdColWidth() {
 }
 
 void FormCore::TopPanelClick() { view.OpenAddress(HomePageAddress()); }
+
+// --- Text from outside the window ---------------------------------------------
+
+void FormCore::TypeHandedOverText(const std::u16string& text) {
+    const std::u16string cut = CutToHandedOverLength(text);
+    if (!cut.empty()) view.SetWordText(cut);
+    view.FocusWord(true);
+}
+
+void FormCore::LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem) {
+    view.SetStatusText(problem == LookupKeyProblem::TakenByAnotherProgram
+                           ? u" The lookup key " + keyText + u" is taken by another program"
+                           : u" The lookup key setting \"" + keyText + u"\" names no key");
+}
 
 // --- The wheel ---------------------------------------------------------------
 

@@ -76,6 +76,18 @@ class FormCore {
     void GridEscape();
     void CopyRow(const std::u16string& headword, const std::u16string& translation);
 
+    // Text handed over from outside the window (a word on the command line,
+    // the selection, the clipboard, another copy of the program): cut to
+    // MaxHandedOverLength and put into the word box, whose change event
+    // then cleans and searches it exactly as typing would. The focus goes to
+    // the word box with the word selected, so that a letter typed next
+    // starts a new word. Empty text leaves the word as it is.
+    void TypeHandedOverText(const std::u16string& text);
+    // The key that works everywhere could not be had: reported once in the
+    // status bar (the next search clears it), never in an error box.
+    enum class LookupKeyProblem { TakenByAnotherProgram, NamesNoKey };
+    void LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem);
+
     // Why nothing can be listed (no definitions files, no language chosen),
     // or "" when a search can list rows.
     std::u16string EmptyListHint() const;

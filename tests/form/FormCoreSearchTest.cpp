@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Errors.h"
+#include "HandedOverText.h"
 #include "SampleForm.h"
 #include "TestData.h"
 #include "Translator.h"
@@ -73,6 +74,39 @@ TEST_F(FormCoreSearchTest, TypedOrPastedTextIsCleanedAndSearched) {
         EXPECT_EQ(View().WordCaret(), c.caret);
         EXPECT_EQ(RowTexts(View()), c.rows);
         EXPECT_EQ(View().status, StatusFor(c.rows));
+        EXPECT_TRUE(View().errors.empty());
+    }
+}
+
+// Text from outside the window goes the way of typed text: cleaned and
+// searched once, after a cut to the limit; the word box then has the focus
+// with the word selected. Empty text keeps the word.
+TEST_F(FormCoreSearchTest, HandedOverTextIsTypedIn) {
+    const std::u16string beyond =
+        u"house" + std::u16string(MaxHandedOverLength - 5, u' ') + u"hold";
+    const struct {
+        const char* name;
+        std::u16string text;
+        std::u16string word;
+        Texts rows;
+        int searches;
+    } cases[] = {
+        {"spaces and punctuation go", u"  ice-cream!\n", u"icecream", {}, 1},
+        {"cut before cleaning", beyond, u"house", House, 1},
+        {"empty text keeps the word", u"", u"house", House, 0},
+    };
+    StartWithGerman();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        View().focus = FakeView::Focus::None;
+        const int batches = View().batches;
+        form.core->RunGuarded([&] { form.core->TypeHandedOverText(c.text); });
+        EXPECT_EQ(View().word, c.word);
+        EXPECT_EQ(RowTexts(View()), c.rows);
+        EXPECT_EQ(View().status, StatusFor(c.rows));
+        EXPECT_EQ(View().batches - batches, c.searches);
+        EXPECT_EQ(View().focus, FakeView::Focus::Word);
+        EXPECT_TRUE(View().wordSelected);
         EXPECT_TRUE(View().errors.empty());
     }
 }
