@@ -2,20 +2,59 @@
 // application and the main window, runs the event loop until the window
 // closes, withdraws the announcement, and only then destroys the window, so
 // the window's destroy handler runs after the marker is gone.
+//
+// A word to look up (or --selection, --clipboard) goes to the window this
+// user already has open, and then the program ends at once; without such a
+// window it opens its own with the word typed in. Every window listens for
+// words from later copies (LookupChannel.h).
+#include <QStringList>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Application.h"
+#include "CommandLine.h"
+#include "LookupChannel.h"
 #include "MainFrm.h"
+#include "ProgramCommandLine.h"
+#include "RequestedText.h"
 #include "RunningMarker.h"
 #include "SessionEnd.h"
 
+namespace {
+
+// The arguments after the program's name that Qt left, as UTF-8.
+std::vector<std::string> ProgramArguments() {
+    std::vector<std::string> args;
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+        args.push_back(arg.toUtf8().toStdString());
+    }
+    return args;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    const std::vector<std::string> given = lexivane::Utf8Arguments(argc, argv);
+    const std::vector<std::string> args(given.begin() + (given.empty() ? 0 : 1), given.end());
+    if (const auto answered = lexivane::AnswerProgramHelpOrVersion(args)) return *answered;
     CatchSessionEnd();
     RunningMarker marker;
     Application application(argc, argv);
     QuitLoopOnSessionEnd(application);
+    lexivane::LookupRequest request;
+    if (const auto ended = lexivane::ReadProgramCommandLine(ProgramArguments(), request)) {
+        return *ended;
+    }
+    const std::optional<QString> text = RequestedText(request);
+    if (text && HandOverToRunningWindow(*text)) return 0;
+
     auto mainForm = std::make_unique<TMainForm>();
+    LookupServer lookups;
+    QObject::connect(&lookups, &LookupServer::textHandedOver, mainForm.get(),
+                     &TMainForm::TypeHandedOverText);
     mainForm->show();
+    if (text) mainForm->TypeHandedOverText(*text);
     application.exec();
     marker.Release();
     mainForm.reset();

@@ -6,9 +6,10 @@
 # Usage: install-deps.sh [run|test|bench|all]   (default: all)
 #   run    building the program and running it, with the dictionaries its
 #          full data is compiled from
-#   test   run, plus what the tests use (GoogleTest, a virtual X server,
-#          the desktop-file, AppStream and Debian package checkers) and
-#          clang-format for scripts/check-format.sh
+#   test   run, plus what the tests use (GoogleTest, a virtual X server
+#          and xclip to set its selection, the desktop-file, AppStream and
+#          Debian package checkers) and clang-format for
+#          scripts/check-format.sh
 #   bench  run, plus the benchmark libraries and look(1)
 #   all    all of these
 #
@@ -26,7 +27,7 @@ dict-freedict-deu-nld dict-freedict-deu-fra dict-freedict-deu-ita
 dict-freedict-deu-spa dict-freedict-deu-por hunspell-es
 wordnet-base"
 TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
-lintian dpkg-dev file clang-format"
+lintian dpkg-dev file clang-format xclip"
 BENCH_PACKAGES="libbenchmark-dev libsqlite3-dev bsdextrautils"
 
 case "${1:-all}" in

@@ -17,6 +17,7 @@ QT="${LEXIVANE_QT_INCLUDE:-/usr/include/x86_64-linux-gnu/qt6}"
 # their exports in a way mingw warns about, which says nothing of our code.
 FLAGS="-std=c++20 -fsyntax-only -Wall -Wextra -Wpedantic -DNDEBUG
 -isystem $QT -isystem $QT/QtCore -isystem $QT/QtGui -isystem $QT/QtWidgets -isystem $QT/QtSvg
+-isystem $QT/QtNetwork
 -Iui -Iui/qt -Iapp -Iengine -Iplatform -I$BUILD/generated/languages -DLEXIVANE_HOME_PAGE=\"https://example.invalid/\""
 
 probe=$(mktemp --suffix=.cpp)

@@ -287,6 +287,13 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
+void TMainForm::TypeHandedOverText(const QString& text) {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    Guarded([&] { core.TypeHandedOverText(text.toStdU16String()); });
+}
+
 // In Qt's device-independent pixels, which a scale factor has already
 // scaled: the screen's available area shrinks by it, the sizes do not.
 void TMainForm::PlaceOnScreen() {

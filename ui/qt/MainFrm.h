@@ -82,6 +82,11 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void GrdColWidth(ResultGrid* Grid);
     void TopPanelClick(QObject* Sender);
 
+    // Text handed over from outside the window (a word on the command line,
+    // the selection, another copy of the program): the window comes to the
+    // front and the core types the text into the word box.
+    void TypeHandedOverText(const QString& text);
+
     // Everyday use beside the handlers above (KeyboardHandlers.cpp,
     // RowCopy.cpp, ListHints.cpp): each key handler returns true when it
     // took the key; what a key does is the core's.

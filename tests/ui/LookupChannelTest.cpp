@@ -1,0 +1,208 @@
+// The lookup channel between copies of the program, both ends in this
+// process: a message reaches the listening window whole, anything else is
+// dropped, one window listens at an address while a dead one's socket is
+// replaced, there is no channel without a private folder, and (as root) a
+// connection from another user is refused.
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#endif
+
+#include "HandedOverText.h"
+#include "LookupChannel.h"
+
+namespace {
+
+// Sends bytes as they are and closes.
+void SendRaw(const QString& address, const QByteArray& bytes) {
+    QLocalSocket socket;
+    socket.connectToServer(address);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(bytes);
+    // The window reads in this thread, and may stop reading and close.
+    QTRY_VERIFY(socket.bytesToWrite() == 0 || socket.state() != QLocalSocket::ConnectedState);
+    socket.disconnectFromServer();
+}
+
+#ifndef Q_OS_WIN
+// Makes a socket file that no one listens on, as a window that died leaves.
+void LeaveDeadSocket(const QString& address) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un where{};
+    where.sun_family = AF_UNIX;
+    const QByteArray path = address.toLocal8Bit();
+    std::memcpy(where.sun_path, path.constData(), path.size() + 1);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof(where)), 0);
+    ::close(fd);
+}
+#endif
+
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const QByteArray& value) : name(name), before(qgetenv(name)) {
+        had = qEnvironmentVariableIsSet(name);
+        qputenv(name, value);
+    }
+    ~ScopedVariable() {
+        if (had) {
+            qputenv(name, before);
+        } else {
+            qunsetenv(name);
+        }
+    }
+
+  private:
+    const char* name;
+    QByteArray before;
+    bool had = false;
+};
+
+}  // namespace
+
+class LookupChannelTest : public QObject {
+    Q_OBJECT
+
+  private:
+    QTemporaryDir runtime;
+    QString Address() const { return runtime.filePath(QStringLiteral("lexivane-lookup")); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(runtime.isValid());
+        QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner |
+                                                          QFileDevice::WriteOwner |
+                                                          QFileDevice::ExeOwner));
+    }
+
+    void TextReachesTheWindowWhole() {
+        LookupServer server(Address());
+        QVERIFY(server.IsListening());
+        QSignalSpy received(&server, &LookupServer::textHandedOver);
+        const QString longest(static_cast<qsizetype>(lexivane::MaxHandedOverLength), u'\u00E9');
+        const QStringList texts{QStringLiteral("ice cream"), QStringLiteral("caf\u00E9 \U0001F600"),
+                                QString(), longest};
+        for (const QString& text : texts) QVERIFY(HandOverToRunningWindow(text, Address()));
+        // A longer text is cut by the sender.
+        QVERIFY(HandOverToRunningWindow(longest + QStringLiteral("more"), Address()));
+        QTRY_COMPARE(received.count(), texts.size() + 1);
+        for (int k = 0; k < texts.size(); ++k) QCOMPARE(received[k][0].toString(), texts[k]);
+        QCOMPARE(received.last()[0].toString(), longest);
+    }
+
+    void AnythingButAWholeMessageIsDropped_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("closed before the end") << QByteArray("house");
+        QTest::newRow("nothing at all") << QByteArray();
+        QTest::newRow("NUL inside") << QByteArray("ho\0use\0", 7);
+        QTest::newRow("bytes after the end") << QByteArray("house\0more", 10);
+        QTest::newRow("not UTF-8") << QByteArray("caf\xE9\0", 5);
+        QTest::newRow("overlong UTF-8") << QByteArray("\xC0\xAF\0", 3);
+        QTest::newRow("a surrogate in UTF-8") << QByteArray("\xED\xA0\x80\0", 4);
+        QTest::newRow("one unit too long")
+            << QByteArray(static_cast<qsizetype>(lexivane::MaxHandedOverLength) + 1, 'a') +
+                   QByteArray(1, '\0');
+        QTest::newRow("far too long") << QByteArray(1 << 20, 'a');
+    }
+
+    void AnythingButAWholeMessageIsDropped() {
+        QFETCH(QByteArray, bytes);
+        LookupServer server(Address());
+        QVERIFY(server.IsListening());
+        QSignalSpy received(&server, &LookupServer::textHandedOver);
+        SendRaw(Address(), bytes);
+        // Messages are taken in the order they come: once the good one is
+        // in, the bad one has been dealt with.
+        QVERIFY(HandOverToRunningWindow(QStringLiteral("good"), Address()));
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received[0][0].toString(), QStringLiteral("good"));
+        QTest::qWait(50);
+        QCOMPARE(received.count(), 1);
+    }
+
+    void OneWindowListensAndADeadOnesSocketIsReplaced() {
+        {
+            LookupServer first(Address());
+            QVERIFY(first.IsListening());
+            LookupServer second(Address());
+            QVERIFY(!second.IsListening());
+            QSignalSpy toFirst(&first, &LookupServer::textHandedOver);
+            QVERIFY(HandOverToRunningWindow(QStringLiteral("house"), Address()));
+            QTRY_COMPARE(toFirst.count(), 1);
+        }
+        QVERIFY(!HandOverToRunningWindow(QStringLiteral("house"), Address()));
+#ifndef Q_OS_WIN
+        LeaveDeadSocket(Address());
+        QVERIFY(QFile::exists(Address()));
+        QVERIFY(!HandOverToRunningWindow(QStringLiteral("house"), Address()));
+#endif
+        LookupServer next(Address());
+        QVERIFY(next.IsListening());
+        QVERIFY(HandOverToRunningWindow(QStringLiteral("house"), Address()));
+    }
+
+#ifndef Q_OS_WIN
+    void NoChannelWithoutAPrivateFolder() {
+        QTemporaryDir open;
+        QVERIFY(open.isValid());
+        // A runtime folder and a temporary folder others may enter, and in
+        // it a folder of the fall-back's name opened up.
+        ::chmod(QFile::encodeName(open.path()).constData(), 0755);
+        const QString own = open.filePath(QStringLiteral("lexivane-%1").arg(::geteuid()));
+        QVERIFY(QDir().mkdir(own));
+        ::chmod(QFile::encodeName(own).constData(), 0755);
+        ScopedVariable xdg("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
+        ScopedVariable tmpdir("TMPDIR", QFile::encodeName(open.path()));
+        QCOMPARE(LookupChannelAddress(), QString());
+        LookupServer server;
+        QVERIFY(!server.IsListening());
+        QVERIFY(!HandOverToRunningWindow(QStringLiteral("house")));
+        // Made private, the runtime folder is the channel's home.
+        ::chmod(QFile::encodeName(open.path()).constData(), 0700);
+        QCOMPARE(LookupChannelAddress(), open.filePath(QStringLiteral("lexivane-lookup")));
+    }
+
+    void AnotherUsersConnectionIsRefused() {
+        if (::geteuid() != 0) QSKIP("another user's connection needs root to make");
+        LookupServer server(Address());
+        QVERIFY(server.IsListening());
+        QSignalSpy received(&server, &LookupServer::textHandedOver);
+        // Let the other user reach the socket, which the folder otherwise
+        // keeps from them.
+        const QByteArray folder = QFile::encodeName(runtime.path());
+        const QByteArray socket = QFile::encodeName(Address());
+        ::chmod(folder.constData(), 0711);
+        ::chmod(socket.constData(), 0777);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un where{};
+            where.sun_family = AF_UNIX;
+            std::memcpy(where.sun_path, socket.constData(), socket.size() + 1);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0) ::_exit(3);
+            const char message[] = "intruder";
+            ::_exit(::write(fd, message, sizeof(message)) == sizeof(message) ? 0 : 4);
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        ::chmod(folder.constData(), 0700);
+        QCOMPARE(status, 0);
+        QVERIFY(HandOverToRunningWindow(QStringLiteral("good"), Address()));
+        QTRY_COMPARE(received.count(), 1);
+        QCOMPARE(received[0][0].toString(), QStringLiteral("good"));
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(LookupChannelTest)
+#include "LookupChannelTest.moc"
