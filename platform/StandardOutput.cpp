@@ -6,6 +6,8 @@
 #include <io.h>
 
 #include <cstdio>
+
+#include "WindowsHeaders.h"
 #endif
 
 namespace lexivane {
@@ -14,6 +16,22 @@ void WriteStandardOutputAsBytes() {
 #ifdef _WIN32
     std::fflush(stdout);
     _setmode(_fileno(stdout), _O_BINARY);
+#endif
+}
+
+bool UseStartingConsole() {
+#ifdef _WIN32
+    // Handles the starter set up (a pipe, a file) are used as they are.
+    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_UNKNOWN) {
+        return false;
+    }
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return false;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+    return true;
+#else
+    return false;
 #endif
 }
 

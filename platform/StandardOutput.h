@@ -10,4 +10,11 @@ namespace lexivane {
 // Windows. Call before anything is written.
 void WriteStandardOutputAsBytes();
 
+// A Windows program without a console of its own (the window) writes its
+// standard output and error to the console of the program that started
+// it, where they are not already sent elsewhere. True when it took that
+// console, which it then lets go with FreeConsole once it has nothing to
+// say; false outside Windows.
+bool UseStartingConsole();
+
 }  // namespace lexivane

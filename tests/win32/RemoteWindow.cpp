@@ -18,10 +18,11 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
     }
 }
 
-RunningCopy::RunningCopy(const std::wstring& program) {
+RunningCopy::RunningCopy(const std::wstring& program, const std::wstring& arguments) {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     std::wstring commandLine = L"\"" + program + L"\"";
+    if (!arguments.empty()) commandLine += L" " + arguments;
     startedAt = GetTickCount64();
     CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                    &startup, &process);
@@ -80,6 +81,10 @@ bool RunningCopy::IsRunning() const {
 
 long RunningCopy::Close(DWORD timeoutMs) {
     if (HWND main = MainWindow(0)) PostMessageW(main, WM_CLOSE, 0, 0);
+    return WaitForExit(timeoutMs);
+}
+
+long RunningCopy::WaitForExit(DWORD timeoutMs) {
     if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
@@ -94,10 +99,7 @@ long RunningCopy::EndSession(DWORD timeoutMs) {
         SendMessageTimeoutW(main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, 5000,
                             &answer);
     }
-    if (WaitForSingleObject(process.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(process.hProcess, &code);
-    return static_cast<long>(code);
+    return WaitForExit(timeoutMs);
 }
 
 RemoteBuffer::RemoteBuffer(HWND window, std::size_t size) {

@@ -23,7 +23,9 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = PatientMs);
 // A started copy of the program; ended (if still running) when dropped.
 class RunningCopy {
   public:
-    explicit RunningCopy(const std::wstring& program);
+    // The program started with arguments (a command line's tail, quoted
+    // as it needs).
+    explicit RunningCopy(const std::wstring& program, const std::wstring& arguments = L"");
     ~RunningCopy();
 
     RunningCopy(const RunningCopy&) = delete;
@@ -39,6 +41,11 @@ class RunningCopy {
     // Closes the window as its close box does and waits for the process to
     // end; its exit code, or -1 when it did not end in time.
     long Close(DWORD timeoutMs = PatientMs);
+    // Waits for the process to end by itself; its exit code, or -1 when it
+    // did not end in time.
+    long WaitForExit(DWORD timeoutMs = PatientMs);
+    // From the start, in milliseconds.
+    ULONGLONG MillisecondsSinceStart() const { return GetTickCount64() - startedAt; }
     // Tells the window the desktop session ends, as the system does at log
     // off, and waits for the process to end; its exit code, or -1.
     long EndSession(DWORD timeoutMs = PatientMs);

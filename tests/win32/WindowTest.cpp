@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -21,6 +22,7 @@
 
 #include "ControlIds.h"
 #include "Languages.h"
+#include "LookupMessage.h"
 #include "LookupOutput.h"
 #include "PixelCanvas.h"
 #include "Registry.h"
@@ -341,19 +343,6 @@ bool FocusMovesTo(HWND main, HWND control) {
     return WaitUntil([&] { return FocusIn(main) == control; });
 }
 
-std::u16string ClipboardText() {
-    std::u16string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-            text = units;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
 // Typed on the keyboard: the keys go down in order and up in reverse.
 void PressKeys(std::initializer_list<WORD> keys) {
     std::vector<INPUT> inputs;
@@ -655,4 +644,169 @@ TEST_F(GermanWindow, CutOffCellShowsItsWholeTextAsItsTooltip) {
     // Leaving the grid hides it.
     EXPECT_TRUE(TipGoneAfterMovingTo(main, away));
     EXPECT_EQ(copy.Close(), 0);
+}
+
+// --- Text from outside the window ---------------------------------------------
+
+namespace {
+
+// The lookup key's registry value: set, or removed with nullptr.
+void SetHotkeyValue(const wchar_t* value) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Lexivane", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != 0) {
+        return;
+    }
+    if (value) {
+        RegSetValueExW(key, L"Hotkey", 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
+                       static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+    } else {
+        RegDeleteValueW(key, L"Hotkey");
+    }
+    RegCloseKey(key);
+}
+
+void SetClipboardText(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, size);
+    std::memcpy(GlobalLock(block), text.c_str(), size);
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+// The status line lexivane-lookup gives for word in German.
+std::string LookupStatus(const std::wstring& word) {
+    return StatusOfRows(WithoutCarriageReturns(
+        OutputOf(L"\"" + ProgramFolder() + L"lexivane-lookup.exe\" --lang German " + word)));
+}
+
+// Waits until the status bar shows `expected`; what it shows then.
+std::string StatusOnceItIs(HWND statusBar, const std::string& expected, DWORD timeoutMs = 10000) {
+    std::string status = Utf8(StatusText(statusBar));
+    for (DWORD waited = 0; waited < timeoutMs && status != expected; waited += 20) {
+        Sleep(20);
+        status = Utf8(StatusText(statusBar));
+    }
+    return status;
+}
+
+// The window's start done: it registers its key after it is shown, before
+// its message loop answers anything.
+HWND Settled(HWND main) {
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_BLOCK, 10000, &answer);
+    return main;
+}
+
+// Whether this process can have the key as a thread hotkey: a key that a
+// window already holds cannot be had twice.
+bool KeyIsFree(UINT modifiers, UINT key) {
+    if (!RegisterHotKey(nullptr, 77, modifiers, key)) return false;
+    UnregisterHotKey(nullptr, 77);
+    return true;
+}
+
+}  // namespace
+
+TEST_F(GermanWindow, SecondCopyHandsItsWordToTheOpenWindowAndEnds) {
+    ASSERT_NO_FATAL_FAILURE(Start(L""));
+    const std::string expected = LookupStatus(L"house");
+    ASSERT_EQ(expected.rfind(" Entries: ", 0), 0u) << expected;
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* clipboard;
+        std::u16string word;
+    } cases[] = {
+        {L"house", nullptr, u"house"},
+        {L"Hou se!", nullptr, u"House"},
+        {L"--clipboard", L"(house)", u"house"},
+        {L"--selection", L" house.", u"house"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Utf8(c.word));
+        SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+        if (c.clipboard) ASSERT_NO_FATAL_FAILURE(SetClipboardText(c.clipboard));
+        RunningCopy second(Program(), c.arguments);
+        EXPECT_EQ(second.WaitForExit(), 0);
+        EXPECT_EQ(StatusOnceItIs(running->Control(StatusBarId), expected), expected);
+        std::printf("the open window listed the rows %llu ms after the second copy started\n",
+                    second.MillisecondsSinceStart());
+        wchar_t text[64] = {};
+        SendMessageW(word, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+        EXPECT_EQ(Utf8(reinterpret_cast<const char16_t*>(text)), Utf8(c.word));
+    }
+    EXPECT_EQ(running->Close(), 0);
+}
+
+TEST(Window, WordOnTheCommandLineOpensAWindowWithItTypedIn) {
+    SaveLanguage(L"German");
+    const std::string expected = LookupStatus(L"house");
+    RunningCopy copy(Program(), L"house");
+    ASSERT_NE(copy.MainWindow(), nullptr);
+    EXPECT_EQ(StatusOnceItIs(copy.Control(StatusBarId), expected), expected);
+    EXPECT_EQ(copy.Close(), 0);
+}
+
+TEST(Window, HelpAndVersionEndTheProgramWithoutAWindow) {
+    const std::string help = OutputOf(L"\"" + Program() + L"\" --help");
+    EXPECT_EQ(help.rfind("usage: lexivane ", 0), 0u) << help;
+    EXPECT_EQ(WithoutCarriageReturns(OutputOf(L"\"" + Program() + L"\" --version")),
+              "lexivane " LEXIVANE_VERSION "\n");
+}
+
+TEST(Window, LookupKeyLooksUpTheClipboardAndTheRegistryTurnsItOff) {
+    SaveLanguage(L"German");
+    SetHotkeyValue(nullptr);
+    const std::string expected = LookupStatus(L"house");
+    {
+        // Ctrl+Alt+H by default, held while the window runs.
+        RunningCopy copy(Program());
+        ASSERT_NE(Settled(copy.MainWindow()), nullptr);
+        EXPECT_FALSE(KeyIsFree(MOD_CONTROL | MOD_ALT, 'H'));
+        ASSERT_NO_FATAL_FAILURE(SetClipboardText(L"house"));
+        PressKeys({VK_CONTROL, VK_MENU, 'H'});
+        EXPECT_EQ(StatusOnceItIs(copy.Control(StatusBarId), expected), expected);
+        EXPECT_EQ(copy.Close(), 0);
+    }
+    EXPECT_TRUE(KeyIsFree(MOD_CONTROL | MOD_ALT, 'H'));
+    {
+        // Another key named in the registry.
+        SetHotkeyValue(L"Ctrl+Shift+F9");
+        RunningCopy copy(Program());
+        ASSERT_NE(Settled(copy.MainWindow()), nullptr);
+        EXPECT_FALSE(KeyIsFree(MOD_CONTROL | MOD_SHIFT, VK_F9));
+        EXPECT_TRUE(KeyIsFree(MOD_CONTROL | MOD_ALT, 'H'));
+        EXPECT_EQ(copy.Close(), 0);
+    }
+    {
+        // Empty: no key at all.
+        SetHotkeyValue(L"");
+        RunningCopy copy(Program());
+        ASSERT_NE(Settled(copy.MainWindow()), nullptr);
+        EXPECT_TRUE(KeyIsFree(MOD_CONTROL | MOD_ALT, 'H'));
+        EXPECT_EQ(Utf8(StatusText(copy.Control(StatusBarId))), "");
+        EXPECT_EQ(copy.Close(), 0);
+    }
+    SetHotkeyValue(nullptr);
+}
+
+TEST(Window, LookupKeyTakenByAnotherProgramIsSaidInTheStatusBar) {
+    SaveLanguage(L"German");
+    SetHotkeyValue(nullptr);
+    ASSERT_TRUE(RegisterHotKey(nullptr, 78, MOD_CONTROL | MOD_ALT, 'H'));
+    RunningCopy copy(Program());
+    HWND main = Settled(copy.MainWindow());
+    ASSERT_NE(main, nullptr);
+    const std::string said = " The lookup key Ctrl+Alt+H is taken by another program";
+    EXPECT_EQ(StatusOnceItIs(copy.Control(StatusBarId), said), said);
+    // No error box.
+    EXPECT_EQ(ShownWindowOf(main, L"#32770", 500), nullptr);
+    // The next search says its own.
+    SendMessageW(copy.Control(EditWordId), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
+    EXPECT_EQ(Utf8(StatusText(copy.Control(StatusBarId))), LookupStatus(L"house"));
+    EXPECT_EQ(copy.Close(), 0);
+    UnregisterHotKey(nullptr, 78);
 }

@@ -28,4 +28,7 @@ constexpr int ToolButtonCommand(std::size_t place) {
 // Alt+1 … Alt+7: the language of that place in the visit order.
 inline constexpr int LanguageKeyCommandBase = 300;
 
+// The lookup key's identifier with RegisterHotKey (Hotkey.h).
+inline constexpr int LookupKeyId = 1;
+
 }  // namespace lexivane::win32

@@ -12,6 +12,7 @@
 #include "ControlIds.h"
 #include "EdgeSnapRule.h"
 #include "FormMetrics.h"
+#include "LookupMessage.h"
 #include "ResultGrid.h"
 #include "ToolBar.h"
 #include "ToolBarButtons.h"
@@ -58,6 +59,9 @@ void TMainForm::Show(int showCommand) {
     Core.RunGuarded([this] { FormShow(); });
     ShowWindow(MainForm, showCommand);
     UpdateWindow(MainForm);
+    // After the show, whose search clears the status bar that may report
+    // the key.
+    RegisterLookupKey();
 }
 
 void TMainForm::Destroy() {
@@ -165,7 +169,18 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 DestroyWindow(MainForm);
             }
             return 0;
+        case WM_COPYDATA:
+            if (const auto text =
+                    HandedOverText(*reinterpret_cast<const COPYDATASTRUCT*>(lParam))) {
+                TypeHandedOverText(*text);
+                return TRUE;
+            }
+            return FALSE;
+        case WM_HOTKEY:
+            if (wParam == LookupKeyId) TypeHandedOverText(ClipboardText());
+            return 0;
         case WM_DESTROY:
+            UnregisterLookupKey();
             Core.RunGuarded([this] { FormDestroy(); });
             if (!closing) PostQuitMessage(0);
             return 0;

@@ -41,6 +41,11 @@ class TMainForm final : public lexivane::FormView {
     // language keys and Tab between the grid and the word box. True when
     // the message was used.
     bool PreTranslateMessage(MSG& message);
+    // Text handed over from outside the window (a word on the command line,
+    // the clipboard, another copy of the program, the lookup key): the
+    // window comes to the front and the core types the text into the word
+    // box (LookupKey.cpp).
+    void TypeHandedOverText(const std::u16string& text);
 
     // Event handlers; each forwards to the form core.
     void FormCreate();
@@ -104,6 +109,11 @@ class TMainForm final : public lexivane::FormView {
     void RescaleTo(lexivane::win32::Dpi dpi, const RECT& suggested);
     void SaveFocus();
     void RestoreFocus();
+    // LookupKey.cpp: the key that works everywhere, as the registry value
+    // Hotkey names it (Hotkey.h); a key another program holds is reported
+    // in the status bar.
+    void RegisterLookupKey();
+    void UnregisterLookupKey();
     // WordBox.cpp: the word box's own keys and wheel.
     void SubclassWordBox();
     static LRESULT CALLBACK WordBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
@@ -133,6 +143,7 @@ class TMainForm final : public lexivane::FormView {
     HWND focusBeforeDeactivation = nullptr;
     // An Alt combination was used as a command and Alt is still down.
     bool altKeysUsed = false;
+    bool lookupKeyRegistered = false;
     bool closing = false;
     bool sessionEnded = false;
 };
