@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -437,12 +438,6 @@ HWND ShownMenu(HWND main, DWORD timeoutMs = PatientMs) {
     return ShownWindowOf(main, L"#32768", timeoutMs);
 }
 
-std::u16string CopiedOnceItIs(const std::u16string& expected) {
-    std::u16string copied;
-    WaitUntil([&] { return (copied = ClipboardText()) == expected; });
-    return copied;
-}
-
 // A point in the grid's client area, on the screen.
 POINT OnScreen(HWND grid, int x, int y) {
     POINT point{x, y};
@@ -495,8 +490,20 @@ TEST_F(GermanWindow, ContextMenuCopiesAPartOfTheRowItIsOpenedOn) {
         }
         HWND menu = ShownMenu(main);
         ASSERT_NE(menu, nullptr) << "no menu";
+        // The access key from the keyboard; a key that reaches the menu
+        // before it takes keys, or another window, is lost: while the menu
+        // stays open, its character is then handed to the menu itself.
         PressKeys({each.item});
-        EXPECT_EQ(Utf8(CopiedOnceItIs(each.copied)), Utf8(each.copied));
+        ULONGLONG pressedAt = GetTickCount64();
+        std::u16string copied;
+        WaitUntil([&] {
+            if (IsWindowVisible(menu) && GetTickCount64() - pressedAt > 2000) {
+                PostMessageW(menu, WM_CHAR, std::tolower(each.item), 0);
+                pressedAt = GetTickCount64();
+            }
+            return (copied = ClipboardText()) == each.copied;
+        });
+        EXPECT_EQ(Utf8(copied), Utf8(each.copied));
         WaitUntil([&] { return !IsWindowVisible(menu); });
     }
 
