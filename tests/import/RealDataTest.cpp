@@ -64,8 +64,10 @@ TEST(RealData, ListsKnownTranslationsInEveryLanguage) {
                 found += Latin1ToUtf8(translator.GetTranslation(j));
         }
         EXPECT_NE(found.find(c.expected), std::string::npos) << c.language << ": " << found;
-        // Pronunciations, examples and markup stay out.
-        EXPECT_EQ(found.find_first_of("/<>{}\""), std::string::npos) << c.language << ": " << found;
+        // Pronunciations ("/haʊs/"), examples and markup stay out; a slash
+        // between words ("jdn./etw.") is the source's text.
+        EXPECT_EQ(found.find_first_of("<>{}\""), std::string::npos) << c.language << ": " << found;
+        EXPECT_EQ(found.find(" /"), std::string::npos) << c.language << ": " << found;
     }
 }
 
