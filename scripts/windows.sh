@@ -17,7 +17,8 @@
 #     ./build-windows/release/bin/Files, the data taken from a Linux build
 #     (LEXIVANE_FULL_BUILD_DIR, else ./build when it has the full data, else
 #     one made in ./build-windows/linux-full), and checks that it needs no
-#     DLL but the system's;
+#     DLL but the system's and that its programs are hardened
+#     (scripts/check-pe-hardening.sh);
 #  9. drives that program under Wine on a virtual X display and keeps a
 #     screenshot (tests/win32/ui_test.sh);
 # 10. makes the installer and the ZIP with cpack (nsis), installs silently
@@ -183,6 +184,8 @@ if wanted release || wanted window || wanted install; then
     done
     echo "lexivane.exe: $(stat -c %s "$RELEASE/bin/lexivane.exe") bytes, only system DLLs;" \
         "Files/: $(du -sh "$RELEASE/bin/Files" | cut -f1)"
+    scripts/check-pe-hardening.sh "$RELEASE/bin/lexivane.exe" "$RELEASE/bin/lexivane-lookup.exe" \
+        "$RELEASE/bin/lexivane-mkdata.exe"
 fi
 
 if wanted window; then

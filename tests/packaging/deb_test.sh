@@ -3,7 +3,8 @@
 # dpkg-shlibdeps filled in its dependencies, unpacks it into a temporary
 # folder, looks a word up with the unpacked lexivane-lookup (which finds the
 # unpacked Files/ folder from bin/), and runs lintian on it, failing on any
-# error lintian reports.
+# error lintian reports and on the informational tags of programs built
+# without Debian's hardening (bind now, fortified functions).
 # Usage: deb_test.sh <build-dir> <version>
 set -eu
 build=$1
@@ -27,5 +28,10 @@ dpkg-deb -x "$deb" "$work/root"
 "$work/root/usr/bin/lexivane-lookup" --lang German house | grep -q '^house=' ||
     { echo "the unpacked lexivane-lookup found no house" >&2; exit 1; }
 
-lintian --fail-on error "$deb"
+lintian --fail-on error -I "$deb" >"$work/lintian" || { cat "$work/lintian"; exit 1; }
+cat "$work/lintian"
+if grep -E 'hardening-no-(bindnow|fortify-functions)' "$work/lintian" >&2; then
+    echo "the packaged programs are not hardened" >&2
+    exit 1
+fi
 echo "package $(basename "$deb") works"
