@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -124,6 +125,12 @@ TEST_F(ImportToolTest, ALinkPlantedBesideTheOutputIsNotWrittenThrough) {
     EXPECT_EQ(test::ReadFile(Sources.File("victim")), "not yours");
     EXPECT_TRUE(fs::is_symlink(Out + ".tmp"));
     EXPECT_FALSE(fs::is_symlink(Out));
+}
+
+// The report goes to standard error; losing it is no success.
+TEST_F(ImportToolTest, AReportThatCannotBeWrittenIsAFailure) {
+    const std::string command = Quoted(Import) + " " + Arguments(Index) + " 2>/dev/full";
+    EXPECT_NE(std::system(command.c_str()), 0);
 }
 
 }  // namespace

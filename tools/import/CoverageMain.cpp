@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "ImportError.h"
 #include "Languages.h"
 #include "OptionParser.h"
+#include "ToolMain.h"
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "Utf8Path.h"
@@ -151,9 +153,7 @@ bool CheckLanguage(lexivane::TTranslator& translator, const Language& language,
     return coverage.Percent() >= options.minimum;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Coverage(int argc, char** argv) {
     const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
     if (const auto answered =
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-coverage", UsageText)) {
@@ -183,6 +183,8 @@ int main(int argc, char** argv) {
                 ok = CheckLanguage(translator, language, options) && ok;
             }
         }
+    } catch (const std::bad_alloc&) {
+        throw;  // RunTool's to report
     } catch (const std::exception& error) {
         std::cerr << error.what() << '\n';
         return 1;
@@ -192,4 +194,10 @@ int main(int argc, char** argv) {
                  "are kept apart; last-rec is the highest stored record offset, of-limit its\n"
                  "share of 0xFFFFFF.\n";
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return lexivane::tools::RunTool("lexivane-coverage", 1, [&] { return Coverage(argc, argv); });
 }

@@ -32,6 +32,7 @@
 #include "ImportError.h"
 #include "ImportPipeline.h"
 #include "OptionParser.h"
+#include "ToolMain.h"
 #include "ToolOptions.h"
 
 namespace {
@@ -87,9 +88,7 @@ std::optional<size_t> Count(const std::string& text) {
     return std::stoull(text);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Import(int argc, char** argv) {
     const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
     if (const auto answered =
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
@@ -163,4 +162,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return lexivane::tools::RunTool("lexivane-import", 1, [&] { return Import(argc, argv); });
 }

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "RegularFile.h"
 #include "SavedLanguage.h"
 #include "StandardOutput.h"
+#include "ToolMain.h"
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "Utf8Path.h"
@@ -125,21 +127,11 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
 
 void Complain(const std::string& message) { WriteText(stderr, "lexivane-lookup: " + message); }
 
-// Output goes through the buffer of stdout, so a full disk or a closed pipe
-// shows only at the flush; a shortened output must not pass for success.
-int FinishOutput(int exitCode) {
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return exitCode;
-    Complain(std::string("cannot write the output: ") + std::strerror(errno) + "\n");
-    return ExitOutputFailed;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int Lookup(int argc, char** argv) {
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     const std::vector<std::string> args(arguments.begin() + 1, arguments.end());
     if (const auto answered = AnswerHelpOrVersion(args, "lexivane-lookup", Usage)) {
-        return FinishOutput(*answered);
+        return *answered;
     }
     const ParsedLookupOptions parsed = ParseLookupOptions(args);
     if (!parsed.error.empty()) {
@@ -156,6 +148,8 @@ int main(int argc, char** argv) {
     } catch (const Failure& failure) {
         Complain(failure.message + "\n");
         return failure.exitCode;
+    } catch (const std::bad_alloc&) {
+        throw;  // RunTool's to report
     } catch (const std::exception& failure) {
         // A path the file system refuses (a filesystem_error) is a file that
         // cannot be opened like any other.
@@ -208,5 +202,11 @@ int main(int argc, char** argv) {
             Complain(word + ": " + *result.error + "\n");
         }
     }
-    return FinishOutput(raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound);
+    return raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunTool("lexivane-lookup", ExitOutputFailed, [&] { return Lookup(argc, argv); });
 }

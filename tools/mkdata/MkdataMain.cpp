@@ -2,6 +2,7 @@
 // definitions files. Parses the arguments, runs the compiler, reports.
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ConsoleText.h"
 #include "OptionParser.h"
 #include "Report.h"
+#include "ToolMain.h"
 #include "ToolOptions.h"
 
 namespace {
@@ -56,9 +58,7 @@ int Failed(const std::exception& error, int exitCode) {
     return exitCode;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Mkdata(int argc, char** argv) {
     const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
     if (const auto answered =
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-mkdata", Usage)) {
@@ -95,7 +95,15 @@ int main(int argc, char** argv) {
         return Failed(error, ExitInput);
     } catch (const FileError& error) {
         return Failed(error, ExitFile);
+    } catch (const std::bad_alloc&) {
+        throw;  // RunTool's to report
     } catch (const std::exception& error) {
         return Failed(error, ExitFile);
     }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunTool("lexivane-mkdata", ExitFile, [&] { return Mkdata(argc, argv); });
 }
