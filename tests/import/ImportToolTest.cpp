@@ -127,6 +127,32 @@ TEST_F(ImportToolTest, ALinkPlantedBesideTheOutputIsNotWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(Out));
 }
 
+// Each of these became a regular file, exit 0; as root, OUT /dev/full
+// replaced the system's device node.
+TEST_F(ImportToolTest, AnOutputThatIsNoRegularFileIsRefusedAndKept) {
+    ASSERT_EQ(::mkfifo(Sources.File("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/proc/self/fd/1", Sources.File("to-stdout"));
+    fs::create_symlink("/dev/null", Sources.File("to-device"));
+    fs::create_directory(Sources.File("folder"));
+    for (const std::string name : {"fifo", "to-stdout", "to-device", "folder"}) {
+        SCOPED_TRACE(name);
+        const std::string out = Sources.File(name);
+        const fs::file_type before = fs::symlink_status(out).type();
+        const ImportRun run =
+            RunImport("freedict " + Quoted(Index) + " " + Quoted(Dict) + " " + Quoted(out));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find(name + ": cannot replace: not a regular file"), std::string::npos)
+            << run.errors;
+        EXPECT_EQ(fs::symlink_status(out).type(), before);
+    }
+    // A link to a file is replaced by the new list, as any file is.
+    fs::create_symlink(Out, Sources.File("to-file"));
+    EXPECT_EQ(RunImport("freedict " + Quoted(Index) + " " + Quoted(Dict) + " " +
+                        Quoted(Sources.File("to-file")))
+                  .exitCode,
+              0);
+}
+
 // The report goes to standard error; losing it is no success.
 TEST_F(ImportToolTest, AReportThatCannotBeWrittenIsAFailure) {
     const std::string command = Quoted(Import) + " " + Arguments(Index) + " 2>/dev/full";

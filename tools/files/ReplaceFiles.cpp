@@ -2,9 +2,23 @@
 #include "ReplaceFiles.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
+#include "DeferredInterruption.h"
 #include "FileFailure.h"
+#include "FolderLock.h"
+#include "LastSystemError.h"
+#include "ReplaceJournal.h"
+
+#ifdef _WIN32
+#include "WindowsHeaders.h"
+#else
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 namespace lexivane::files {
 namespace {
@@ -15,13 +29,90 @@ namespace fs = std::filesystem;
 struct Swap {
     fs::path target;
     std::unique_ptr<TemporaryFile> fresh;  // the new file, until renamed in
-    std::unique_ptr<TemporaryFile> aside;  // holds the old file once moved
-    bool replaced = false;                 // the new file is at target
+    fs::path aside;                        // where the old file is kept; empty: none
+    bool asideMade = false;
+    bool replaced = false;  // the new file is at target
 };
 
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
+}
+
+void Remove(const fs::path& path) {
+    std::error_code error;
+    fs::remove(path, error);
+}
+
+// Keeps the old file under `aside` (a name that must not exist yet) while
+// target still names it where the system allows a second link; otherwise
+// moves it there.
+std::error_code KeepAside(const fs::path& target, const fs::path& aside) {
+#ifdef _WIN32
+    if (MoveFileExW(target.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH)) return {};
+    return LastSystemError();
+#else
+    if (::link(target.c_str(), aside.c_str()) == 0) return {};
+    if (errno == EEXIST) return LastSystemError();
+    if (::rename(target.c_str(), aside.c_str()) == 0) return {};
+    return LastSystemError();
+#endif
+}
+
+// Makes the renames so far survive a power cut before the next step.
+void SyncFolder(const fs::path& folder) {
+#ifndef _WIN32
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    (void)folder;
+#endif
+}
+
+void StopIfInterrupted() {
+    if (DeferredInterruption::Pending()) throw FileFailure("interrupted");
+}
+
+// Completes the switch a run killed after its journal began: each new file
+// still there goes in; then the old files kept aside go.
+void CompleteJournal(const fs::path& folder, const std::vector<JournalEntry>& entries,
+                     const Renamer& rename) {
+    for (const JournalEntry& entry : entries) {
+        if (!Exists(entry.fresh)) continue;  // already in
+        if (!entry.aside.empty() && Exists(entry.target) && !Exists(entry.aside)) {
+            KeepAside(entry.target, entry.aside);
+        }
+        if (const std::error_code error = rename(entry.fresh, entry.target)) {
+            throw FileFailure(
+                entry.target.string() +
+                ": cannot complete the replacement an interrupted run began: " + error.message());
+        }
+    }
+    SyncFolder(folder);
+    for (const JournalEntry& entry : entries) {
+        if (!entry.aside.empty()) Remove(entry.aside);
+    }
+}
+
+// What an earlier run left: its journal is completed, then the temporary
+// files of these targets (and of the journal) are removed.
+void CleanUpAfterEarlierRuns(const fs::path& folder, const std::vector<NewFile>& files,
+                             const Renamer& rename) {
+    if (const auto entries = ReadJournal(folder)) {
+        CompleteJournal(folder, *entries, rename);
+        Remove(JournalPath(folder));
+    }
+    std::set<fs::path> targets{JournalPath(folder).filename()};
+    for (const NewFile& file : files) targets.insert(file.target.filename());
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const fs::path name = entry.path().filename();
+        if (!IsTemporaryName(name) || entry.is_directory(error)) continue;
+        const std::string text = name.string();
+        if (targets.count(text.substr(0, text.rfind(".tmp-")))) Remove(entry.path());
+    }
 }
 
 std::vector<Swap> WriteAll(const std::vector<NewFile>& files) {
@@ -30,21 +121,33 @@ std::vector<Swap> WriteAll(const std::vector<NewFile>& files) {
         auto fresh = std::make_unique<TemporaryFile>(file.target);
         fresh->Write(file.bytes);
         fresh->Close();
-        swaps.push_back({file.target, std::move(fresh), nullptr, false});
+        swaps.push_back({file.target, std::move(fresh), {}, false, false});
+        StopIfInterrupted();
     }
     return swaps;
 }
 
-// Moves the old file (if any) aside under a fresh exclusive name, then the
-// new one in.
+// Names the old files' places, which the journal records before they are
+// made.
+std::vector<JournalEntry> PlanSwitch(std::vector<Swap>& swaps) {
+    std::vector<JournalEntry> entries;
+    for (Swap& swap : swaps) {
+        if (Exists(swap.target)) {
+            do {
+                swap.aside = UnpredictableNameFor(swap.target);
+            } while (Exists(swap.aside));
+        }
+        entries.push_back({swap.target, swap.fresh->Path(), swap.aside});
+    }
+    return entries;
+}
+
 void SwapIn(Swap& swap, const Renamer& rename) {
-    if (Exists(swap.target)) {
-        swap.aside = std::make_unique<TemporaryFile>(swap.target);
-        swap.aside->Close();
-        if (const std::error_code error = rename(swap.target, swap.aside->Path())) {
-            swap.aside.reset();
+    if (!swap.aside.empty()) {
+        if (const std::error_code error = KeepAside(swap.target, swap.aside)) {
             throw FileFailure(swap.target.string() + ": cannot replace: " + error.message());
         }
+        swap.asideMade = true;
     }
     if (const std::error_code error = rename(swap.fresh->Path(), swap.target)) {
         throw FileFailure(swap.target.string() + ": cannot replace: " + error.message());
@@ -55,12 +158,12 @@ void SwapIn(Swap& swap, const Renamer& rename) {
 
 // Undoes one swap; returns what could not be undone, or "".
 std::string Restore(Swap& swap, const Renamer& rename) {
-    if (swap.aside) {
-        if (rename(swap.aside->Path(), swap.target)) {
-            swap.aside->Forget();  // the only copy of the old file: keep it
-            return swap.target.string() + " (kept as " + swap.aside->Path().string() + ")";
+    if (swap.asideMade) {
+        if (rename(swap.aside, swap.target)) {
+            return swap.target.string() + " (kept as " + swap.aside.string() + ")";
         }
-        swap.aside->Forget();
+        // A rename between two links of one file leaves both names.
+        Remove(swap.aside);
     } else if (swap.replaced) {
         std::error_code error;
         if (!fs::remove(swap.target, error)) return swap.target.string() + " (new file left)";
@@ -68,10 +171,7 @@ std::string Restore(Swap& swap, const Renamer& rename) {
     return {};
 }
 
-}  // namespace
-
-void ReplaceFiles(const std::vector<NewFile>& files, const Renamer& rename) {
-    std::vector<Swap> swaps = WriteAll(files);
+void SwitchAll(std::vector<Swap>& swaps, const Renamer& rename) {
     size_t done = 0;
     try {
         for (; done < swaps.size(); ++done) SwapIn(swaps[done], rename);
@@ -86,7 +186,36 @@ void ReplaceFiles(const std::vector<NewFile>& files, const Renamer& rename) {
                                ? "; every previous file was kept"
                                : "; could not put back the previous " + notRestored));
     }
-    // The old files go with their placeholders' destructors.
+}
+
+}  // namespace
+
+void ReplaceFiles(const std::vector<NewFile>& files, const Renamer& rename) {
+    if (files.empty()) return;
+    fs::path folder = files.front().target.parent_path();
+    if (folder.empty()) folder = ".";
+    // Declared first, so that a noted signal is raised again only after
+    // every temporary file has gone and the folder is free.
+    const DeferredInterruption interruption;
+    const FolderLock lock(folder);
+    CleanUpAfterEarlierRuns(folder, files, rename);
+
+    std::vector<Swap> swaps = WriteAll(files);
+    const std::vector<JournalEntry> entries = PlanSwitch(swaps);
+    StopIfInterrupted();
+    WriteJournal(folder, entries);
+    SyncFolder(folder);
+    try {
+        SwitchAll(swaps, rename);
+    } catch (const FileFailure&) {
+        Remove(JournalPath(folder));
+        throw;
+    }
+    SyncFolder(folder);
+    for (const Swap& swap : swaps) {
+        if (!swap.aside.empty()) Remove(swap.aside);
+    }
+    Remove(JournalPath(folder));
 }
 
 }  // namespace lexivane::files

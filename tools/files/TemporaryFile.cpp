@@ -25,15 +25,9 @@ namespace fs = std::filesystem;
 // A few collisions in a row mean someone keeps taking the names.
 constexpr int NameAttempts = 16;
 
-fs::path UnpredictableNameFor(const fs::path& target) {
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device random;
-    std::string suffix = ".tmp-";
-    for (int k = 0; k < 12; ++k) suffix += Letters[random() % (sizeof Letters - 1)];
-    fs::path name = target;
-    name += suffix;
-    return name;
-}
+constexpr std::string_view TemporaryMark = ".tmp-";
+constexpr std::string_view NameLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr size_t RandomLetters = 12;
 
 [[noreturn]] void Fail(const fs::path& path, const std::string& what, std::error_code error) {
     throw FileFailure(path.string() + ": " + what + ": " + error.message());
@@ -41,11 +35,37 @@ fs::path UnpredictableNameFor(const fs::path& target) {
 
 }  // namespace
 
+fs::path UnpredictableNameFor(const fs::path& target) {
+    std::random_device random;
+    std::string suffix(TemporaryMark);
+    for (size_t k = 0; k < RandomLetters; ++k) suffix += NameLetters[random() % NameLetters.size()];
+    fs::path name = target;
+    name += suffix;
+    return name;
+}
+
+bool IsTemporaryName(const fs::path& fileName) {
+    const std::string name = fileName.string();
+    const size_t mark = name.size() - std::min(name.size(), TemporaryMark.size() + RandomLetters);
+    if (mark == 0 || name.compare(mark, TemporaryMark.size(), TemporaryMark) != 0) return false;
+    return name.find_first_not_of(NameLetters, mark + TemporaryMark.size()) == std::string::npos;
+}
+
+void CheckReplaceable(const fs::path& target) {
+    std::error_code error;
+    const fs::file_status status = fs::status(target, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw FileFailure(target.string() + ": cannot replace: not a regular file");
+    }
+}
+
 #ifdef _WIN32
 
-TemporaryFile::TemporaryFile(const fs::path& target) : Final(target) {
+TemporaryFile::TemporaryFile(const fs::path& target, const TemporaryNameSource& names)
+    : Final(target) {
+    CheckReplaceable(target);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        Name = UnpredictableNameFor(target);
+        Name = names(target);
         // CREATE_NEW fails on any existing name, a link included.
         HANDLE handle = CreateFileW(Name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -96,9 +116,11 @@ std::error_code RenameFile(const fs::path& from, const fs::path& to) {
 
 #else
 
-TemporaryFile::TemporaryFile(const fs::path& target) : Final(target) {
+TemporaryFile::TemporaryFile(const fs::path& target, const TemporaryNameSource& names)
+    : Final(target) {
+    CheckReplaceable(target);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        Name = UnpredictableNameFor(target);
+        Name = names(target);
         const int fd =
             ::open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {

@@ -7,16 +7,36 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 
 namespace lexivane::files {
 
+// Where a temporary file for a target may go: `target` + ".tmp-" + 12
+// random letters and digits.
+std::filesystem::path UnpredictableNameFor(const std::filesystem::path& target);
+// Whether a file name has the form UnpredictableNameFor gives: what an
+// interrupted run may have left behind.
+bool IsTemporaryName(const std::filesystem::path& fileName);
+
+// Only a file (or a link to one) is replaced: renaming over a FIFO, a
+// device or a folder would take its place in the file system, and as root
+// over a system's device node. Throws FileFailure ("<target>: cannot
+// replace: not a regular file") when anything else has the target's name.
+void CheckReplaceable(const std::filesystem::path& target);
+
+// A source of names to try, one a call; replaceable so that tests can put
+// something in the way of a name they know.
+using TemporaryNameSource = std::function<std::filesystem::path(const std::filesystem::path&)>;
+
 class TemporaryFile {
   public:
-    // Creates an empty file for `target` in target's folder. Throws
-    // FileFailure.
-    explicit TemporaryFile(const std::filesystem::path& target);
+    // Creates an empty file for `target` in target's folder, at a name that
+    // nothing held before (a name taken by anything, a link included, is
+    // left alone and another tried). Throws FileFailure.
+    explicit TemporaryFile(const std::filesystem::path& target,
+                           const TemporaryNameSource& names = UnpredictableNameFor);
     ~TemporaryFile();
 
     TemporaryFile(const TemporaryFile&) = delete;

@@ -22,18 +22,22 @@
 //                        source's glued words are taken apart
 //
 // Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
-// that do not fit the budget; 2 usage error.
+// that do not fit the budget; 2 usage error, or an OUT that is there and is
+// not a file.
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "FileFailure.h"
 #include "ImportError.h"
 #include "ImportPipeline.h"
 #include "OptionParser.h"
+#include "TemporaryFile.h"
 #include "ToolMain.h"
 #include "ToolOptions.h"
+#include "Utf8Path.h"
 
 namespace {
 
@@ -74,7 +78,8 @@ constexpr const char* UsageText =
     "An option's value may also follow an \"=\" (--max-length=200).\n"
     "\n"
     "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
-    "texts that do not fit the budget; 2 usage error.\n";
+    "texts that do not fit the budget; 2 usage error, or an OUT that is there\n"
+    "and is not a file.\n";
 
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "lexivane-import: " << problem << '\n';
@@ -150,6 +155,12 @@ int Import(int argc, char** argv) {
     if (freedict) job.second = positional[2];
     job.out = positional.back();
     if (job.name.empty()) job.name = job.out;
+    try {
+        lexivane::files::CheckReplaceable(lexivane::PathFromUtf8(job.out));
+    } catch (const lexivane::files::FileFailure& failure) {
+        std::cerr << "lexivane-import: " << failure.what() << '\n';
+        return 2;
+    }
 
     try {
         if (!RunImport(job, std::cerr)) {

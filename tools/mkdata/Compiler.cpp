@@ -63,25 +63,12 @@ std::vector<std::u16string> UnionOfHeadwords(const std::vector<WordList>& lists)
     return headwords;
 }
 
-// Only files are replaced: a folder (or anything else not a file) where an
-// output file goes is refused before anything is written.
-void CheckReplaceable(const std::vector<OutputFile>& files) {
-    for (const OutputFile& file : files) {
-        std::error_code error;
-        const fs::file_status status = fs::symlink_status(file.target, error);
-        if (fs::exists(status) && !fs::is_regular_file(status)) {
-            throw FileError(Utf8FromPath(file.target) + ": cannot replace: not a regular file");
-        }
-    }
-}
-
 // Writes every file under a temporary name, then renames them all in, all
 // or nothing.
 void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) throw FileError(Utf8FromPath(dir) + ": cannot create folder: " + error.message());
-    CheckReplaceable(files);
     std::vector<files::NewFile> replacements;
     for (const OutputFile& file : files) {
         replacements.push_back(
