@@ -22,15 +22,6 @@
 #endif
 
 namespace lexivane {
-namespace {
-
-std::string FullPath(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return Utf8FromPath(error ? path : full.lexically_normal());
-}
-
-}  // namespace
 
 #ifdef _WIN32
 
@@ -40,7 +31,7 @@ TReadOnlyFileStream::TReadOnlyFileStream(const std::filesystem::path& path) {
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        throw OpenError(FullPath(path), std::system_category().message(static_cast<int>(code)));
+        throw OpenError(FullPathText(path), std::system_category().message(static_cast<int>(code)));
     }
     Handle = handle;
 }
@@ -69,7 +60,7 @@ size_t TReadOnlyFileStream::ReadAt(int64_t position, uint8_t* buffer, size_t cou
 
 TReadOnlyFileStream::TReadOnlyFileStream(const std::filesystem::path& path) {
     Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (Fd < 0) throw OpenError(FullPath(path), std::strerror(errno));
+    if (Fd < 0) throw OpenError(FullPathText(path), std::strerror(errno));
 }
 
 TReadOnlyFileStream::~TReadOnlyFileStream() { ::close(Fd); }

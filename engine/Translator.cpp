@@ -10,6 +10,13 @@
 //    the seek to it fails with RangeError, abandoning the lookup.
 //  - With no definitions file open, Translate touches neither stream and
 //    answers NoBucketEntries: there is nothing to list for any bucket.
+//  - A definitions file that does not fit the index image (DefinitionsFit.h)
+//    is refused when it is opened, with the open error. One cut short of
+//    its tables while it is open (emptied, or gone on a system where that
+//    shows) fails the first lookup after the change with RangeError, as a
+//    failed read does, and is closed: later lookups find nothing without
+//    an error, so the window shows the error once. Other changes while it
+//    is open are read as they come, within the lookup's own bounds.
 #include "Translator.h"
 
 #include <algorithm>
@@ -25,6 +32,7 @@
 #include "CandidateMatch.h"
 #include "CheckedMath.h"
 #include "Cp1252.h"
+#include "DefinitionsFit.h"
 #include "Errors.h"
 #include "FileStream.h"
 #include "MemoryStream.h"
@@ -33,6 +41,7 @@
 #include "ReadOnlyMemoryStream.h"
 #include "Scramble.h"
 #include "ScrambledRead.h"
+#include "Utf8Path.h"
 
 namespace lexivane {
 namespace {
@@ -93,10 +102,13 @@ void TTranslator::SetDefinitionFile(const std::filesystem::path& path) {
     FDefinitionsFile = path;
     FileState = NewFileState();
     DefFile.reset();
-    if (RegularFileExists(FDefinitionsFile)) {
-        DefFile = std::make_unique<TReadAheadStream>(
-            std::make_unique<TReadOnlyFileStream>(FDefinitionsFile));
+    if (!RegularFileExists(FDefinitionsFile)) return;
+    auto file =
+        std::make_unique<TReadAheadStream>(std::make_unique<TReadOnlyFileStream>(FDefinitionsFile));
+    if (const auto misfit = DefinitionsMisfit(*IndFile, *file)) {
+        throw OpenError(FullPathText(FDefinitionsFile), *misfit);
     }
+    DefFile = std::move(file);
 }
 
 TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
@@ -106,8 +118,15 @@ TranslateResult TTranslator::Translate(std::u16string_view originalWord) {
 
 uint64_t TTranslator::CheckDefinitionFile() {
     if (!DefFile || DefFile->MayHaveChanged()) {
-        if (DefFile) DefFile->DiscardBuffer();
         FileState = NewFileState();
+        if (DefFile) {  // another process wrote it
+            DefFile->DiscardBuffer();
+            if (DefinitionsCutShort(*DefFile)) {
+                DefFile.reset();
+                TransCount = 0;  // the lookup that fails here finds nothing
+                throw RangeError();
+            }
+        }
     }
     return FileState;
 }

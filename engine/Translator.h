@@ -59,7 +59,8 @@ class TTranslator {
     // forgets the bytes read ahead of it if so. Returns a number that stays
     // the same from one call to the next, on this translator, only while the
     // same definitions file is open and seen unchanged; no other translator
-    // ever returns it.
+    // ever returns it. Throws RangeError, and closes the file, when it has
+    // been cut short of its tables since.
     uint64_t CheckDefinitionFile();
     // Translate without the look, for a caller that has just made it and
     // makes several lookups that belong together (a word search).

@@ -44,4 +44,10 @@ std::string Utf8FromPath(const std::filesystem::path& path) { return path.native
 
 #endif
 
+std::string FullPathText(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return Utf8FromPath(error ? path : full.lexically_normal());
+}
+
 }  // namespace lexivane

@@ -20,4 +20,8 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 // a lone surrogate becomes U+FFFD; on POSIX the bytes are kept.
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// The full path, absolute and normalised, as UTF-8 text for messages that
+// name a file; the path as given when the system cannot make it absolute.
+std::string FullPathText(const std::filesystem::path& path);
+
 }  // namespace lexivane

@@ -90,6 +90,17 @@ std::string LookUpAll(TTranslator& translator) {
     return outcome;
 }
 
+// Whether the definitions file opened; a file that no longer fits a
+// damaged index image may be refused instead, with the open error.
+bool OpenedOrRefused(TTranslator& translator, const std::string& path) {
+    try {
+        translator.SetDefinitionFile(path);
+        return true;
+    } catch (const OpenError&) {
+        return false;
+    }
+}
+
 // The sample's definitions file in a test folder, and its index image.
 class DamagedFileTest : public ::testing::Test {
   protected:
@@ -118,10 +129,13 @@ TEST_F(DamagedDefinitionsTest, TruncatedToEverySizeWhileOpen) {
     }
     EXPECT_EQ(LookUpAll(translator).find('='), std::string::npos);
 
-    // Rewritten and grown under the open stream: read afresh.
+    // Cut short of its tables, the file was closed at the next lookup; made
+    // whole and grown, it is read afresh once chosen again.
     Bytes grown = Definitions;
     grown.resize(grown.size() + 1000, 0xA5);
     testdata::WriteFile(Path, grown);
+    translator.SetDefinitionFile("");
+    translator.SetDefinitionFile(Path);
     EXPECT_EQ(LookUpAll(translator), complete);
 }
 
@@ -136,7 +150,16 @@ TEST_F(DamagedDefinitionsTest, OpenTranslatorAnswersLikeAFreshOneAfterEveryCut) 
         if (!WorthCuttingAt(size)) continue;
         std::filesystem::resize_file(Path, size);
         TTranslator fresh(Index);
-        fresh.SetDefinitionFile(Path);
+        try {
+            fresh.SetDefinitionFile(Path);
+        } catch (const OpenError&) {
+            // Cut short of its tables: a fresh translator refuses it, the
+            // open one fails one lookup (the first word's) and closes it.
+            std::string closed = LookUpAll(open);
+            if (closed[0] == 'R') closed[0] = '1';
+            ASSERT_EQ(closed, LookUpAll(fresh)) << "cut at " << size;
+            continue;
+        }
         ASSERT_EQ(LookUpAll(open), LookUpAll(fresh)) << "cut at " << size;
     }
 }
@@ -162,14 +185,15 @@ TEST_F(DamagedDefinitionsTest, EveryByteOfTablesAndRecordsFlipped) {
 }
 
 // Each cut or damaged image must give lookups that end within bounds
-// (LookUpAll checks them); the whole image gives the sample's rows.
+// (LookUpAll checks them) or have the definitions file refused as not its
+// own; the whole image gives the sample's rows.
 TEST_F(DamagedIndexTest, BucketRecordsCutAndFlipped) {
     const size_t recordsStart = DirectoryPosition + 4 * BucketCount;
     std::string whole;
     for (size_t size = recordsStart; size <= Index.size(); ++size) {
         SCOPED_TRACE("cut at " + std::to_string(size));
         TTranslator translator(std::span(Index.data(), size));
-        translator.SetDefinitionFile(Path);
+        if (!OpenedOrRefused(translator, Path)) continue;
         whole = LookUpAll(translator);
     }
     EXPECT_NE(whole.find("dog=Hund"), std::string::npos) << whole;
@@ -179,8 +203,7 @@ TEST_F(DamagedIndexTest, BucketRecordsCutAndFlipped) {
             Bytes damaged = Index;
             damaged[at] ^= flip;
             TTranslator translator(damaged);
-            translator.SetDefinitionFile(Path);
-            LookUpAll(translator);
+            if (OpenedOrRefused(translator, Path)) LookUpAll(translator);
         }
     }
 }

@@ -3,6 +3,7 @@
 // for a folder. What the user sees: every lookup ends (results, none, or a
 // range error) and never crashes; a new language choice (the file set to
 // "" and back) takes the file as it is now, or no file if none is there.
+// A file that does not fit the index image is refused when opened.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "Errors.h"
 #include "FileIdentity.h"
+#include "Format.h"
 #include "TempFolder.h"
 #include "TestData.h"
 #include "Translator.h"
@@ -53,9 +55,25 @@ std::string Outcome(TTranslator& translator) {
     return outcome;
 }
 
-void ChooseLanguageAgain(TTranslator& translator, const std::string& path) {
+// "" when the file opened, "refused;" when it was refused with the open
+// error.
+std::string ChooseLanguageAgain(TTranslator& translator, const std::string& path) {
     translator.SetDefinitionFile("");
-    translator.SetDefinitionFile(path);
+    try {
+        translator.SetDefinitionFile(path);
+    } catch (const OpenError&) {
+        return "refused;";
+    }
+    return "";
+}
+
+// A dictionary over other headwords: its index image has other buckets.
+TestDictionary OtherBuild() {
+    TestDictionary dictionary;
+    dictionary.Add(u"dog", u"Hund");
+    dictionary.Add(u"doghouse", u"Hundehütte");
+    dictionary.Add(u"dot", u"Punkt");
+    return dictionary;
 }
 
 TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
@@ -70,6 +88,7 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
         const char* change;
         std::function<void(const support::TempFolder&, const std::string&)> apply;
         std::string whileOpen;  // the open file is the old one, or is what is there now
+                                // ("": rows of no fixed value)
         std::string chosenAgain;
     } cases[] = {
         // Windows renames nothing over an open file, so the old one is
@@ -91,9 +110,16 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
              fs::create_directory(path);
          },
          germanRows, noFile},
+        // The first lookup after the change fails as a failed read does, and
+        // the file is closed: the window shows one error, not one a key.
         {"emptied in place",
          [](const support::TempFolder&, const std::string& path) { fs::resize_file(path, 0); },
-         "1;1;1;", "1;1;1;"},
+         "R;1;1;", "refused;1;1;1;"},
+        {"copied over in place from another build",
+         [&](const support::TempFolder&, const std::string& path) {
+             testdata::WriteFile(path, OtherBuild().Definitions());
+         },
+         "", "refused;1;1;1;"},
         {"rewritten in place with another language",
          [&](const support::TempFolder&, const std::string& path) {
              testdata::WriteFile(path, french.Definitions());
@@ -110,9 +136,10 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
         ASSERT_EQ(Outcome(translator), germanRows);
 
         c.apply(dir, path);
-        EXPECT_EQ(Outcome(translator), c.whileOpen);
-        ChooseLanguageAgain(translator, path);
-        EXPECT_EQ(Outcome(translator), c.chosenAgain);
+        const std::string whileOpen = Outcome(translator);  // within bounds, whatever it is
+        if (!c.whileOpen.empty()) EXPECT_EQ(whileOpen, c.whileOpen);
+        const std::string refused = ChooseLanguageAgain(translator, path);
+        EXPECT_EQ(refused + Outcome(translator), c.chosenAgain);
     }
 }
 
@@ -132,6 +159,50 @@ TEST(DefinitionsFileFaultTest, RewrittenBetweenTwoLookupsOfAnOldFile) {
 
     testdata::WriteFile(path, french.Definitions());
     EXPECT_EQ(Outcome(translator), "0 dog=chien;0 cat=chat;0 dogma=-;");
+}
+
+// A definitions file compiled with another index image read without an
+// error and gave unrelated rows; an empty or cut one gave no rows and no
+// word. Each is refused when it is opened, as a file that cannot be opened
+// is: the open error names it and says why, and no file is open.
+TEST(DefinitionsFileFaultTest, FileThatDoesNotFitTheIndexIsRefusedWhenOpened) {
+    const TestDictionary german = Language(u"Hund", u"Katze");
+    const Bytes definitions = german.Definitions();
+    const size_t directoryEnd = DirectoryPosition + 4 * (BucketCount + 1);
+    const struct {
+        const char* what;
+        Bytes index;
+        Bytes definitions;
+        const char* reason;
+    } cases[] = {
+        {"from another build", german.IndexImage(), OtherBuild().Definitions(), "another index"},
+        {"for another build", OtherBuild().IndexImage(), definitions, "another index"},
+        {"empty", german.IndexImage(), {}, "too short"},
+        {"50 bytes", german.IndexImage(), Bytes(definitions.begin(), definitions.begin() + 50),
+         "too short"},
+        {"cut inside the directory", german.IndexImage(),
+         Bytes(definitions.begin(), definitions.begin() + directoryEnd - 1), "too short"},
+        // Three headwords, so three table values right after the directory.
+        {"cut before its last table ends", german.IndexImage(),
+         Bytes(definitions.begin(), definitions.begin() + directoryEnd + 3 * 4 - 1), "too short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        support::TempFolder dir;
+        const std::string path = dir.File("German.dat");
+        testdata::WriteFile(path, c.definitions);
+        TTranslator translator(c.index);
+        try {
+            translator.SetDefinitionFile(path);
+            ADD_FAILURE() << "not refused";
+        } catch (const OpenError& error) {
+            const std::string message = error.what();
+            EXPECT_EQ(message.rfind("Cannot open file \"" + path + "\". ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+        EXPECT_EQ(translator.DefinitionFile(), path);
+        EXPECT_EQ(Outcome(translator), "1;1;1;");
+    }
 }
 
 }  // namespace

@@ -277,10 +277,19 @@ TEST_F(TranslatorTest, DamagedDirectoriesFailTheLookup) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Bytes damagedIndex = index;
+        if (c.inIndex) {
+            // A definitions file is measured against the index when it is
+            // opened; a damaged bucket record of the index shows there.
+            Bytes damagedIndex = index;
+            testdata::PatchUInt32(damagedIndex, c.position, c.value);
+            EXPECT_THROW(Load(damagedIndex, definitions), OpenError);
+            continue;
+        }
+        // Damaged once open, as by another process.
+        Load(index, definitions);
         Bytes damagedDefinitions = definitions;
-        testdata::PatchUInt32(c.inIndex ? damagedIndex : damagedDefinitions, c.position, c.value);
-        Load(damagedIndex, damagedDefinitions);
+        testdata::PatchUInt32(damagedDefinitions, c.position, c.value);
+        testdata::WriteFile(DefsPath, damagedDefinitions);
         if (c.overflow) {
             EXPECT_THROW(Translator->Translate(c.word), OverflowError);
         } else {

@@ -325,5 +325,40 @@ TEST(LookupToolTest, StreamedSearchPrintsWhatTheWholeResultWould) {
     }
 }
 
+// The sample German.dat beside an index made from other lists printed
+// unrelated rows with exit 0; an empty one printed "Code: 1". Each is
+// refused as a file that cannot be opened, saying why.
+TEST(LookupToolTest, DefinitionsFileThatDoesNotFitTheIndexIsRefused) {
+    support::TempFolder folder;
+    test::WriteText(folder.Path() / "de.txt", "house\tHaus\nhat\tHut\n");
+    const fs::path other = folder.Path() / "other";
+    ASSERT_EQ(RunProgram(LEXIVANE_MKDATA_EXE,
+                         {"--out", Arg(other), "German=" + Arg(folder.Path() / "de.txt")})
+                  .exitCode,
+              0);
+    test::WriteText(folder.Path() / "empty.dat", "");
+    test::WriteText(folder.Path() / "short.dat", std::string(50, 'x'));
+    const std::string sampleIndex = Arg(Sample / "index.img");
+    const struct {
+        std::string index;
+        fs::path defs;
+        std::string reason;
+    } cases[] = {
+        {sampleIndex, other / "German.dat", "compiled with another index"},
+        {Arg(other / "index.img"), Sample / "Files" / "German.dat", "compiled with another index"},
+        {sampleIndex, folder.Path() / "empty.dat", "too short to hold its tables"},
+        {sampleIndex, folder.Path() / "short.dat", "too short to hold its tables"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Arg(c.defs));
+        const test::RunResult run =
+            RunProgram(Lookup, {"--index", c.index, "--defs", Arg(c.defs), "house"});
+        EXPECT_EQ(run.exitCode, 3);  // a file that cannot be opened
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Cannot open file \""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    }
+}
+
 }  // namespace
 }  // namespace lexivane::tools
