@@ -88,5 +88,22 @@ TEST(Dictzip, ReportsMissingAndDamagedFiles) {
     }
 }
 
+// A few kilobytes of gzip for a megabyte of zeros: inflated without bound,
+// a bomb of gigabytes ended the importer with an uncaught bad_alloc.
+TEST(Dictzip, StopsInflatingPastTheLimit) {
+    TempFolder dir;
+    test::WriteGzip(dir.File("bomb.dict.dz"), std::string(1 << 20, '\0'));
+    try {
+        ReadDictzip(dir.File("bomb.dict.dz"), 100000);
+        FAIL() << "inflated past the limit";
+    } catch (const ImportError& error) {
+        EXPECT_NE(
+            std::string(error.what()).find("bomb.dict.dz: inflates to more than 100000 bytes"),
+            std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ReadDictzip(dir.File("bomb.dict.dz"), 1 << 20).size(), size_t{1} << 20);
+}
+
 }  // namespace
 }  // namespace lexivane::import

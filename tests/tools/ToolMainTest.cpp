@@ -4,10 +4,12 @@
 #ifndef _WIN32
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
+#include "ToolMain.h"
 #include "ToolsTestSupport.h"
 
 namespace lexivane::tools {
@@ -62,6 +64,15 @@ TEST(ToolMainTest, ClosedOutputLeavesOutputFilesClean) {
                   test::ReadBytes(folder.Path() / "out-open" / name))
             << name;
     }
+}
+
+// An allocation that fails anywhere in a tool ends it with a message and
+// exit 1, not with an uncaught std::bad_alloc (abort, exit 134).
+TEST(ToolMainTest, OutOfMemoryEndsTheToolWithAMessage) {
+    testing::internal::CaptureStderr();
+    const int exitCode = RunTool("lexivane-test", 3, []() -> int { throw std::bad_alloc(); });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "lexivane-test: out of memory\n");
+    EXPECT_EQ(exitCode, ExitOutOfMemory);
 }
 
 }  // namespace

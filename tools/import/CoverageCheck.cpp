@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <new>
 #include <set>
 
 #include "Format.h"
@@ -31,6 +32,8 @@ std::set<std::u16string> ListedHeadwords(TTranslator& translator, const std::u16
     failed = false;
     try {
         SearchWord(translator, typed, rows);
+    } catch (const std::bad_alloc&) {
+        throw;  // not a lookup error: the tool ends
     } catch (const std::exception&) {
         failed = true;  // the rows listed before the failure still count
     }

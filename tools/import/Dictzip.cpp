@@ -28,7 +28,7 @@ struct Inflater {
 
 // Inflates gzip members one after the other, as gzip itself does; bytes
 // after the last member that start no other are ignored.
-std::string Inflate(std::string_view compressed, const std::string& path) {
+std::string Inflate(std::string_view compressed, const std::string& path, uint64_t maxBytes) {
     Inflater inflater;
     z_stream& stream = inflater.stream;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
@@ -40,6 +40,10 @@ std::string Inflate(std::string_view compressed, const std::string& path) {
         stream.avail_out = sizeof chunk;
         const int result = inflate(&stream, Z_NO_FLUSH);
         bytes.append(chunk, sizeof chunk - stream.avail_out);
+        if (bytes.size() > maxBytes) {
+            throw ImportError(path + ": inflates to more than " + std::to_string(maxBytes) +
+                              " bytes, far beyond any dictionary");
+        }
         if (result == Z_STREAM_END) {
             const std::string_view rest(reinterpret_cast<const char*>(stream.next_in),
                                         stream.avail_in);
@@ -58,16 +62,16 @@ std::string Inflate(std::string_view compressed, const std::string& path) {
 
 }  // namespace
 
-std::string ReadDictzip(const std::string& path) {
+std::string ReadDictzip(const std::string& path, uint64_t maxBytes) {
     std::string file;
     try {
-        file = files::ReadRegularFile(PathFromUtf8(path));
+        file = files::ReadRegularFile(PathFromUtf8(path), maxBytes);
     } catch (const files::FileFailure& failure) {
         throw ImportError(failure.what());
     }
     if (!StartsGzipMember(file)) return file;
     if (file.size() > UINT_MAX) throw ImportError(path + ": larger than 4 GiB");
-    return Inflate(file, path);
+    return Inflate(file, path, maxBytes);
 }
 
 }  // namespace lexivane::import

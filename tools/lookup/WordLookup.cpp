@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 
 namespace lexivane::tools {
 namespace {
@@ -32,6 +33,8 @@ WordResult StreamSearch(TTranslator& translator, std::u16string_view word, const
     result.word = PlainLetters(word);
     try {
         lexivane::SearchWord(translator, result.word, row);
+    } catch (const std::bad_alloc&) {
+        throw;  // not a lookup error: the tool ends
     } catch (const std::exception& error) {
         result.error = error.what();
     }
@@ -43,6 +46,8 @@ WordResult LookUpExactly(TTranslator& translator, std::u16string_view word) {
     result.word = std::u16string(word);
     try {
         result.code = static_cast<int32_t>(translator.Translate(word));
+    } catch (const std::bad_alloc&) {
+        throw;  // not a lookup error: the tool ends
     } catch (const std::exception& error) {
         result.error = error.what();
     }
