@@ -188,16 +188,25 @@ void SwitchAll(std::vector<Swap>& swaps, const Renamer& rename) {
     }
 }
 
+fs::path FolderOf(const std::vector<NewFile>& files) {
+    const fs::path folder = files.front().target.parent_path();
+    return folder.empty() ? fs::path(".") : folder;
+}
+
 }  // namespace
 
 void ReplaceFiles(const std::vector<NewFile>& files, const Renamer& rename) {
     if (files.empty()) return;
-    fs::path folder = files.front().target.parent_path();
-    if (folder.empty()) folder = ".";
+    const FolderLock lock(FolderOf(files));
+    ReplaceFiles(lock, files, rename);
+}
+
+void ReplaceFiles(const FolderLock&, const std::vector<NewFile>& files, const Renamer& rename) {
+    if (files.empty()) return;
+    const fs::path folder = FolderOf(files);
     // Declared first, so that a noted signal is raised again only after
-    // every temporary file has gone and the folder is free.
+    // every temporary file has gone.
     const DeferredInterruption interruption;
-    const FolderLock lock(folder);
     CleanUpAfterEarlierRuns(folder, files, rename);
 
     std::vector<Swap> swaps = WriteAll(files);

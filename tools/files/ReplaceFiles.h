@@ -40,4 +40,11 @@ using Renamer =
 // tests can make any one rename fail, or end the process there.
 void ReplaceFiles(const std::vector<NewFile>& files, const Renamer& rename = RenameFile);
 
+class FolderLock;
+// The same, for a caller that holds the targets' folder already: a run that
+// locks its output folder before its long work, so that a second run is
+// refused at once rather than after it.
+void ReplaceFiles(const FolderLock& held, const std::vector<NewFile>& files,
+                  const Renamer& rename = RenameFile);
+
 }  // namespace lexivane::files

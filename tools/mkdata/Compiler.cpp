@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "CompileError.h"
 #include "FileFailure.h"
+#include "FolderLock.h"
 #include "IndexImageWriter.h"
 #include "IndexLayout.h"
 #include "Languages.h"
@@ -63,19 +65,29 @@ std::vector<std::u16string> UnionOfHeadwords(const std::vector<WordList>& lists)
     return headwords;
 }
 
-// Writes every file under a temporary name, then renames them all in, all
-// or nothing.
-void CommitFiles(const fs::path& dir, const std::vector<OutputFile>& files) {
+// The output folder, made if need be and held for the whole run: a second
+// run into it is refused before it reads anything.
+std::unique_ptr<files::FolderLock> HoldOutputFolder(const fs::path& dir) {
     std::error_code error;
     fs::create_directories(dir, error);
     if (error) throw FileError(Utf8FromPath(dir) + ": cannot create folder: " + error.message());
+    try {
+        return std::make_unique<files::FolderLock>(dir);
+    } catch (const files::FileFailure& failure) {
+        throw FileError(failure.what());
+    }
+}
+
+// Writes every file under a temporary name, then renames them all in, all
+// or nothing.
+void CommitFiles(const files::FolderLock& held, const std::vector<OutputFile>& files) {
     std::vector<files::NewFile> replacements;
     for (const OutputFile& file : files) {
         replacements.push_back(
             {file.target, {reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()}});
     }
     try {
-        files::ReplaceFiles(replacements);
+        files::ReplaceFiles(held, replacements);
     } catch (const files::FileFailure& failure) {
         throw FileError(failure.what());
     }
@@ -97,6 +109,8 @@ bool IsLanguage(std::string_view name) { return FindLanguage(name) != nullptr; }
 
 CompileReport Compile(const CompileOptions& options) {
     CheckLanguages(options.lists);
+    const fs::path outDir = PathFromUtf8(options.outDir);
+    const std::unique_ptr<files::FolderLock> held = HoldOutputFolder(outDir);
     std::vector<WordList> lists;
     for (const LanguageList& list : options.lists) {
         lists.push_back(ReadWordListFile(list.path, {.dropBadLines = options.dropBadLines}));
@@ -112,7 +126,6 @@ CompileReport Compile(const CompileOptions& options) {
     report.buckets = layout.BucketsUsed();
 
     std::vector<OutputFile> files;
-    const fs::path outDir = PathFromUtf8(options.outDir);
     files.push_back({outDir / "index.img", WriteIndexImage(layout)});
     report.indexBytes = files.back().bytes.size();
 
@@ -137,7 +150,7 @@ CompileReport Compile(const CompileOptions& options) {
     }
     files.push_back(
         {outDir / std::string(BaseFormsFileName), WriteBaseForms(morphology.exceptions)});
-    CommitFiles(outDir, files);
+    CommitFiles(*held, files);
     return report;
 }
 

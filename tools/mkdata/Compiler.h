@@ -52,7 +52,8 @@ struct CompileReport {
 
 // Throws OptionError for a language it does not know or one given twice
 // (before reading anything), InputError for input that cannot be
-// represented and FileError for files that cannot be read or written;
+// represented and FileError for files that cannot be read or written, or
+// an outDir that another run holds (refused before reading anything);
 // nothing in outDir changes then.
 CompileReport Compile(const CompileOptions& options);
 
