@@ -12,7 +12,9 @@
 
 namespace lexivane {
 
-// Empty when neither $XDG_CONFIG_HOME nor $HOME names a folder.
+// The home folder is $HOME when it is an absolute path, else the one the
+// password database gives. Empty when there is no home folder, or it is
+// the root folder: then nothing is saved.
 std::filesystem::path UserSettingsFile();
 
 }  // namespace lexivane

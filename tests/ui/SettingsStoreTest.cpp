@@ -2,15 +2,19 @@
 // key path and value name as they appear in the file, a value read up to its
 // first NUL, and stores that cannot be read or parsed, which read as the
 // default and lose nothing when written.
+#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <algorithm>
 #include <memory>
 
 #include "LanguageSetting.h"
@@ -32,6 +36,22 @@ QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// An environment variable put back as it was when the test ends.
+struct SavedVariable {
+    explicit SavedVariable(const char* name)
+        : name(name), value(qgetenv(name)), set(qEnvironmentVariableIsSet(name)) {}
+    ~SavedVariable() {
+        if (set) {
+            qputenv(name, value);
+        } else {
+            qunsetenv(name);
+        }
+    }
+    const char* name;
+    QByteArray value;
+    bool set;
+};
 
 }  // namespace
 
@@ -199,6 +219,75 @@ class SettingsStoreTest : public QObject {
         QCOMPARE(Contents(File()), old);
         QCOMPARE(QDir(Config()).entryList(QDir::Files | QDir::System | QDir::Hidden),
                  QStringList{"Lexivane.conf"});
+    }
+
+    // A 1 GB file was read whole at start-up (34 s, 5.2 GB resident).
+    void AFileFarTooLargeIsSetAsideUnread() {
+        QByteArray large("[Software]\nLexivane\\Language=German\n");
+        large += "; " + QByteArray(64 * 1024, 'x') + "\n";
+        WriteFile(File(), large);
+        QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), Default);
+        QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("French")), 0);
+        QCOMPARE(RegReadString(File(), KeyPath, ValueName, Default), QStringLiteral("French"));
+        QCOMPARE(Contents(File() + QStringLiteral(".corrupt")), large);
+    }
+
+    // A second damaged file replaced the first one's copy.
+    void DamagedCopiesAreNumberedAndTheNewestKept() {
+        const QStringList kept = {"Lexivane.conf.corrupt", "Lexivane.conf.corrupt.2",
+                                  "Lexivane.conf.corrupt.3", "Lexivane.conf.corrupt.4",
+                                  "Lexivane.conf.corrupt.5"};
+        for (int damage = 1; damage <= kept.size() + 2; ++damage) {
+            WriteFile(File(), "damage " + QByteArray::number(damage) + "\n");
+            QCOMPARE(RegWriteString(File(), KeyPath, ValueName, QStringLiteral("French")), 0);
+            QThread::msleep(20);  // distinct modification times
+        }
+        QStringList copies = QDir(Config()).entryList({"*.corrupt*"}, QDir::Files);
+        copies.sort();
+        QCOMPARE(copies, kept);
+        QByteArrayList contents;
+        for (const QString& copy : copies) contents << Contents(Config() + "/" + copy);
+        std::sort(contents.begin(), contents.end());
+        QCOMPARE(contents, (QByteArrayList{"damage 3\n", "damage 4\n", "damage 5\n", "damage 6\n",
+                                           "damage 7\n"}));
+    }
+
+    // With HOME unset the settings went to /.config as root; a relative
+    // XDG_CONFIG_HOME put them under the working folder.
+    void TheSettingsFileFollowsTheXdgRules() {
+        const SavedVariable savedHome("HOME");
+        const SavedVariable savedConfig("XDG_CONFIG_HOME");
+        const QString fromPasswd =
+            QFile::decodeName(::getpwuid(::getuid())->pw_dir) + "/.config/Lexivane/Lexivane.conf";
+        const QString home = folder->path();
+        struct Case {
+            const char* home;  // nullptr: unset
+            const char* config;
+            QString file;
+        };
+        const Case cases[] = {
+            {nullptr, nullptr, fromPasswd},
+            {"", nullptr, fromPasswd},
+            {"relhome", nullptr, fromPasswd},
+            {"HOME", "relcfg", home + "/.config/Lexivane/Lexivane.conf"},
+            {"HOME", "/abs/cfg", "/abs/cfg/Lexivane/Lexivane.conf"},
+            {"/", nullptr, QString()},
+            {"//", "", QString()},
+        };
+        for (const Case& c : cases) {
+            if (c.home) {
+                qputenv("HOME", QByteArray(c.home) == "HOME" ? QFile::encodeName(home)
+                                                             : QByteArray(c.home));
+            } else {
+                qunsetenv("HOME");
+            }
+            if (c.config) {
+                qputenv("XDG_CONFIG_HOME", c.config);
+            } else {
+                qunsetenv("XDG_CONFIG_HOME");
+            }
+            QCOMPARE(CurrentUserSettingsFile(), c.file);
+        }
     }
 };
 

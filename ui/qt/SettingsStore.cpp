@@ -51,13 +51,19 @@ QString UpToFirstNul(QString text) {
     return text;
 }
 
+// A settings file holds one short value; a few lines at most. A file far
+// larger is damage (or another program's file) and is set aside without
+// being read whole: a 1 GB file took half a minute and 5 GB to start.
+constexpr qint64 MaxSettingsBytes = 64 * 1024;
+
 // The bytes of a settings file that is a regular file (or a link to one);
 // `exists` tells a missing file from one that cannot be read. Opened
 // without waiting, so that a FIFO in its place reads as unreadable at once
-// instead of blocking the start-up.
+// instead of blocking the start-up. Reading stops past MaxSettingsBytes.
 struct StoredFile {
     bool exists = false;
     bool readable = false;
+    bool tooLarge = false;
     QByteArray bytes;
 };
 
@@ -73,6 +79,10 @@ StoredFile ReadStoredFile(const QString& file) {
         stored.readable = true;
         char chunk[4096];
         for (;;) {
+            if (stored.bytes.size() > MaxSettingsBytes) {  // the file may grow while read
+                stored.tooLarge = true;
+                break;
+            }
             const ssize_t got = ::read(fd, chunk, sizeof chunk);
             if (got < 0 && errno == EINTR) continue;
             if (got <= 0) {
@@ -120,7 +130,36 @@ bool IsSettingsText(const QByteArray& bytes) {
     return true;
 }
 
-// A file that is not settings text is moved aside whole as <file>.corrupt
+// Damaged copies kept beside the file: <file>.corrupt, then .corrupt.2 up
+// to this number; past it the oldest makes room, so repeated damage keeps
+// the newest few without filling the folder.
+constexpr int KeptCorruptCopies = 5;
+
+QByteArray CorruptCopyName(const QString& file, int number) {
+    QString name = file + QStringLiteral(".corrupt");
+    if (number > 1) name += QLatin1Char('.') + QString::number(number);
+    return QFile::encodeName(name);
+}
+
+// A free name for the next damaged copy, or the oldest copy's.
+QByteArray NextCorruptCopyName(const QString& file) {
+    QByteArray oldest;
+    timespec oldestTime{};
+    for (int number = 1; number <= KeptCorruptCopies; ++number) {
+        const QByteArray name = CorruptCopyName(file, number);
+        struct stat status {};
+        if (::lstat(name.constData(), &status) != 0) return name;
+        const timespec& time = status.st_mtim;
+        if (oldest.isEmpty() || time.tv_sec < oldestTime.tv_sec ||
+            (time.tv_sec == oldestTime.tv_sec && time.tv_nsec < oldestTime.tv_nsec)) {
+            oldest = name;
+            oldestTime = time;
+        }
+    }
+    return oldest;
+}
+
+// A file that is not settings text is moved aside whole as a damaged copy
 // before a save, looked at afresh each time (QSettings may still hold an
 // earlier parse of it). A link is moved itself: its target is left alone.
 // Anything that cannot be read is left alone too, and nothing is saved.
@@ -128,8 +167,8 @@ int SetAsideIfCorrupt(const QString& file) {
     const StoredFile stored = ReadStoredFile(file);
     if (!stored.exists) return QSettings::NoError;
     if (!stored.readable) return QSettings::AccessError;
-    if (IsSettingsText(stored.bytes)) return QSettings::NoError;
-    const QByteArray aside = QFile::encodeName(file + QStringLiteral(".corrupt"));
+    if (!stored.tooLarge && IsSettingsText(stored.bytes)) return QSettings::NoError;
+    const QByteArray aside = NextCorruptCopyName(file);
     return ::rename(QFile::encodeName(file).constData(), aside.constData()) == 0
                ? QSettings::NoError
                : QSettings::FormatError;
@@ -169,7 +208,7 @@ QString RegReadString(const QString& Root, const QString& KeyPath, const QString
                       const QString& Default) {
     if (Root.isEmpty()) return Default;
     const StoredFile stored = ReadStoredFile(Root);
-    if (!stored.readable || !IsSettingsText(stored.bytes)) return Default;
+    if (!stored.readable || stored.tooLarge || !IsSettingsText(stored.bytes)) return Default;
     const QSettings store(Root, QSettings::IniFormat);
     if (store.status() != QSettings::NoError) return Default;
     const QVariant value = store.value(SettingsKey(KeyPath, ValueName));

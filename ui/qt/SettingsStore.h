@@ -25,10 +25,11 @@ QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, con
 QString CurrentUserSettingsFile();
 
 // Root is the settings file. The result is 0 on success, else a
-// QSettings::Status. A file that does not parse as settings is kept beside
-// the new one as <file>.corrupt rather than overwritten (a link is kept
-// itself, its target left alone); one that cannot be read, or is not a
-// regular file, is left alone and nothing is written.
+// QSettings::Status. A file that does not parse as settings, or is far too
+// large for them, is kept beside the new one as <file>.corrupt (then
+// .corrupt.2 and on, the newest few kept) rather than overwritten (a link
+// is kept itself, its target left alone); one that cannot be read, or is
+// not a regular file, is left alone and nothing is written.
 int RegWriteString(const QString& Root, const QString& KeyPath, const QString& ValueName,
                    const QString& Value);
 QString RegReadString(const QString& Root, const QString& KeyPath, const QString& ValueName,
