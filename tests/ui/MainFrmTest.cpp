@@ -139,6 +139,16 @@ class MainFrmTest : public QObject {
         QCOMPARE(form->size(), form->minimumSize());
     }
 
+    // Resized to 32000 by 32000 the window grew to 1 GB and took over a
+    // minute to close; it stays within the screens' whole area.
+    void WindowGrowsNoLargerThanTheScreens() {
+        ShowForm();
+        form->resize(32000, 32000);
+        const QSize screens = form->screen()->virtualSize();
+        QVERIFY(form->frameGeometry().width() <= screens.width());
+        QVERIFY(form->frameGeometry().height() <= screens.height());
+    }
+
     void WindowIsCentredInTheAvailableArea() {
         ShowForm();
         const QRect area = form->screen()->availableGeometry();

@@ -26,6 +26,7 @@
 #endif
 
 #include "FormFixture.h"
+#include "Format.h"
 #include "SimpleStatusBar.h"
 #include "Translator.h"
 
@@ -259,6 +260,55 @@ class WindowFaultTest : public QObject {
             QVERIFY(Finished(*french));
             CheckSettingsValid(fixture, {QStringLiteral("German"), QStringLiteral("French")});
         }
+    }
+
+    // The sample's German.dat with an index image made from other lists
+    // (here: one whose buckets hold no headwords) gave unrelated rows and a
+    // "Range check error" box on every key. It is refused once, with the
+    // open-error box, and typing shows nothing more.
+    void DefinitionsFileOfAnotherIndexGivesOneErrorBox() {
+        FormFixture fixture;
+        QFile index(QStringLiteral(LEXIVANE_SAMPLE_DIR "/index.img"));
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        fixture.UseIndexImage(
+            index.readAll().left(lexivane::DirectoryPosition + 4 * lexivane::BucketCount));
+        fixture.SaveLanguage(QStringLiteral("German"));
+        ErrorBoxes errors;
+        auto form = fixture.Show();
+        QVERIFY(form);
+        QTest::keyClicks(form->EditWord, QStringLiteral("house"));
+        QCOMPARE(form->VList->Rows()->Count(), 0);
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages[0].startsWith(QStringLiteral("Cannot open file \"")) &&
+                     errors.messages[0].contains(QStringLiteral("another index")),
+                 qPrintable(errors.messages[0]));
+    }
+
+    // With no home folder the settings went to /.config as root. Nothing is
+    // saved, and the status bar says so once.
+    void WithNoHomeNothingIsSavedAndTheBarSaysSo() {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        const bool configSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("HOME", "/");
+        qunsetenv("XDG_CONFIG_HOME");
+        const QString underRoot = QStringLiteral("/.config/Lexivane/Lexivane.conf");
+        const bool existedBefore = QFileInfo::exists(underRoot);
+        FormFixture fixture;
+        TMainFormOptions options = fixture.Options();
+        options.SettingsFile.clear();
+        auto form = std::make_unique<TMainForm>(options);
+        form->show();
+        const bool exposed = QTest::qWaitForWindowExposed(form.get());
+        const QString note = form->StatusBar->SimpleText();
+        form->ToolButton3->click();
+        form->close();
+        form.reset();
+        qputenv("HOME", home);
+        if (configSet) qputenv("XDG_CONFIG_HOME", config);
+        QVERIFY(exposed);
+        QCOMPARE(note, QStringLiteral("No home folder: the language will not be kept"));
+        QCOMPARE(QFileInfo::exists(underRoot), existedBefore);
     }
 };
 

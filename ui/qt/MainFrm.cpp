@@ -242,13 +242,20 @@ void TMainForm::ConnectHandlers() {
 // --- Window events ---------------------------------------------------------
 
 void TMainForm::showEvent(QShowEvent* event) {
-    if (!shownBefore) {
+    const bool firstShow = !shownBefore;
+    if (firstShow) {
         shownBefore = true;
         PlaceOnScreen();
     }
-    ApplyMinimumOuterSize();
+    ApplyOuterSizeLimits();
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) Guarded([this] { FormShow(this); });
+#ifndef _WIN32
+    // Said once, until the first search writes the bar again.
+    if (firstShow && SettingsFile().isEmpty()) {
+        StatusBar->SetSimpleText(QStringLiteral("No home folder: the language will not be kept"));
+    }
+#endif
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -263,7 +270,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 void TMainForm::moveEvent(QMoveEvent* event) {
     // The frame's size is known only once the window manager has framed the
     // window, which it reports with a move.
-    ApplyMinimumOuterSize();
+    ApplyOuterSizeLimits();
     QMainWindow::moveEvent(event);
 }
 
@@ -308,10 +315,15 @@ void TMainForm::PlaceOnScreen() {
     move(place.left, place.top);
 }
 
-void TMainForm::ApplyMinimumOuterSize() {
+// The largest size is the screens' whole area: a window made far larger
+// (32000 by 32000 was asked for) only costs memory and time to paint.
+void TMainForm::ApplyOuterSizeLimits() {
     const QSize frame = frameGeometry().size() - geometry().size();
-    setMinimumSize(
-        ToQSize(form::MinimumOuterSize).shrunkBy(QMargins(0, 0, frame.width(), frame.height())));
+    const QMargins frameMargins(0, 0, frame.width(), frame.height());
+    setMinimumSize(ToQSize(form::MinimumOuterSize).shrunkBy(frameMargins));
+    if (const QScreen* where = screen()) {
+        setMaximumSize(where->virtualSize().shrunkBy(frameMargins).expandedTo(minimumSize()));
+    }
 }
 
 // --- Handlers: each forwards to the core -------------------------------------

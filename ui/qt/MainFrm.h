@@ -126,7 +126,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void CreateHints();         // ListHints.cpp
 
     void PlaceOnScreen();
-    void ApplyMinimumOuterSize();
+    void ApplyOuterSizeLimits();
 
     // Runs a handler as an entry point from Qt.
     template <typename Fn>
