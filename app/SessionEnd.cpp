@@ -1,6 +1,9 @@
 // See SessionEnd.h. A signal handler may do almost nothing, so it writes one
 // byte into a socket pair, and the event loop reacts to that byte whenever
-// it gets to run.
+// it gets to run. Until the loop has run once, nothing is shown or chosen
+// yet and the start-up may wait for ever on something that never comes (a
+// toolkit thread that could not start): a signal then ends the program at
+// once, as it would have without a handler.
 #include "SessionEnd.h"
 
 #include <QCoreApplication>
@@ -17,13 +20,22 @@ void QuitLoopOnSessionEnd(QCoreApplication&) {}
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <csignal>
 
 namespace {
 
 int wakeFds[2] = {-1, -1};
+volatile std::sig_atomic_t loopRunning = 0;
 
-extern "C" void OnEndSignal(int) {
+extern "C" void OnEndSignal(int signal) {
+    if (!loopRunning) {
+        // Raised again with the default action; it takes effect as the
+        // handler returns.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
     const char byte = 1;
     [[maybe_unused]] const ssize_t ignored = ::write(wakeFds[0], &byte, 1);
 }
@@ -49,6 +61,8 @@ void QuitLoopOnSessionEnd(QCoreApplication& application) {
     // which would run the close handler and save the language.
     QObject::connect(notifier, &QSocketNotifier::activated, &application,
                      [] { QCoreApplication::exit(0); });
+    // The first thing the loop does once it runs.
+    QTimer::singleShot(0, &application, [] { loopRunning = 1; });
 }
 
 #endif

@@ -8,10 +8,11 @@
 
 class QCoreApplication;
 
-// Call first thing: from now on the end signals are noted instead of ending
-// the process on the spot.
+// Call first thing. Until the event loop runs, an end signal still ends the
+// process on the spot (nothing to save yet, and the start-up may hang);
+// from then on it is noted instead.
 void CatchSessionEnd();
 
-// Once the application exists: a session end noted before or after this
-// stops the event loop as soon as it runs.
+// Once the application exists: a session end noted once the event loop
+// runs stops it.
 void QuitLoopOnSessionEnd(QCoreApplication& application);

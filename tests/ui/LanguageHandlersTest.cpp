@@ -5,6 +5,7 @@
 // desktop session, which saves nothing. The rules of choosing a language are
 // tested on the form core (tests/form).
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -67,6 +68,22 @@ class LanguageHandlersTest : public QObject {
     std::unique_ptr<TMainForm> form;
 
   private slots:
+    // Declared first, so that no event loop has run in this process yet.
+    // The handler only poked a loop that had not started: a start-up hung
+    // under CreateTopPanel outlived SIGTERM and needed SIGKILL.
+    void AnEndSignalBeforeTheLoopRunsEndsTheProgram() {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            CatchSessionEnd();
+            ::raise(SIGTERM);
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
+    }
+
     void cleanup() { form.reset(); }
 
     void OnlyLanguagesWithADefinitionsFileAreOffered() {
