@@ -300,13 +300,25 @@ TEST(DataWritersTest, OutputIsDeterministic) {
     EXPECT_EQ(WriteDefinitions(first, texts).bytes, WriteDefinitions(second, texts).bytes);
 }
 
-TEST(DataWritersTest, LengthGroupOver65535HeadwordsIsAnError) {
+// 200,000 headwords beginning "aaa" compiled, then typing "aaa" failed
+// with a range error after 702 rows: every headword of a length group
+// matches that lookup, and one lookup lists at most MaxResults.
+TEST(DataWritersTest, LengthGroupLargerThanOneLookupListsIsAnError) {
     std::vector<std::u16string> headwords;
-    for (uint32_t k = 0; k <= MaxGroupCount; ++k) headwords.push_back(Numbered(u"abc", k));
-    headwords.pop_back();
+    for (int32_t k = 0; k < MaxResults; ++k) headwords.push_back(Numbered(u"abc", k));
+    const size_t length = headwords.back().size();
     EXPECT_NO_THROW(IndexLayout{headwords});
-    headwords.push_back(u"abczzzz");
-    EXPECT_THROW(IndexLayout{headwords}, InputError);
+    headwords.push_back(u"abc" + std::u16string(length - 3, u'z'));
+    try {
+        IndexLayout{headwords};
+        FAIL() << "not refused";
+    } catch (const InputError& error) {
+        EXPECT_NE(std::string(error.what())
+                      .find("10001 headwords of length " + std::to_string(length) +
+                            " begin like \"abc\"; one lookup lists at most 10000"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 }  // namespace

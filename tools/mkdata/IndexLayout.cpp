@@ -33,15 +33,23 @@ void SortIntoStorageOrder(std::vector<std::u16string>& bucket) {
     for (size_t k = 0; k < bucket.size(); ++k) bucket[k] = std::move(keyed[k].second);
 }
 
+// Every headword of a length group matches a lookup of the first three
+// letters padded to that length, and one lookup returns at most MaxResults
+// results: a larger group compiles but fails its search with a range
+// error. The count field itself would hold MaxGroupCount.
+constexpr uint32_t MaxSearchableGroup = std::min<uint32_t>(MaxGroupCount, MaxResults);
+
 void CheckGroupSizes(const std::vector<std::u16string>& bucket) {
     for (size_t start = 0; start < bucket.size();) {
         size_t end = start;
         while (end < bucket.size() && bucket[end].size() == bucket[start].size()) ++end;
-        if (end - start > MaxGroupCount) {
-            throw InputError("more than 65535 headwords of length " +
+        if (end - start > MaxSearchableGroup) {
+            const std::string limit = std::to_string(MaxSearchableGroup);
+            throw InputError(std::to_string(end - start) + " headwords of length " +
                              std::to_string(bucket[start].size()) + " begin like \"" +
                              EncodeUtf8(std::u16string_view(bucket[start]).substr(0, 3)) +
-                             "\"; a length group holds at most 65535");
+                             "\"; one lookup lists at most " + limit +
+                             ", so typing their beginning would fail");
         }
         start = end;
     }

@@ -24,7 +24,8 @@ struct EntryAddress {
 class IndexLayout {
   public:
     // `headwords` are distinct and pass CheckHeadword. Throws InputError
-    // when more than 65535 headwords share a bucket and length.
+    // when more headwords share a bucket and length than one lookup can
+    // list (MaxResults).
     explicit IndexLayout(std::vector<std::u16string> headwords);
 
     // The headwords of bucket h in entry-number order.
