@@ -134,6 +134,17 @@ TEST(WordListTest, DropBadLinesSkipsThemAndCountsThem) {
     EXPECT_EQ(list.notes.Tally(NoteKind::DroppedLine).firstAt, "list.txt:2");
 }
 
+// Stored without a word, these could not be found as written.
+TEST(WordListTest, NotesHeadwordsTypingCannotReachOrListsLowered) {
+    const WordList list = Read(std::string("fine\tgut\n leading\tx\nnul\0byte\tx\n", 31) +
+                               "Berlin\tBerlin\naBc\tx\nabcD\tx\n");
+    ASSERT_EQ(list.entries.size(), 6u);
+    EXPECT_EQ(list.notes.Tally(NoteKind::Unreachable).count, 2u);
+    EXPECT_EQ(list.notes.Tally(NoteKind::Unreachable).firstAt, "list.txt:2");
+    EXPECT_EQ(list.notes.Tally(NoteKind::ListedLowerCase).count, 2u);
+    EXPECT_EQ(list.notes.Tally(NoteKind::ListedLowerCase).firstAt, "list.txt:4");
+}
+
 TEST(WordListTest, MissingFileIsAFileError) {
     EXPECT_THROW(ReadWordListFile("/nonexistent/list.txt"), FileError);
 }

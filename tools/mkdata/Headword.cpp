@@ -1,6 +1,8 @@
 // Validation of headwords against the index image's limits.
 #include "Headword.h"
 
+#include <algorithm>
+
 #include "Cp1252.h"
 #include "Format.h"
 #include "Utf8.h"
@@ -26,6 +28,16 @@ HeadwordCheck CheckHeadword(std::u32string_view text) {
         check.headword.push_back(static_cast<char16_t>(c));
     }
     return check;
+}
+
+bool TypingCannotReach(std::u16string_view headword) {
+    return headword.starts_with(u' ') || headword.find(u'\0') != std::u16string_view::npos;
+}
+
+bool ListedInLowerCase(std::u16string_view headword) {
+    const std::u16string_view firstThree = headword.substr(0, 3);
+    return std::any_of(firstThree.begin(), firstThree.end(),
+                       [](char16_t c) { return c >= u'A' && c <= u'Z'; });
 }
 
 }  // namespace lexivane::tools

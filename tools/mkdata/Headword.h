@@ -17,4 +17,14 @@ struct HeadwordCheck {
 
 HeadwordCheck CheckHeadword(std::u32string_view text);
 
+// A headword the word search can never list as written: one that begins
+// with a space (the typed prefix before the first space is then empty) or
+// holds a NUL (nothing typed has one).
+bool TypingCannotReach(std::u16string_view headword);
+
+// A headword listed with its first three characters lowered: a lookup
+// shows them as typed, and the search types only lower case ("A" to "Z"
+// lowered, as WordSearch.h does).
+bool ListedInLowerCase(std::u16string_view headword);
+
 }  // namespace lexivane::tools

@@ -19,6 +19,10 @@ std::string Describe(NoteKind kind) {
             return "control characters that cannot be packed, made spaces";
         case NoteKind::DroppedLine:
             return "lines dropped as unrepresentable";
+        case NoteKind::Unreachable:
+            return "headwords typing cannot reach (a leading space or a NUL)";
+        case NoteKind::ListedLowerCase:
+            return "headwords listed with their first three characters in lower case";
     }
     return "?";
 }

@@ -17,8 +17,10 @@ enum class NoteKind {
     Shortened,           // a translation cut to MaxTextLength characters
     ControlToSpace,      // a control character that cannot be packed
     DroppedLine,         // a line that could not be represented (--drop-bad)
+    Unreachable,         // a headword typing cannot reach (leading space, NUL)
+    ListedLowerCase,     // capitals in the first three characters, listed lowered
 };
-inline constexpr size_t NoteKindCount = 6;
+inline constexpr size_t NoteKindCount = 8;
 
 std::string Describe(NoteKind kind);
 

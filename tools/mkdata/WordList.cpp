@@ -69,6 +69,8 @@ class ListBuilder {
 
         const auto [it, inserted] = Index.try_emplace(head.headword, List.entries.size());
         if (inserted) {
+            List.notes.Add(NoteKind::Unreachable, location, TypingCannotReach(head.headword));
+            List.notes.Add(NoteKind::ListedLowerCase, location, ListedInLowerCase(head.headword));
             List.entries.push_back(
                 {std::move(head.headword), std::move(translation.text), location});
             return;
