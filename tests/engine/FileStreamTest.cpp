@@ -87,5 +87,23 @@ TEST(FileStreamTest, TellsWhetherTheFileMayHaveChanged) {
     EXPECT_TRUE(stream.MayHaveChanged()) << "rewritten within the last tick";
 }
 
+// A file dated ahead of the clock (a clock set back, a file from another
+// machine) may change again and keep the same times, so it is never taken
+// for unchanged: every lookup reads it afresh. Trusting such times passed
+// every other test.
+TEST(FileStreamTest, FileDatedAheadOfTheClockIsNeverTakenAsUnchanged) {
+    TempFolder dir;
+    const std::string path = dir.File("f");
+    WriteFile(path, {1, 2, 3, 4});
+    std::filesystem::last_write_time(
+        path, std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+    // Past the tick of the status change the time setting itself made.
+    std::this_thread::sleep_for(TimestampTick + std::chrono::milliseconds(100));
+    TReadOnlyFileStream stream(path);
+    for (int lookup = 0; lookup < 4; ++lookup) {
+        EXPECT_TRUE(stream.MayHaveChanged()) << "lookup " << lookup;
+    }
+}
+
 }  // namespace
 }  // namespace lexivane
