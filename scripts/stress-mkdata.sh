@@ -69,7 +69,9 @@ RUNTIME=$(echo "$(date +%s.%N) - $start" | bc)
 echo "one run: ${RUNTIME}s"
 
 declare -A tally
-note() { tally[$1]=$(( ${tally[$1]:-0} + 1 )); }
+# Each outcome is also printed as it comes, so that a loop cut short still
+# tells what it saw.
+note() { tally[$1]=$(( ${tally[$1]:-0} + 1 )); echo "  - $1"; }
 report() { for key in $(printf '%s\n' "${!tally[@]}" | sort); do echo "  $key: ${tally[$key]}"; done; }
 
 finish_clean() {  # a whole run, then the set must be whole and alone
@@ -92,7 +94,7 @@ if [ "$MODE" = kill ]; then
             pid=$!
             sleep "$delay"
             kill -s $signal $pid 2>/dev/null
-            wait $pid
+            wait $pid 2>/dev/null
             status=$?
             state=$(classify)
             note "$signal: $state"
