@@ -80,6 +80,10 @@ TEST(ToolCommandLineTest, OptionValuesFollowAnEqualsSign) {
          "--min: not a number: lots"},
         {LEXIVANE_COVERAGE_EXE, {"--index=i", "--wordnet=w"}, "--index and --files are required"},
         {LEXIVANE_LOOKUP_EXE, {"--lang=Klingon", "house"}, "unknown language \"Klingon\""},
+        // The second silently won.
+        {LEXIVANE_LOOKUP_EXE, {"--lang", "German", "--lang", "French", "house"},
+         "--lang given twice"},
+        {LEXIVANE_MKDATA_EXE, {"--out=a", "--out", "b", "German=x"}, "--out given twice"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));

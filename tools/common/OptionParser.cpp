@@ -43,6 +43,14 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args,
             parsed.error = name + " needs a value";
             return parsed;
         }
+        // "--lang German --lang French" silently took the last one.
+        if (spec->takesValue && std::any_of(parsed.arguments.begin(), parsed.arguments.end(),
+                                            [&](const ParsedArgument& given) {
+                                                return given.name == name;
+                                            })) {
+            parsed.error = name + " given twice";
+            return parsed;
+        }
         parsed.arguments.push_back(std::move(option));
     }
     return parsed;

@@ -32,8 +32,8 @@ struct ParsedArguments {
 };
 
 // Reads args (those after the program's name) with the options of `known`.
-// An unknown option, a missing or empty value, and a value given to an
-// option that takes none are usage errors.
+// An unknown option, a missing or empty value, a value given to an option
+// that takes none, and an option with a value given twice are usage errors.
 ParsedArguments ParseArguments(const std::vector<std::string>& args,
                                std::span<const OptionSpec> known);
 
