@@ -72,7 +72,14 @@ declare -A tally
 # Each outcome is also printed as it comes, so that a loop cut short still
 # tells what it saw.
 note() { tally[$1]=$(( ${tally[$1]:-0} + 1 )); echo "  - $1"; }
-report() { for key in $(printf '%s\n' "${!tally[@]}" | sort); do echo "  $key: ${tally[$key]}"; done; }
+report() {  # (an empty array counts as unset under set -u)
+    local key
+    set +u
+    while IFS= read -r key; do
+        [ -n "$key" ] && echo "  $key: ${tally[$key]}"
+    done < <(printf '%s\n' "${!tally[@]}" | sort)
+    set -u
+}
 
 finish_clean() {  # a whole run, then the set must be whole and alone
     run_args "$1"
