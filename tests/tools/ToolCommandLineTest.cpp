@@ -81,7 +81,8 @@ TEST(ToolCommandLineTest, OptionValuesFollowAnEqualsSign) {
         {LEXIVANE_COVERAGE_EXE, {"--index=i", "--wordnet=w"}, "--index and --files are required"},
         {LEXIVANE_LOOKUP_EXE, {"--lang=Klingon", "house"}, "unknown language \"Klingon\""},
         // The second silently won.
-        {LEXIVANE_LOOKUP_EXE, {"--lang", "German", "--lang", "French", "house"},
+        {LEXIVANE_LOOKUP_EXE,
+         {"--lang", "German", "--lang", "French", "house"},
          "--lang given twice"},
         {LEXIVANE_MKDATA_EXE, {"--out=a", "--out", "b", "German=x"}, "--out given twice"},
     };
