@@ -1,7 +1,8 @@
 // The program's entry. It announces that the program runs, creates the
-// application and the main window, runs the event loop until the window
-// closes, withdraws the announcement, and only then destroys the window, so
-// the window's destroy handler runs after the marker is gone.
+// application and the main window over the index image built into the
+// program, runs the event loop until the window closes, withdraws the
+// announcement, and only then destroys the window, so the window's destroy
+// handler runs after the marker is gone.
 //
 // A word to look up (or --selection, --clipboard) goes to the window this
 // user already has open, and then the program ends at once; without such a
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "BuiltInIndex.h"
 #include "CommandLine.h"
 #include "LookupChannel.h"
 #include "MainFrm.h"
@@ -49,7 +51,10 @@ int main(int argc, char* argv[]) {
     const std::optional<QString> text = RequestedText(request);
     if (text && HandOverToRunningWindow(*text)) return 0;
 
-    auto mainForm = std::make_unique<TMainForm>();
+    TMainFormOptions options;
+    options.IndexImage = lexivane::BuiltInIndexImage();
+    options.IndexImageOutlivesWindow = true;
+    auto mainForm = std::make_unique<TMainForm>(options);
     LookupServer lookups;
     QObject::connect(&lookups, &LookupServer::textHandedOver, mainForm.get(),
                      &TMainForm::TypeHandedOverText);

@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInIndex.h"
 #include "MainFormOptions.h"
 #include "MainFrm.h"
 #include "Measures.h"
@@ -70,6 +71,8 @@ double MonotonicMillis() {
 
 TMainFormOptions GermanOptions(const QTemporaryDir& settings) {
     TMainFormOptions options;
+    options.IndexImage = lexivane::BuiltInIndexImage();
+    options.IndexImageOutlivesWindow = true;
     options.DataPath = QStringLiteral(LEXIVANE_BENCH_FILES_DIR "/");
     options.SettingsFile = settings.filePath(QStringLiteral("settings.ini"));
     QSettings store(options.SettingsFile, QSettings::IniFormat);

@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "BuiltInIndex.h"
 #include "Errors.h"
 #include "FormMetrics.h"
 #include "HandedOverText.h"
@@ -26,8 +25,14 @@ namespace {
 
 std::u16string Widen(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
-std::u16string EntriesText(int rows) {
+std::u16string EntriesText(std::size_t rows) {
     return rows > 0 ? u" Entries: " + Widen(std::to_string(rows)) : std::u16string();
+}
+
+// Headword, tab, translation: as a spreadsheet or a text file takes it.
+std::u16string WholeRowText(const std::u16string& headword, const std::u16string& translation) {
+    if (headword.empty() && translation.empty()) return {};
+    return headword + u'\t' + translation;
 }
 
 // The code point of the UTF-8 sequence at bytes[at], advancing at past it;
@@ -84,7 +89,7 @@ std::u16string ShownPath(const std::filesystem::path& path) {
 }  // namespace
 
 FormCore::FormCore(FormView& view, FormCoreOptions options)
-    : view(view), options(std::move(options)) {}
+    : view(view), options(std::move(options)), keyColumnWidth(form::InitialKeyWidth) {}
 
 FormCore::~FormCore() = default;
 
@@ -92,55 +97,68 @@ std::filesystem::path FormCore::DefinitionsPath(const Language& language) const 
     return dataPath / language.fileName;
 }
 
+const std::vector<SearchRow>& FormCore::Rows() const {
+    static const std::vector<SearchRow> none;
+    return rowsListed ? typing.Rows() : none;
+}
+
+bool FormCore::IsOffered(const Language& language) const {
+    return offered[static_cast<std::size_t>(&language - Languages.data())];
+}
+
 // --- The window's life -------------------------------------------------------
 
 void FormCore::FormCreate() {
     dataPath = options.DataPath.empty() ? ProgramFolder() / "Files" / "" : options.DataPath;
-    // The built-in image stays in memory from start to end, so it is read
-    // where it lies; a test's own image is copied.
-    translator = options.IndexImage.empty() ? std::make_unique<TTranslator>(
-                                                  BuiltInIndexImage(), TTranslator::ReadInPlace{})
-                                            : std::make_unique<TTranslator>(options.IndexImage);
-    for (const Language& language : Languages) {
+    translator = options.IndexImageOutlivesCore
+                     ? std::make_unique<TTranslator>(options.IndexImage, TTranslator::ReadInPlace{})
+                     : std::make_unique<TTranslator>(options.IndexImage);
+    for (std::size_t place = 0; place < Languages.size(); ++place) {
         // A folder of that name is no definitions file.
         std::error_code error;
-        view.ShowLanguageButton(language,
-                                std::filesystem::is_regular_file(DefinitionsPath(language), error));
+        offered[place] = std::filesystem::is_regular_file(DefinitionsPath(Languages[place]), error);
+        view.ShowLanguageButton(Languages[place], offered[place]);
     }
+    UpdateEmptyListHint();
 }
 
 void FormCore::FormShow() {
     const std::u16string Lang = view.ReadSetting(LanguageKeyPath, LanguageValueName, u"");
     for (const Language& language : Languages) {
-        // Pressing a button here raises no click, so no handler runs.
-        if (Lang == Widen(language.name) && view.IsLanguageButtonShown(language)) {
-            view.PressLanguageButton(language);
-        }
+        // Choosing here raises no click, so no handler runs.
+        if (Lang == Widen(language.name) && IsOffered(language)) Choose(&language);
     }
-    ToolButton3Click();
+    OpenChosenLanguage();
     // Not reached when the definitions file failed to open: the focus then
     // stays where the toolkit put it.
     view.FocusWord(false);
 }
 
-void FormCore::ToolButton3Click() {
+void FormCore::ToolButton3Click(const Language& language) {
+    Choose(&language);
+    OpenChosenLanguage();
+}
+
+void FormCore::Choose(const Language* language) {
+    chosen = language;
+    view.ShowChosenLanguage(chosen);
+    UpdateEmptyListHint();
+}
+
+// Opens the chosen language's definitions file, closing the open one first
+// (so the same language reopens its file), and searches the word again.
+void FormCore::OpenChosenLanguage() {
     // Without an engine (its creation failed and was reported) there is
     // nothing to open or search.
     if (!translator) return;
     translator->SetDefinitionFile({});
-    for (const Language& language : Languages) {
-        if (view.IsLanguageButtonDown(language)) {
-            translator->SetDefinitionFile(DefinitionsPath(language));
-        }
-    }
-    EditWordChange();
+    if (chosen) translator->SetDefinitionFile(DefinitionsPath(*chosen));
+    view.SetStatusText(u"");
+    Search();
 }
 
 void FormCore::FormClose() {
-    std::u16string Lang;
-    for (const Language& language : Languages) {
-        if (view.IsLanguageButtonDown(language)) Lang = Widen(language.name);
-    }
+    const std::u16string Lang = chosen ? Widen(chosen->name) : std::u16string();
     view.WriteSetting(LanguageKeyPath, LanguageValueName, Lang);  // a failed write is not reported
 }
 
@@ -148,34 +166,42 @@ void FormCore::FormDestroy() { translator.reset(); }
 
 // --- The search as you type --------------------------------------------------
 
-void FormCore::EditWordChange() {
+void FormCore::EditWordChange(const std::u16string& text, int textCaret) {
+    word = text;
+    caret = textCaret;
     view.SetStatusText(u"");
+    Search();
+}
+
+void FormCore::Search() {
     if (!translator || translator->DefinitionFile().empty()) return;
-    const int Caret = view.WordCaret();
-    const std::u16string Typed = view.WordText();
-    const std::u16string Text = PlainLetters(Typed);
-    if (Text != Typed) {
+    const int Caret = caret;
+    const std::u16string Text = PlainLetters(word);
+    if (Text != word) {
         // Writing the text raises this handler again, and that run searches
         // the cleaned text; this one only puts the caret back.
         view.SetWordText(Text);
         view.SetWordCaret(Caret);
         return;
     }
+    rowsListed = false;
     view.ClearRows();
+    keyColumnFitsRows = false;
     if (Text.empty()) return;
     ListHeadwordsBeginningWith(Text);
     GrdColWidth();
 }
 
-void FormCore::ListHeadwordsBeginningWith(const std::u16string& word) {
+void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {
     // A failed lookup ends the search, but the rows found before it are shown
     // and counted, as they would be had each been added on its own.
     const auto show = [&] {
+        rowsListed = true;
         view.AddRows(typing.Rows());
-        view.SetStatusText(EntriesText(view.RowCount()));
+        view.SetStatusText(EntriesText(typing.Rows().size()));
     };
     try {
-        typing.Search(*translator, word);
+        typing.Search(*translator, typed);
     } catch (...) {
         show();
         throw;
@@ -183,13 +209,19 @@ void FormCore::ListHeadwordsBeginningWith(const std::u16string& word) {
     show();
 }
 
+int FittedKeyColumnWidth(std::size_t rows, int widest) {
+    if (rows > std::size_t{UINT16_MAX} + 1 || widest > UINT16_MAX) throw RangeError();
+    return widest + form::GridLineWidth + form::KeyColumnPadding;
+}
+
 void FormCore::GrdColWidth() {
-    // The row counter and the widest width are 16-bit unsigned values.
-    if (view.RowCount() - 1 > UINT16_MAX) throw RangeError();
-    const int widest = view.WidestHeadwordWidth();
-    if (widest > UINT16_MAX) throw RangeError();
-    const int keyWidth = widest + form::GridLineWidth + form::KeyColumnPadding;
-    view.SetColumnWidths(keyWidth, std::max(0, view.GridClientWidth() - keyWidth));
+    keyColumnWidth = FittedKeyColumnWidth(Rows().size(), view.WidestHeadwordWidth(Rows()));
+    keyColumnFitsRows = true;
+    view.SetKeyColumnWidth(keyColumnWidth);
+}
+
+void FormCore::FontsChanged() {
+    if (keyColumnFitsRows) GrdColWidth();
 }
 
 void FormCore::TopPanelClick() { view.OpenAddress(HomePageAddress()); }
@@ -226,40 +258,50 @@ void FormCore::VListMouseWheelDown(bool&) { view.ScrollGrid(GridScroll::Bottom);
 
 void FormCore::VListMouseWheelUp(bool&) { view.ScrollGrid(GridScroll::Top); }
 
-// --- Keys and hints ------------------------------------------------------------
+// --- Keys, copying and hints -------------------------------------------------
 
 void FormCore::LanguageKey(std::size_t place) {
-    if (place >= Languages.size()) return;
-    const Language& language = Languages[place];
     // The flags take no focus, so the key is their only keyboard way; a
     // language that is not offered has no button to press.
-    if (!view.IsLanguageButtonShown(language)) return;
-    view.PressLanguageButton(language);
-    ToolButton3Click();
+    if (place >= Languages.size() || !offered[place]) return;
+    ToolButton3Click(Languages[place]);
 }
 
 void FormCore::WordBoxDown() { view.FocusFirstRow(); }
 
 void FormCore::GridEscape() { view.FocusWord(true); }
 
-void FormCore::CopyRow(const std::u16string& headword, const std::u16string& translation) {
-    // Headword, tab, translation: as a spreadsheet or a text file takes it.
-    if (headword.empty() && translation.empty()) return;
-    view.CopyText(headword + u'\t' + translation);
+std::vector<CopyChoice> FormCore::CopyMenu(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return {};
+    const auto& [headword, translation] = Rows()[static_cast<std::size_t>(row)];
+    return {
+        {u"Copy &headword", headword},
+        {u"Copy &translation", translation},
+        {u"Copy &row", WholeRowText(headword, translation)},
+    };
 }
 
-std::u16string FormCore::EmptyListHint() const {
-    const bool anyOffered = std::any_of(
-        Languages.begin(), Languages.end(),
-        [this](const Language& language) { return view.IsLanguageButtonShown(language); });
-    if (!anyOffered) {
-        return u"No definitions files (German.dat and so on) were found in " +
+void FormCore::Copy(const CopyChoice& choice) {
+    if (!choice.text.empty()) view.CopyText(choice.text);
+}
+
+void FormCore::CopyRow(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return;
+    const auto& [headword, translation] = Rows()[static_cast<std::size_t>(row)];
+    Copy({{}, WholeRowText(headword, translation)});
+}
+
+void FormCore::UpdateEmptyListHint() {
+    std::u16string hint;
+    if (std::none_of(offered.begin(), offered.end(), [](bool shown) { return shown; })) {
+        hint = u"No definitions files (German.dat and so on) were found in " +
                ShownPath(dataPath.empty() ? options.DataPath : dataPath);
+    } else if (!chosen) {
+        hint = u"Choose a target language with the flags above";
     }
-    const bool anyDown = std::any_of(
-        Languages.begin(), Languages.end(),
-        [this](const Language& language) { return view.IsLanguageButtonDown(language); });
-    return anyDown ? std::u16string() : u"Choose a target language with the flags above";
+    if (hint == emptyListHint) return;
+    emptyListHint = hint;
+    view.SetEmptyListHint(emptyListHint);
 }
 
 // --- Errors --------------------------------------------------------------------

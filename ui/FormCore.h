@@ -1,21 +1,24 @@
-// What the main window does, whatever toolkit draws it: it owns the lookup
-// engine, decides which languages are offered, opens the chosen language's
-// definitions file, runs the search as the word changes, fits the grid's
-// columns, routes the wheel, remembers the language between runs and opens
-// the home page. It works only through a FormView, so the Qt window and the
-// Win32 window share every rule, and tests drive it with a fake view.
+// What the main window does, whatever toolkit draws it. The core holds the
+// form's state (the languages offered and the one chosen, the typed word,
+// the listed rows, the key column's width, the empty list's hint) and the
+// lookup engine, and makes every decision; it tells a FormView what to show.
+// The window's events come in with their data: the word box's new text, the
+// language clicked, the row asked for. So the Qt window and the Win32 window
+// share every rule, and tests drive the core with a fake view.
 //
 // Each face's TMainForm keeps the handler names and forwards to the method
 // of the same name here. Handlers that call one another let exceptions
 // through; a face's entry points run them through RunGuarded.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "FormView.h"
 #include "LanguageSetting.h"
@@ -25,14 +28,25 @@ namespace lexivane {
 
 class TTranslator;
 
-// Where the core finds its data. The defaults are the program's own: the
-// Files folder beside the executable and the index image built into the
-// program. Tests point them at fixtures.
+// Where the core finds its data; the program passes its own (the Files
+// folder beside the executable, the index image built into it), tests
+// point them at fixtures.
 struct FormCoreOptions {
     // Folder of the definitions files; empty for <program folder>/Files/.
     std::filesystem::path DataPath;
-    // The index image; empty for the built-in one. The engine copies it.
+    // The index image the engine reads.
     std::span<const uint8_t> IndexImage;
+    // True when the image outlives the core (one linked into the program),
+    // so the engine reads it where it lies; otherwise it takes a copy.
+    bool IndexImageOutlivesCore = false;
+};
+
+// One item of a row's copy menu: its label (with its access key after "&")
+// and the text it copies, taken when the menu is made, as the list may
+// change before a choice.
+struct CopyChoice {
+    std::u16string label;
+    std::u16string text;
 };
 
 class FormCore {
@@ -51,12 +65,18 @@ class FormCore {
     void FormClose();
     void FormDestroy();
 
-    // The shared click handler of the language buttons.
-    void ToolButton3Click();
-    // The word box's change handler: the search as you type.
-    void EditWordChange();
-    // Fits the grid's columns to the headwords held.
+    // The shared click handler of the language buttons: `language` was
+    // clicked (it stays chosen when it already was).
+    void ToolButton3Click(const Language& language);
+    // The word box's change handler, given the box's new text and caret
+    // (the selection start when text is selected): the search as you type.
+    void EditWordChange(const std::u16string& text, int caret);
+    // Fits the key column to the headwords listed.
     void GrdColWidth();
+    // The window's fonts changed size (moved to a display of another DPI):
+    // the key column is fitted again when the last search fitted it, so an
+    // emptied word box keeps the column as it was.
+    void FontsChanged();
     // The banner's click.
     void TopPanelClick();
 
@@ -68,13 +88,13 @@ class FormCore {
     void VListMouseWheelUp(bool& Handled);
 
     // Everyday keys. Alt+1 … Alt+7 press the language of that place in the
-    // visit order (a hidden one does nothing); Down or Page Down in the word
-    // box go to the first row; Escape in the grid goes back to the word
-    // with its text selected; Ctrl+C copies a row's text.
+    // visit order (one not offered does nothing); Down or Page Down in the
+    // word box go to the first row; Escape in the grid goes back to the
+    // word with its text selected; Ctrl+C copies a listed row.
     void LanguageKey(std::size_t place);
     void WordBoxDown();
     void GridEscape();
-    void CopyRow(const std::u16string& headword, const std::u16string& translation);
+    void CopyRow(int row);
 
     // Text handed over from outside the window (a word on the command line,
     // the selection, the clipboard, another copy of the program): cut to
@@ -88,31 +108,62 @@ class FormCore {
     enum class LookupKeyProblem { TakenByAnotherProgram, NamesNoKey };
     void LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem);
 
-    // Why nothing can be listed (no definitions files, no language chosen),
-    // or "" when a search can list rows.
-    std::u16string EmptyListHint() const;
+    // The copy menu of a listed row: its headword, its translation, the
+    // whole row; empty off the listed rows (the blank row is none).
+    std::vector<CopyChoice> CopyMenu(int row) const;
+    // A choice of that menu: its text to the clipboard.
+    void Copy(const CopyChoice& choice);
 
     // Runs a handler so that no exception leaves it: the exception's text
     // goes to the view's error box and the program goes on.
     template <typename Fn>
     void RunGuarded(Fn&& body) noexcept;
 
+    // The state, for the faces' own drawing and for tests.
+    bool IsOffered(const Language& language) const;
+    const Language* ChosenLanguage() const { return chosen; }
+    const std::u16string& Word() const { return word; }
+    const std::vector<SearchRow>& Rows() const;
+    int KeyColumnWidth() const { return keyColumnWidth; }
+    // Why nothing can be listed (no definitions files, no language chosen),
+    // or "" when a search can list rows.
+    const std::u16string& EmptyListHint() const { return emptyListHint; }
     const std::filesystem::path& DataPath() const { return dataPath; }
     // The engine; null before FormCreate and after FormDestroy.
     TTranslator* Translator() const { return translator.get(); }
 
   private:
     std::filesystem::path DefinitionsPath(const Language& language) const;
+    void Choose(const Language* language);
+    void OpenChosenLanguage();
+    void Search();
     void ListHeadwordsBeginningWith(const std::u16string& word);
+    void UpdateEmptyListHint();
     void ReportCurrentException() noexcept;
 
     FormView& view;
     FormCoreOptions options;
     std::filesystem::path dataPath;
     std::unique_ptr<TTranslator> translator;
-    // The last search's rows, which the next keystroke may narrow.
+
+    std::array<bool, Languages.size()> offered{};
+    const Language* chosen = nullptr;
+    // The word box's text and caret as its last change reported them.
+    std::u16string word;
+    int caret = 0;
+    // The last search's rows, which the next keystroke may narrow; listed
+    // until the grid is cleared.
     TypingSearch typing;
+    bool rowsListed = false;
+    int keyColumnWidth;
+    bool keyColumnFitsRows = false;
+    std::u16string emptyListHint;
 };
+
+// The key column's width for `rows` listed rows whose widest headword is
+// `widest` pixels. The row counter and the widest width are 16-bit unsigned
+// values: past them it throws RangeError.
+int FittedKeyColumnWidth(std::size_t rows, int widest);
 
 // The text shown for an exception caught in flight.
 std::u16string DescribeCurrentException();

@@ -66,6 +66,10 @@ inline constexpr int InitialKeyWidth = 0;
 inline constexpr int InitialValueWidth = 360;
 // The value column is kept at the client width less the key column less this.
 inline constexpr int ValueColumnSlack = 2;
+constexpr int ValueColumnWidth(int clientWidth, int keyWidth) {
+    return clientWidth - keyWidth - ValueColumnSlack > 0 ? clientWidth - keyWidth - ValueColumnSlack
+                                                         : 0;
+}
 inline constexpr int GridLineWidth = 0;
 // Room beside the widest headword in the key column.
 inline constexpr int KeyColumnPadding = 10;
@@ -86,6 +90,14 @@ constexpr uint32_t RowBandColour(int row) { return row % 2 == 0 ? EvenRowColour 
 constexpr int RowHeightAfterDrawing(int column, int current, int needed, int keyNeeded) {
     if (column == 1) return needed > keyNeeded ? needed : keyNeeded;
     return current < needed ? needed : current;
+}
+
+// Whether a cell cuts its text off, so that its tooltip shows the whole
+// text: `text` is the extent the text needs as drawn (the headword on one
+// line, the translation wrapped at the cell's width less `indent`), set in
+// from the cell's left edge by `indent`.
+constexpr bool CellCutsTextOff(Extent cell, Extent text, int indent) {
+    return indent + text.width > cell.width || text.height > cell.height;
 }
 
 }  // namespace lexivane::form

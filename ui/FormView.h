@@ -1,8 +1,12 @@
-// What the form core asks of a window: the few things a face must be able
-// to do with its controls. The Qt window and the Win32 window each
-// implement it; tests implement it with a fake. Text is UTF-16 throughout,
-// as both toolkits hold it. A language button is named by its language
-// (Languages.h); the two decorative toolbar buttons are the face's own.
+// What the form core tells a window to show, and the few services it asks
+// of one (measuring headwords, the saved settings, the shell, the clipboard,
+// the error box). The core holds the form's state and decides; a view only
+// shows what it is told and never reports its widgets' state back: its
+// events come to the core with their data (FormCore.h). The Qt window and
+// the Win32 window each implement it; tests implement it with a fake. Text is
+// UTF-16 throughout, as both toolkits hold it. A language button is named by
+// its language (Languages.h); the two decorative toolbar buttons are the
+// face's own.
 #pragma once
 
 #include <string>
@@ -21,13 +25,10 @@ class FormView {
   public:
     virtual ~FormView() = default;
 
-    // The word box. The caret is the selection start when text is selected,
-    // counted in UTF-16 units. Setting the text raises the box's change
-    // event, so the core's change handler runs again, nested, before the
+    // The word box. Setting the text raises the box's change event, so the
+    // core's change handler runs again, nested, with the new text before the
     // call returns; setting the caret clamps it to the text and clears any
     // selection.
-    virtual std::u16string WordText() const = 0;
-    virtual int WordCaret() const = 0;
     virtual void SetWordText(const std::u16string& text) = 0;
     virtual void SetWordCaret(int caret) = 0;
     // Focus to the word box; with selectAll its text is selected, so the
@@ -35,26 +36,29 @@ class FormView {
     virtual void FocusWord(bool selectAll) = 0;
 
     // The result grid. Rows are added in one batch, so the grid repaints
-    // once; clearing leaves the grid's one blank row.
+    // once; clearing leaves the grid's one blank row (ResultRows.h).
     virtual void ClearRows() = 0;
     virtual void AddRows(const std::vector<SearchRow>& rows) = 0;
-    virtual int RowCount() const = 0;
-    // The widest headword of the rows held, in pixels, measured in the
-    // form's font with the word box's style (bold).
-    virtual int WidestHeadwordWidth() const = 0;
-    virtual int GridClientWidth() const = 0;
-    virtual void SetColumnWidths(int keyWidth, int valueWidth) = 0;
+    // The key column's width; the grid keeps the value column at
+    // form::ValueColumnWidth of its client width (FormMetrics.h).
+    virtual void SetKeyColumnWidth(int width) = 0;
     virtual void ScrollGrid(GridScroll request) = 0;
     // Focus to the grid with its first row current and in view.
     virtual void FocusFirstRow() = 0;
+    // The text on the grid's empty area while no rows are listed; "" for
+    // none.
+    virtual void SetEmptyListHint(const std::u16string& hint) = 0;
+
+    // The widest headword of `rows`, in pixels, measured in the form's font
+    // with the word box's style (bold).
+    virtual int WidestHeadwordWidth(const std::vector<SearchRow>& rows) const = 0;
 
     virtual void SetStatusText(const std::u16string& text) = 0;
 
-    // The language buttons. Pressing one here does not raise its click.
+    // The language buttons: whether a language's button is shown, and which
+    // one is down (the others are up; nullptr: none). Neither raises a click.
     virtual void ShowLanguageButton(const Language& language, bool visible) = 0;
-    virtual bool IsLanguageButtonShown(const Language& language) const = 0;
-    virtual void PressLanguageButton(const Language& language) = 0;
-    virtual bool IsLanguageButtonDown(const Language& language) const = 0;
+    virtual void ShowChosenLanguage(const Language* language) = 0;
 
     // The saved settings: the registry on Windows, a settings file
     // elsewhere. Reading gives fallback on any failure; a failed write is

@@ -1,5 +1,6 @@
 // The Windows program's entry: the running mutex, the common controls, the
-// main window and its message loop. The mutex is withdrawn when the loop
+// main window over the index image built into the program, and its message
+// loop. The mutex is withdrawn when the loop
 // ends, before the window is destroyed and the engine freed. When the
 // desktop session ends under the program, the window is destroyed at once
 // and the process ends without withdrawing the mutex; the system drops it
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BuiltInIndex.h"
 #include "CommandLine.h"
 #include "LookupMessage.h"
 #include "MainFrm.h"
@@ -61,7 +63,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     controls.dwICC = ICC_BAR_CLASSES | ICC_STANDARD_CLASSES;
     InitCommonControlsEx(&controls);
 
-    TMainForm MainForm(instance);
+    lexivane::FormCoreOptions options;
+    options.IndexImage = lexivane::BuiltInIndexImage();
+    options.IndexImageOutlivesCore = true;
+    TMainForm MainForm(instance, options);
     if (!MainForm.Create()) return 1;
     MainForm.Show(showCommand);
     if (text) MainForm.TypeHandedOverText(*text);

@@ -1,8 +1,9 @@
-// A window made of plain values for the form core's tests: it does what the
-// core asks as a real face would (setting the word raises its change event,
-// the language buttons form one group, the caret is clamped) and notes what
-// a test wants to look at (rows, status, scroll requests, focus, errors,
-// addresses opened, text copied). The settings live outside it, so they
+// A window made of plain values for the form core's tests: it shows what the
+// core tells it as a real face would (setting the word raises its change
+// event with the new text, a clicked language button goes down before its
+// click reaches the core, the caret is clamped) and notes what a test wants
+// to look at (rows, status, scroll requests, focus, errors, addresses
+// opened, text copied). The settings live outside it, so they
 // outlast a window, as the registry or a settings file do.
 #pragma once
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "FormCore.h"
+#include "FormMetrics.h"
 #include "FormView.h"
 
 namespace lexivane::formtest {
@@ -45,6 +47,7 @@ class FakeView : public FormView {
     int keyWidth = -1;
     int valueWidth = -1;
     int widestOverride = -1;  // >= 0: what WidestHeadwordWidth gives
+    std::u16string hint;      // on the empty list
     std::vector<GridScroll> scrolls;
     int currentRow = -1;
 
@@ -74,14 +77,22 @@ class FakeView : public FormView {
 
     // The user presses a language button: it goes down, then its click runs.
     void Click(const Language& language) {
-        PressLanguageButton(language);
-        core->RunGuarded([this] { core->ToolButton3Click(); });
+        down = language.name;
+        core->RunGuarded([&] { core->ToolButton3Click(language); });
+    }
+
+    // The caret as the box reports it: the selection start when text is
+    // selected.
+    int WordCaret() const { return selectionStart >= 0 ? selectionStart : caret; }
+
+    // Whether a language's button is shown.
+    bool IsShown(const Language& language) const {
+        const auto found = shown.find(language.name);
+        return found != shown.end() && found->second;
     }
 
     // --- FormView --------------------------------------------------------------
 
-    std::u16string WordText() const override { return word; }
-    int WordCaret() const override { return selectionStart >= 0 ? selectionStart : caret; }
     void SetWordText(const std::u16string& text) override {
         if (text == word) return;
         word = text;
@@ -104,22 +115,21 @@ class FakeView : public FormView {
         rows.insert(rows.end(), added.begin(), added.end());
         ++batches;
     }
-    int RowCount() const override { return static_cast<int>(rows.size()); }
-    int WidestHeadwordWidth() const override {
-        if (widestOverride >= 0) return widestOverride;
-        std::size_t widest = 0;
-        for (const auto& row : rows) widest = std::max(widest, row.first.size());
-        return static_cast<int>(widest) * LetterWidth;
-    }
-    int GridClientWidth() const override { return clientWidth; }
-    void SetColumnWidths(int key, int value) override {
-        keyWidth = key;
-        valueWidth = value;
+    void SetKeyColumnWidth(int width) override {
+        keyWidth = width;
+        valueWidth = form::ValueColumnWidth(clientWidth, width);
     }
     void ScrollGrid(GridScroll request) override { scrolls.push_back(request); }
     void FocusFirstRow() override {
         focus = Focus::Grid;
         currentRow = 0;
+    }
+    void SetEmptyListHint(const std::u16string& text) override { hint = text; }
+    int WidestHeadwordWidth(const std::vector<SearchRow>& measured) const override {
+        if (widestOverride >= 0) return widestOverride;
+        std::size_t widest = 0;
+        for (const auto& row : measured) widest = std::max(widest, row.first.size());
+        return static_cast<int>(widest) * LetterWidth;
     }
 
     void SetStatusText(const std::u16string& text) override { status = text; }
@@ -127,13 +137,8 @@ class FakeView : public FormView {
     void ShowLanguageButton(const Language& language, bool visible) override {
         shown[language.name] = visible;
     }
-    bool IsLanguageButtonShown(const Language& language) const override {
-        const auto found = shown.find(language.name);
-        return found != shown.end() && found->second;
-    }
-    void PressLanguageButton(const Language& language) override { down = language.name; }
-    bool IsLanguageButtonDown(const Language& language) const override {
-        return down == language.name;
+    void ShowChosenLanguage(const Language* language) override {
+        down = language ? language->name : "";
     }
 
     std::u16string ReadSetting(const std::u16string& keyPath, const std::u16string& valueName,
@@ -173,7 +178,7 @@ class FakeView : public FormView {
 
     void RaiseChange() {
         ++changes;
-        if (core) core->RunGuarded([this] { core->EditWordChange(); });
+        if (core) core->RunGuarded([&] { core->EditWordChange(word, WordCaret()); });
     }
 
     Settings& settings;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FormTexts.h"
 #include "HomePageAddress.h"
 #include "SampleForm.h"
 
@@ -104,14 +105,39 @@ TEST(FormCoreInputTest, KeysMoveBetweenTheWordAndTheList) {
     EXPECT_EQ(view.rows.size(), 3u);
 }
 
-TEST(FormCoreInputTest, CopyRowJoinsHeadwordAndTranslationWithATab) {
-    Settings settings;
-    FakeView view(settings);
-    FormCore core(view, {});
-    core.CopyRow(u"housekeeper", u"Haushälterin, Wirtschafterin");
-    core.CopyRow(u"", u"");  // the blank row copies nothing
+// Ctrl+C copies the row, headword and translation joined by a tab; the
+// copy menu offers the headword, the translation and the row, with the texts
+// of the moment it was made. Off the listed rows there is nothing to copy.
+TEST(FormCoreInputTest, RowsAreCopiedWholeOrInParts) {
+    SampleForm form;
+    form.StartWith(u"German");
+    FakeView& view = *form.view;
+    FormCore& core = *form.core;
+    EXPECT_TRUE(core.CopyMenu(0).empty());  // the blank row of the empty list
+    view.Type(u"house");
+    ASSERT_EQ(RowTexts(view).back(), u"housekeeper=Haushälterin, Wirtschafterin");
+    core.CopyRow(4);
+    core.CopyRow(5);
+    core.CopyRow(-1);
     EXPECT_EQ(view.copied,
               std::vector<std::u16string>{u"housekeeper\tHaushälterin, Wirtschafterin"});
+    const std::vector<CopyChoice> menu = core.CopyMenu(4);
+    EXPECT_TRUE(core.CopyMenu(5).empty());
+    view.Type(u"s");  // the list changes before a choice
+    view.copied.clear();
+    for (const CopyChoice& choice : menu) core.Copy(choice);
+    EXPECT_EQ(view.copied,
+              (std::vector<std::u16string>{u"housekeeper", u"Haushälterin, Wirtschafterin",
+                                           u"housekeeper\tHaushälterin, Wirtschafterin"}));
+    std::vector<std::u16string> labels;
+    for (const CopyChoice& choice : menu) labels.push_back(choice.label);
+    EXPECT_EQ(labels,
+              (std::vector<std::u16string>{u"Copy &headword", u"Copy &translation", u"Copy &row"}));
+}
+
+TEST(FormCoreInputTest, LanguageHintsNameTheKeyThatPressesThem) {
+    EXPECT_EQ(LanguageHint(LanguageNamed("German")), u"German (Alt+1)");
+    EXPECT_EQ(LanguageHint(LanguageNamed("English")), u"English (Alt+7)");
 }
 
 TEST(FormCoreInputTest, EmptyListHintSaysWhyNothingIsListed) {
@@ -136,6 +162,7 @@ TEST(FormCoreInputTest, EmptyListHintSaysWhyNothingIsListed) {
                                       form.DataPath().u16string()
                                 : c.hint;
         EXPECT_EQ(form.core->EmptyListHint(), hint);
+        EXPECT_EQ(form.view->hint, hint);
     }
 }
 

@@ -30,8 +30,7 @@ TEST(FormCoreLanguageTest, OnlyLanguagesWithADefinitionsFileAreOffered) {
     form.Start();
     for (const Language& language : Languages) {
         const std::string name = language.name;
-        EXPECT_EQ(form.view->IsLanguageButtonShown(language), name == "German" || name == "French")
-            << name;
+        EXPECT_EQ(form.view->IsShown(language), name == "German" || name == "French") << name;
     }
 }
 
@@ -96,7 +95,7 @@ TEST(FormCoreLanguageTest, DefinitionsFilesAreBesideTheProgramByDefault) {
     FormCore core(view, FormCoreOptions{});
     core.FormCreate();
     EXPECT_EQ(core.DataPath(), ProgramFolder() / "Files" / "");
-    EXPECT_NE(core.Translator(), nullptr);  // on the built-in index image
+    EXPECT_NE(core.Translator(), nullptr);
 }
 
 TEST(FormCoreLanguageTest, SwitchingLanguageRefillsTheGrid) {

@@ -34,7 +34,7 @@ class FormCoreSearchTest : public ::testing::Test {
 
     void StartWithGerman() {
         form.StartWith(u"German");
-        ASSERT_TRUE(View().IsLanguageButtonDown(LanguageNamed("German")));
+        ASSERT_EQ(View().down, "German");
     }
 };
 
@@ -152,17 +152,21 @@ TEST_F(FormCoreSearchTest, DeletingTheLastLetterEmptiesTheRowsAndKeepsTheWidths)
 }
 
 // The key column is the widest headword plus its padding; the value column
-// takes what is left of the client width, never less than nothing.
+// takes what is left of the client width less the slack, never less than
+// nothing.
 TEST_F(FormCoreSearchTest, ColumnsFitTheWidestHeadword) {
     StartWithGerman();
     View().Type(u"house");
     const int key = 11 * FakeView::LetterWidth + 0 + 10;  // "housekeeper"
     EXPECT_EQ(View().keyWidth, key);
-    EXPECT_EQ(View().valueWidth, View().clientWidth - key);
+    EXPECT_EQ(form.core->KeyColumnWidth(), key);
+    EXPECT_EQ(View().valueWidth, View().clientWidth - key - 2);
     View().clientWidth = 50;
     form.core->GrdColWidth();
     EXPECT_EQ(View().keyWidth, key);
     EXPECT_EQ(View().valueWidth, 0);
+    EXPECT_EQ(form::ValueColumnWidth(key + 2, key), 0);
+    EXPECT_EQ(form::ValueColumnWidth(key + 3, key), 1);
 }
 
 TEST_F(FormCoreSearchTest, AWordOfThirtyOneLettersIsNotLookedUp) {
@@ -172,7 +176,7 @@ TEST_F(FormCoreSearchTest, AWordOfThirtyOneLettersIsNotLookedUp) {
     EXPECT_TRUE(View().rows.empty());
     EXPECT_EQ(View().status, u"");
     EXPECT_EQ(View().keyWidth, 10);
-    EXPECT_EQ(View().valueWidth, View().clientWidth - 10);
+    EXPECT_EQ(View().valueWidth, View().clientWidth - 10 - 2);
     EXPECT_TRUE(View().errors.empty());
 }
 
@@ -196,7 +200,7 @@ TEST_F(FormCoreSearchTest, WithoutALanguageTypingOnlyBlanksTheStatus) {
 TEST_F(FormCoreSearchTest, GrdColWidthCountsIn16Bits) {
     const struct {
         const char* name;
-        int rows;
+        std::size_t rows;
         int widest;
         bool fails;
     } cases[] = {
@@ -205,20 +209,23 @@ TEST_F(FormCoreSearchTest, GrdColWidthCountsIn16Bits) {
         {"widest 65,535 pixels", 3, 65535, false},
         {"widest 65,536 pixels", 3, 65536, true},
     };
-    StartWithGerman();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        View().rows.assign(static_cast<std::size_t>(c.rows), {u"x", u"y"});
-        View().widestOverride = c.widest;
-        View().keyWidth = View().valueWidth = -1;
         if (c.fails) {
-            EXPECT_THROW(form.core->GrdColWidth(), RangeError);
-            EXPECT_EQ(View().keyWidth, -1);
+            EXPECT_THROW(FittedKeyColumnWidth(c.rows, c.widest), RangeError);
         } else {
-            EXPECT_NO_THROW(form.core->GrdColWidth());
-            EXPECT_EQ(View().keyWidth, c.widest + 10);
+            EXPECT_EQ(FittedKeyColumnWidth(c.rows, c.widest), c.widest + 10);
         }
     }
+    // Through the window: a failed fit leaves the column as it was.
+    StartWithGerman();
+    View().Type(u"house");
+    const int fitted = View().keyWidth;
+    View().widestOverride = 65536;
+    View().Type(u"k");
+    EXPECT_EQ(View().errors, Texts{u"Range check error"});
+    EXPECT_EQ(View().keyWidth, fitted);
+    EXPECT_EQ(form.core->KeyColumnWidth(), fitted);
 }
 
 // 10,001 seven-letter headwords beginning with "abc" overflow the engine's

@@ -1,6 +1,7 @@
-// The window's first place on the screen, which both faces take from
-// FormMetrics.h: the initial size at a scale, cut down to a small screen's
-// work area, never below the minimum, centred.
+// The rules both windows take from FormMetrics.h: the window's first place
+// on the screen (the initial size at a scale, cut down to a small screen's
+// work area, never below the minimum, centred), a row's height as its cells
+// are painted, and when a cell cuts its text off.
 #include <gtest/gtest.h>
 
 #include "FormMetrics.h"
@@ -43,6 +44,40 @@ TEST(FormMetricsTest, FirstPlaceFitsTheWorkAreaAtEveryScale) {
         EXPECT_EQ(place.top, c.expected.top);
         EXPECT_EQ(place.width, c.expected.width);
         EXPECT_EQ(place.height, c.expected.height);
+    }
+}
+
+// Painted left to right, a row settles at the taller of its two cells
+// after one paint, and a second paint changes nothing.
+TEST(FormMetricsTest, RowHeightSettlesAtTheTallerCell) {
+    const struct {
+        int key;
+        int value;
+        int settled;
+    } cases[] = {{23, 59, 59}, {59, 23, 59}, {23, 23, 23}};
+    for (const auto& c : cases) {
+        int height = DefaultRowHeight;
+        for (int paint = 0; paint < 2; ++paint) {
+            height = RowHeightAfterDrawing(0, height, c.key, c.key);
+            height = RowHeightAfterDrawing(1, height, c.value, c.key);
+            EXPECT_EQ(height, c.settled) << c.key << "/" << c.value << " paint " << paint;
+        }
+    }
+}
+
+TEST(FormMetricsTest, ACellCutsOffTextWiderOrTallerThanItsRoom) {
+    const struct {
+        Extent text;
+        bool cutOff;
+    } cases[] = {
+        {{97, 20}, false},  // 3 + 97 fills the 100 pixels exactly
+        {{98, 20}, true},
+        {{50, 21}, true},
+        {{0, 0}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CellCutsTextOff({100, 20}, c.text, TextIndent), c.cutOff)
+            << c.text.width << "x" << c.text.height;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "MainFrm.h"
 #include "PaintCounter.h"
 #include "ResultGrid.h"
+#include "SampleRows.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ class GridDrawingTest : public QObject {
     ResultGrid* grid = nullptr;
 
     void ShowRows(const QStringList& rows, int keyWidth = 80) {
-        grid->Rows()->AddAll(rows);
+        grid->Rows()->AddRows(KeyValueRows(rows));
         grid->setColumnWidth(0, keyWidth);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -68,7 +69,7 @@ class GridDrawingTest : public QObject {
 
   private slots:
     void init() {
-        TMainFormOptions options;
+        TMainFormOptions options = SampleOptions();
         options.SettingsFile = settings.filePath("settings.ini");
         form = std::make_unique<TMainForm>(options);
         grid = form->VList;

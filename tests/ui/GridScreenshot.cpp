@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "BuiltInIndex.h"
 #include "MainFrm.h"
 #include "PaintCounter.h"
 #include "ResultGrid.h"
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     TMainFormOptions options;
     options.DataPath = QStringLiteral(LEXIVANE_FILES_DIR "/");
     options.SettingsFile = settings.filePath("settings.ini");
+    options.IndexImage = lexivane::BuiltInIndexImage();
+    options.IndexImageOutlivesWindow = true;
     QByteArray index;
     if (argc > 4) {
         const QString folder = QString::fromLocal8Bit(argv[4]);
@@ -35,6 +38,7 @@ int main(int argc, char* argv[]) {
         index = image.readAll();
         options.IndexImage = {reinterpret_cast<const uint8_t*>(index.constData()),
                               static_cast<size_t>(index.size())};
+        options.IndexImageOutlivesWindow = false;
         options.DataPath = folder + "/Files/";
     }
     TMainForm form(options);

@@ -13,6 +13,7 @@
 #include "BannerImage.h"
 #include "GuardedCall.h"
 #include "MainFrm.h"
+#include "SampleRows.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ class GuardedCallTest : public QObject {
         // A failing URL opener makes the banner's click handler throw.
         QStringList messages;
         SetErrorBoxHandler([&](QWidget*, const QString& message) { messages.append(message); });
-        TMainForm form;
+        TMainForm form(SampleOptions());
         form.SetUrlOpener([](const QUrl&) { throw std::runtime_error("no browser"); });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -21,6 +21,7 @@
 #include "Languages.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
+#include "SampleRows.h"
 #include "SimpleStatusBar.h"
 #include "ToolBarButtons.h"
 
@@ -54,7 +55,7 @@ class MainFrmTest : public QObject {
     // The window keeps the chosen language among the user's settings: keep
     // the tests' windows away from the real ones.
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { form = std::make_unique<TMainForm>(); }
+    void init() { form = std::make_unique<TMainForm>(SampleOptions()); }
     void cleanup() { form.reset(); }
 
     void ComponentsCarryTheirNamesAndKinds() {
@@ -166,7 +167,7 @@ class MainFrmTest : public QObject {
         QCOMPARE(grid->viewport()->geometry().topLeft(),
                  QPoint(grid->frameWidth(), grid->frameWidth()));
         QCOMPARE(grid->visualRect(grid->model()->index(0, 0)), QRect(0, 0, 0, 20));
-        grid->Rows()->AddAll({"a=1", "b=2"});
+        grid->Rows()->AddRows(KeyValueRows({"a=1", "b=2"}));
         grid->setColumnWidth(0, 40);
         QTRY_COMPARE(grid->columnWidth(1), grid->viewport()->width() - 40 - 2);
         form->grab();  // rows take their heights as they are painted
@@ -185,7 +186,7 @@ class MainFrmTest : public QObject {
         ResultGrid* grid = form->VList;
         QStringList rows;
         for (int i = 0; i < 100; ++i) rows.append(QStringLiteral("w%1=v").arg(i));
-        grid->Rows()->AddAll(rows);
+        grid->Rows()->AddRows(KeyValueRows(rows));
         QScrollBar* bar = grid->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 20);
         bar->setSliderDown(true);

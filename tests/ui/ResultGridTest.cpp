@@ -1,6 +1,6 @@
-// Tests of the result grid and its rows: key=value rows split at the first
-// "=", the blank row of an empty list, the value column kept fitted, and
-// in-place editing that changes only the shown row.
+// Tests of the result grid and its rows: the blank row of an empty list, the
+// value column kept fitted, and in-place editing that changes only the shown
+// row.
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -10,6 +10,7 @@
 
 #include "FormMetrics.h"
 #include "ResultGrid.h"
+#include "SampleRows.h"
 
 class ResultGridTest : public QObject {
     Q_OBJECT
@@ -24,40 +25,13 @@ class ResultGridTest : public QObject {
     }
     void cleanup() { grid.reset(); }
 
-    void RowsSplitAtTheFirstEqualsSign_data() {
-        QTest::addColumn<QString>("row");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << "house=Haus"
-                               << "house"
-                               << "Haus";
-        QTest::newRow("equals in the value") << "a=b=c"
-                                             << "a"
-                                             << "b=c";
-        QTest::newRow("empty value") << "go="
-                                     << "go"
-                                     << "";
-        QTest::newRow("line break kept") << "x=one\r\ntwo"
-                                         << "x"
-                                         << "one\r\ntwo";
-    }
-    void RowsSplitAtTheFirstEqualsSign() {
-        QFETCH(QString, row);
-        QFETCH(QString, key);
-        QFETCH(QString, value);
-        grid->Rows()->Add(row);
-        QCOMPARE(grid->Rows()->Cell(0, 0), key);
-        QCOMPARE(grid->Rows()->Cell(1, 0), value);
-        QCOMPARE(grid->model()->data(grid->model()->index(0, 1)).toString(), value);
-    }
-
     void AnEmptiedListShowsOneBlankRowThatKeepsItsHeight() {
         ResultModel* rows = grid->Rows();
         QCOMPARE(rows->Count(), 0);
         QCOMPARE(grid->model()->rowCount(), 1);
-        rows->Add("a=1");
-        rows->Add("b=2");
-        rows->Add("c=3");
+        rows->AddRows(KeyValueRows({"a=1"}));
+        rows->AddRows(KeyValueRows({"b=2"}));
+        rows->AddRows(KeyValueRows({"c=3"}));
         QCOMPARE(grid->model()->rowCount(), 3);
         grid->setRowHeight(0, 45);
         rows->Clear();
@@ -65,8 +39,8 @@ class ResultGridTest : public QObject {
         QCOMPARE(grid->model()->rowCount(), 1);
         QCOMPARE(rows->Cell(0, 0), QString());
         QCOMPARE(grid->rowHeight(0), 45);
-        rows->Add("d=4");
-        rows->Add("e=5");
+        rows->AddRows(KeyValueRows({"d=4"}));
+        rows->AddRows(KeyValueRows({"e=5"}));
         QCOMPARE(grid->rowHeight(0), 45);
         QCOMPARE(grid->rowHeight(1), lexivane::form::DefaultRowHeight);
         QCOMPARE(rows->Cell(0, 0), QStringLiteral("d"));
@@ -92,7 +66,7 @@ class ResultGridTest : public QObject {
         const int withoutBar = grid->viewport()->width();
         QStringList rows;
         for (int i = 0; i < 50; ++i) rows.append(QStringLiteral("w%1=v").arg(i));
-        grid->Rows()->AddAll(rows);
+        grid->Rows()->AddRows(KeyValueRows(rows));
         QTRY_VERIFY(grid->viewport()->width() < withoutBar);
         QTRY_COMPARE(grid->columnWidth(1), grid->viewport()->width() - 80 - 2);
         grid->Rows()->Clear();
@@ -114,8 +88,8 @@ class ResultGridTest : public QObject {
     }
     void EditingStartsAndChangesOnlyTheShownRow() {
         QFETCH(QString, how);
-        grid->Rows()->Add("house=Haus");
-        grid->Rows()->Add("houses=Haeuser");
+        grid->Rows()->AddRows(KeyValueRows({"house=Haus"}));
+        grid->Rows()->AddRows(KeyValueRows({"houses=Haeuser"}));
         grid->setColumnWidth(0, 60);
         grid->show();
         QApplication::setActiveWindow(grid.get());
@@ -148,7 +122,8 @@ class ResultGridTest : public QObject {
             handled = true;
         };
         grid->OnMouseWheelUp = [&](bool&) { ++ups; };
-        for (int i = 0; i < 50; ++i) grid->Rows()->Add(QStringLiteral("w%1=v").arg(i));
+        for (int i = 0; i < 50; ++i)
+            grid->Rows()->AddRows(KeyValueRows({QStringLiteral("w%1=v").arg(i)}));
         grid->show();
         QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
         const QPoint centre = grid->viewport()->rect().center();

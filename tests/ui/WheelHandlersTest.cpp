@@ -12,6 +12,7 @@
 
 #include "MainFrm.h"
 #include "ResultGrid.h"
+#include "SampleRows.h"
 
 namespace {
 
@@ -52,13 +53,13 @@ class WheelHandlersTest : public QObject {
 
   private slots:
     void init() {
-        TMainFormOptions options;
+        TMainFormOptions options = SampleOptions();
         options.SettingsFile = settings.filePath("settings.ini");
         form = std::make_unique<TMainForm>(options);
         grid = form->VList;
         QStringList rows;
         for (int i = 0; i < Rows; ++i) rows.append(QStringLiteral("w%1=v%1").arg(i));
-        grid->Rows()->AddAll(rows);
+        grid->Rows()->AddRows(KeyValueRows(rows));
         grid->setColumnWidth(0, 60);
         form->show();
         QApplication::setActiveWindow(form.get());

@@ -94,15 +94,17 @@ QString TMainForm::VListCutOffText(int ACol, int ARow) const {
     const QString Text = VList->Rows()->Cell(ACol, ARow);
     if (Text.isEmpty()) return QString();
     // Measured as drawn: the headword on one line, the translation wrapped
-    // at its column and cut off by the row's height.
+    // at its column less the indent.
     QPixmap scratch(1, 1);
     QPainter Canvas(&scratch);
     Canvas.setFont(CellFont(ACol, EditWord->font()));
-    const QRect Rect(0, 0, VList->columnWidth(ACol), VList->rowHeight(ARow));
-    QRect textRect = Rect.adjusted(form::TextIndent, 0, 0, 0);
+    const lexivane::form::Extent cell{VList->columnWidth(ACol), VList->rowHeight(ARow)};
+    QRect textRect(0, 0, cell.width - lexivane::form::TextIndent, 0);
     const unsigned format = DrawTextFormat::CalcRect |
                             (ACol == 0 ? DrawTextFormat::SingleLine : DrawTextFormat::WordBreak);
     DrawText(Canvas, Text, textRect, format);
-    const bool fits = textRect.right() <= Rect.right() && textRect.bottom() <= Rect.bottom();
-    return fits ? QString() : Text;
+    return lexivane::form::CellCutsTextOff(cell, {textRect.width(), textRect.height()},
+                                           lexivane::form::TextIndent)
+               ? Text
+               : QString();
 }

@@ -19,7 +19,6 @@ void TMainForm::CreateLanguageKeys() {
         QToolButton* button = ButtonOf(language);
         const QKeySequence key(Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + k));
         const QString keyName = key.toString(QKeySequence::NativeText);
-        button->setToolTip(tr("%1 (%2)").arg(QLatin1String(language.name), keyName));
         button->setAccessibleDescription(tr("Target language; key %1").arg(keyName));
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this,
@@ -43,11 +42,7 @@ bool TMainForm::EditWordKeyPress(const QKeyEvent& key) {
 bool TMainForm::VListKeyPress(const QKeyEvent& key) {
     if (key.matches(QKeySequence::Copy)) {
         const int row = VList->currentIndex().row();
-        if (row < 0 || row >= VList->Rows()->Count()) return true;
-        Guarded([this, row] {
-            core.CopyRow(VList->Rows()->Cell(0, row).toStdU16String(),
-                         VList->Rows()->Cell(1, row).toStdU16String());
-        });
+        Guarded([this, row] { core.CopyRow(row); });
         return true;
     }
     if (key.key() == Qt::Key_Escape && !VList->IsEditing()) {

@@ -1,28 +1,24 @@
-// TMainForm's hints in and around the result list: the word box's
-// placeholder, the text on the list's empty area that says why nothing is
-// listed (no language chosen yet, or no definitions file in the data folder
-// at all: the form core says which), and the whole text of a cell that is
-// cut off, as its tooltip.
-#include <QAbstractButton>
-#include <QButtonGroup>
+// TMainForm's hints in and around the result list: the word box's cue,
+// the text on the list's empty area that says why nothing is listed (the
+// form core decides which), and the whole text of a cell that is cut off,
+// as its tooltip.
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
 
+#include "FormTexts.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
 
 void TMainForm::CreateHints() {
-    EditWord->setPlaceholderText(tr("Type an English word"));
+    EditWord->setPlaceholderText(QString::fromStdU16String(lexivane::WordCue));
     EditWord->setAccessibleDescription(
         tr("Lists the headwords that begin with the letters typed. Down: to the results"));
-    connect(LanguageGroup, &QButtonGroup::buttonToggled, this, [this] { UpdateEmptyHint(); });
+    SetEmptyListHint(core.EmptyListHint());
 }
 
-QString TMainForm::EmptyListHint() const { return QString::fromStdU16String(core.EmptyListHint()); }
-
-void TMainForm::UpdateEmptyHint() {
-    const QString hint = EmptyListHint();
+void TMainForm::SetEmptyListHint(const std::u16string& text) {
+    const QString hint = QString::fromStdU16String(text);
     VList->SetEmptyText(hint);
     const QString keys =
         tr("Escape: back to the word. Ctrl+C: copy the row. The context menu copies a part.");

@@ -1,6 +1,8 @@
 // TMainForm as the form core's view: the core's requests carried out on the
 // Qt components, and the settings file (the registry on Windows) that keeps
 // the chosen language.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QUrl>
@@ -18,24 +20,9 @@ namespace {
 
 QString ToQString(const std::u16string& text) { return QString::fromStdU16String(text); }
 
-QVector<ResultRow> GridRowsOf(const std::vector<lexivane::SearchRow>& found) {
-    QVector<ResultRow> rows;
-    rows.reserve(static_cast<qsizetype>(found.size()));
-    for (const auto& [headword, translation] : found) {
-        rows.append(ResultRow{ToQString(headword), ToQString(translation)});
-    }
-    return rows;
-}
-
 }  // namespace
 
 // --- The word box ------------------------------------------------------------
-
-std::u16string TMainForm::WordText() const { return EditWord->text().toStdU16String(); }
-
-int TMainForm::WordCaret() const {
-    return EditWord->hasSelectedText() ? EditWord->selectionStart() : EditWord->cursorPosition();
-}
 
 void TMainForm::SetWordText(const std::u16string& text) { EditWord->setText(ToQString(text)); }
 
@@ -55,12 +42,10 @@ void TMainForm::FocusWord(bool selectAll) {
 void TMainForm::ClearRows() { VList->Rows()->Clear(); }
 
 void TMainForm::AddRows(const std::vector<lexivane::SearchRow>& rows) {
-    VList->Rows()->AddRows(GridRowsOf(rows));
+    VList->Rows()->AddRows(rows);
 }
 
-int TMainForm::RowCount() const { return VList->Rows()->Count(); }
-
-int TMainForm::WidestHeadwordWidth() const {
+int TMainForm::WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const {
     // Headwords are measured in the form's font with the word box's style.
     QFont canvasFont = font();
     const QFont wordFont = EditWord->font();
@@ -68,17 +53,12 @@ int TMainForm::WidestHeadwordWidth() const {
     canvasFont.setItalic(wordFont.italic());
     canvasFont.setUnderline(wordFont.underline());
     canvasFont.setStrikeOut(wordFont.strikeOut());
-    const ResultModel* rows = VList->Rows();
-    return WidestTextWidth(canvasFont, rows->Count(),
-                           [rows](int row) { return rows->Cell(0, row); });
+    return WidestTextWidth(canvasFont, static_cast<int>(rows.size()), [&rows](int row) {
+        return ToQString(rows[static_cast<std::size_t>(row)].first);
+    });
 }
 
-int TMainForm::GridClientWidth() const { return VList->viewport()->width(); }
-
-void TMainForm::SetColumnWidths(int keyWidth, int valueWidth) {
-    VList->setColumnWidth(0, keyWidth);
-    VList->setColumnWidth(1, valueWidth);
-}
+void TMainForm::SetKeyColumnWidth(int width) { VList->SetKeyColumnWidth(width); }
 
 void TMainForm::ScrollGrid(lexivane::GridScroll request) { VList->VScroll(request); }
 
@@ -98,16 +78,16 @@ void TMainForm::ShowLanguageButton(const lexivane::Language& language, bool visi
     ButtonOf(language)->setVisible(visible);
 }
 
-bool TMainForm::IsLanguageButtonShown(const lexivane::Language& language) const {
-    return !ButtonOf(language)->isHidden();
-}
-
-void TMainForm::PressLanguageButton(const lexivane::Language& language) {
-    ButtonOf(language)->setChecked(true);
-}
-
-bool TMainForm::IsLanguageButtonDown(const lexivane::Language& language) const {
-    return ButtonOf(language)->isChecked();
+void TMainForm::ShowChosenLanguage(const lexivane::Language* language) {
+    if (language) {
+        ButtonOf(*language)->setChecked(true);
+        return;
+    }
+    // An exclusive group keeps one button down; none is down only while it
+    // lets go.
+    LanguageGroup->setExclusive(false);
+    for (QAbstractButton* button : LanguageGroup->buttons()) button->setChecked(false);
+    LanguageGroup->setExclusive(true);
 }
 
 // --- Settings ------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "DialogFont.h"
 #include "EdgeSnap.h"
 #include "FlowLayout.h"
+#include "FormTexts.h"
 #include "Images.h"
 #include "NativePath.h"
 #include "QtMetrics.h"
@@ -39,6 +40,7 @@ lexivane::FormCoreOptions CoreOptions(const TMainFormOptions& options) {
     lexivane::FormCoreOptions core;
     if (!options.DataPath.isEmpty()) core.DataPath = NativePath(options.DataPath);
     core.IndexImage = options.IndexImage;
+    core.IndexImageOutlivesCore = options.IndexImageOutlivesWindow;
     return core;
 }
 
@@ -58,22 +60,22 @@ QToolButton* TMainForm::*FieldOf(const char* buttonName) {
     return nullptr;
 }
 
-// A language button's hint is its language; the two decorative buttons
-// have none.
+// A language button's hint names its language and its key; the two
+// decorative buttons have none.
 QString HintOf(const ToolBarButton& button) {
     const lexivane::Language* language = LanguageOf(button);
-    return language ? QString::fromLatin1(language->name) : QString();
+    return language ? QString::fromStdU16String(lexivane::LanguageHint(*language)) : QString();
 }
 
 // The decorative buttons still need a spoken name.
 QString AccessibleNameOf(const ToolBarButton& button) {
-    if (LanguageOf(button)) return HintOf(button);
+    if (const lexivane::Language* language = LanguageOf(button)) {
+        return QString::fromLatin1(language->name);
+    }
     return button.imageIndex == 0 ? TMainForm::tr("From English") : TMainForm::tr("to");
 }
 
 }  // namespace
-
-TMainForm::TMainForm(QWidget* parent) : TMainForm(TMainFormOptions{}, parent) {}
 
 TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     : QMainWindow(parent),
@@ -97,7 +99,6 @@ TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     resize(ToQSize(form::InitialClientSize));
     setMinimumSize(ToQSize(form::MinimumOuterSize));
     Guarded([this] { FormCreate(this); });
-    UpdateEmptyHint();
 }
 
 TMainForm::~TMainForm() {
@@ -109,6 +110,13 @@ void TMainForm::SetUrlOpener(UrlOpener opener) { openUrl = std::move(opener); }
 QToolButton* TMainForm::ButtonOf(const lexivane::Language& language) const {
     QToolButton* TMainForm::*field = FieldOf(language.buttonName);
     return field ? this->*field : nullptr;
+}
+
+const lexivane::Language* TMainForm::LanguageOfButton(const QAbstractButton* button) const {
+    for (const lexivane::Language& language : lexivane::Languages) {
+        if (ButtonOf(language) == button) return &language;
+    }
+    return nullptr;
 }
 
 void TMainForm::CreateTopPanel() {
@@ -332,9 +340,17 @@ void TMainForm::FormCreate(QObject*) { core.FormCreate(); }
 
 void TMainForm::FormShow(QObject*) { core.FormShow(); }
 
-void TMainForm::ToolButton3Click(QObject*) { core.ToolButton3Click(); }
+void TMainForm::ToolButton3Click(QObject* Sender) {
+    if (const auto* language = LanguageOfButton(qobject_cast<QAbstractButton*>(Sender))) {
+        core.ToolButton3Click(*language);
+    }
+}
 
-void TMainForm::EditWordChange(QObject*) { core.EditWordChange(); }
+void TMainForm::EditWordChange(QObject*) {
+    const int caret =
+        EditWord->hasSelectedText() ? EditWord->selectionStart() : EditWord->cursorPosition();
+    core.EditWordChange(EditWord->text().toStdU16String(), caret);
+}
 
 void TMainForm::GrdColWidth(ResultGrid*) { core.GrdColWidth(); }
 

@@ -21,6 +21,7 @@
 #include "MainFormOptions.h"
 
 class BannerImage;
+class QAbstractButton;
 class ClickPanel;
 class QButtonGroup;
 class QHelpEvent;
@@ -35,7 +36,6 @@ class QUrl;
 class TMainForm : public QMainWindow, private lexivane::FormView {
     Q_OBJECT
   public:
-    explicit TMainForm(QWidget* parent = nullptr);
     explicit TMainForm(const TMainFormOptions& options, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -43,8 +43,10 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     using UrlOpener = std::function<void(const QUrl&)>;
     void SetUrlOpener(UrlOpener opener);
 
-    // The toolbar button of a language.
+    // The toolbar button of a language, and the language of a button
+    // (nullptr for the two decorative ones).
     QToolButton* ButtonOf(const lexivane::Language& language) const;
+    const lexivane::Language* LanguageOfButton(const QAbstractButton* button) const;
 
     // Components, named as in the form description.
     ClickPanel* TopPanel = nullptr;
@@ -96,9 +98,6 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     // shown and owned by the list; nullptr where there is no row.
     QMenu* VListMenuAt(const QPoint& position);
     void VListContextMenu(const QPoint& position);
-    // The text of the list's empty area: why nothing can be listed, or "".
-    QString EmptyListHint() const;
-    void UpdateEmptyHint();
     // A cell's whole text when it does not fit its cell as drawn, else "".
     QString VListCutOffText(int ACol, int ARow) const;
     bool VListToolTip(const QHelpEvent& help);
@@ -135,24 +134,19 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     }
 
     // The form core's view (MainFormView.cpp).
-    std::u16string WordText() const override;
-    int WordCaret() const override;
     void SetWordText(const std::u16string& text) override;
     void SetWordCaret(int caret) override;
     void FocusWord(bool selectAll) override;
     void ClearRows() override;
     void AddRows(const std::vector<lexivane::SearchRow>& rows) override;
-    int RowCount() const override;
-    int WidestHeadwordWidth() const override;
-    int GridClientWidth() const override;
-    void SetColumnWidths(int keyWidth, int valueWidth) override;
+    void SetKeyColumnWidth(int width) override;
     void ScrollGrid(lexivane::GridScroll request) override;
     void FocusFirstRow() override;
+    void SetEmptyListHint(const std::u16string& hint) override;
+    int WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
     void ShowLanguageButton(const lexivane::Language& language, bool visible) override;
-    bool IsLanguageButtonShown(const lexivane::Language& language) const override;
-    void PressLanguageButton(const lexivane::Language& language) override;
-    bool IsLanguageButtonDown(const lexivane::Language& language) const override;
+    void ShowChosenLanguage(const lexivane::Language* language) override;
     std::u16string ReadSetting(const std::u16string& keyPath, const std::u16string& valueName,
                                const std::u16string& fallback) const override;
     void WriteSetting(const std::u16string& keyPath, const std::u16string& valueName,

@@ -46,11 +46,15 @@ void ResultGrid::applyInitialColumnWidths() {
     setColumnWidth(1, form::InitialValueWidth);
 }
 
+void ResultGrid::SetKeyColumnWidth(int width) {
+    setColumnWidth(0, width);
+    setColumnWidth(1, form::ValueColumnWidth(viewport()->width(), width));
+}
+
 void ResultGrid::keepValueColumnFitted() {
     if (!isVisible()) return;
-    const int target = viewport()->width() - form::ValueColumnSlack;
-    if (columnWidth(0) + columnWidth(1) == target) return;
-    setColumnWidth(1, qMax(0, target - columnWidth(0)));
+    const int target = form::ValueColumnWidth(viewport()->width(), columnWidth(0));
+    if (columnWidth(1) != target) setColumnWidth(1, target);
 }
 
 void ResultGrid::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,10 @@ class ResultGrid : public QTableView {
     ResultModel* Rows() const { return rows; }
     ResultDelegate* Delegate() const { return delegate; }
 
+    // The key column's width; the value column follows it
+    // (form::ValueColumnWidth).
+    void SetKeyColumnWidth(int width);
+
     // A scroll request (FormView.h), as a scroll bar makes it. It moves the
     // view, not the current row, and takes the keyboard focus when the grid
     // can have it.
@@ -59,8 +63,8 @@ class ResultGrid : public QTableView {
   private:
     void applyViewSettings();
     void applyInitialColumnWidths();
-    // Resets column 1 to client width - column 0 - 2 when the two do not
-    // already add up to that; column 0 is left to the program.
+    // Resets column 1 to form::ValueColumnWidth when it is not that already;
+    // column 0 is left to the program.
     void keepValueColumnFitted();
     void wheelNotch(bool down);
     void moveCurrentRow(int by);

@@ -3,56 +3,33 @@
 
 ResultModel::ResultModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-int ResultModel::Count() const { return static_cast<int>(rows.size()); }
-
-ResultRow ResultModel::Split(const QString& keyValue) {
-    const qsizetype split = keyValue.indexOf(QLatin1Char('='));
-    return ResultRow{keyValue.left(split < 0 ? keyValue.size() : split),
-                     split < 0 ? QString() : keyValue.mid(split + 1)};
-}
-
-void ResultModel::Add(const QString& keyValue) { AddRows({Split(keyValue)}); }
-
-void ResultModel::AddAll(const QStringList& keyValues) {
-    QVector<ResultRow> added;
-    added.reserve(keyValues.size());
-    for (const QString& keyValue : keyValues) added.append(Split(keyValue));
-    AddRows(added);
-}
-
-void ResultModel::AddRows(const QVector<ResultRow>& added) {
-    if (added.isEmpty()) return;
-    qsizetype next = 0;
-    if (rows.isEmpty()) {
-        // The blank row becomes the first row: same place, same height.
-        rows.append(added[next++]);
-        emit dataChanged(index(0, 0), index(0, 1));
-        if (next == added.size()) return;
-    }
-    const int first = Count();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(added.size() - next) - 1);
-    rows.append(added.mid(next));
-    endInsertRows();
+void ResultModel::AddRows(const std::vector<lexivane::SearchRow>& added) {
+    if (added.empty()) return;
+    const bool fillsBlank = rows.Count() == 0;
+    const int first = rows.Shown();
+    const int inserted = static_cast<int>(added.size()) - (fillsBlank ? 1 : 0);
+    if (inserted > 0) beginInsertRows(QModelIndex(), first, first + inserted - 1);
+    rows.Add(added);
+    if (inserted > 0) endInsertRows();
+    if (fillsBlank) emit dataChanged(index(0, 0), index(0, 1));
 }
 
 void ResultModel::Clear() {
-    if (rows.isEmpty()) return;
-    if (rows.size() > 1) {
-        beginRemoveRows(QModelIndex(), 1, Count() - 1);
-        rows.resize(1);
-        endRemoveRows();
-    }
-    rows.clear();
+    if (rows.Count() == 0) return;
+    const int shown = rows.Shown();
+    if (shown > 1) beginRemoveRows(QModelIndex(), 1, shown - 1);
+    rows.Clear();
+    if (shown > 1) endRemoveRows();
     emit dataChanged(index(0, 0), index(0, 1));
 }
 
 QString ResultModel::Cell(int column, int row) const {
-    if (row < 0 || row >= Count()) return QString();
-    return column == 0 ? rows[row].headword : column == 1 ? rows[row].translation : QString();
+    if (row >= Count()) return QString();
+    return QString::fromStdU16String(rows.Cell(column, row));
 }
 
 int ResultModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : qMax(1, Count());
+    return parent.isValid() ? 0 : rows.Shown();
 }
 
 int ResultModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
@@ -64,9 +41,7 @@ QVariant ResultModel::data(const QModelIndex& index, int role) const {
 
 bool ResultModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole) return false;
-    if (rows.isEmpty()) rows.append(ResultRow{});  // typing into the blank row fills it
-    ResultRow& row = rows[index.row()];
-    (index.column() == 0 ? row.headword : row.translation) = value.toString();
+    rows.SetCell(index.column(), index.row(), value.toString().toStdU16String());
     emit dataChanged(index, index);
     return true;
 }

@@ -1,19 +1,15 @@
-// The rows of the result grid: a headword in column 0 and its translation
-// in column 1. Rows are kept in the order added, never sorted. Like the grid
-// it stands for, an emptied list still shows one blank row, which keeps its
-// place (and so its height) and becomes the first row added next. Cells can
-// be edited in place; an edit changes only the shown row.
+// The rows of the result grid as a Qt model: a headword in column 0 and its
+// translation in column 1, kept by the rule both windows share
+// (ResultRows.h: an emptied list still shows one blank row, which becomes
+// the first row added next, so its height carries over). Cells can be edited
+// in place; an edit changes only the shown row.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QString>
-#include <QStringList>
-#include <QVector>
+#include <vector>
 
-struct ResultRow {
-    QString headword;
-    QString translation;
-};
+#include "ResultRows.h"
 
 class ResultModel : public QAbstractTableModel {
     Q_OBJECT
@@ -22,13 +18,9 @@ class ResultModel : public QAbstractTableModel {
 
     // Number of rows held (the blank row of an empty list is not one of
     // them).
-    int Count() const;
+    int Count() const { return rows.Count(); }
     // Adds the rows in order as one insertion, so a view updates once.
-    void AddRows(const QVector<ResultRow>& added);
-    // Rows given as "key=value" text, split at the first "=": for rows
-    // whose headword holds no "=".
-    void Add(const QString& keyValue);
-    void AddAll(const QStringList& keyValues);
+    void AddRows(const std::vector<lexivane::SearchRow>& added);
     void Clear();
     // Text of a cell; "" outside the rows held.
     QString Cell(int column, int row) const;
@@ -40,7 +32,5 @@ class ResultModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    static ResultRow Split(const QString& keyValue);
-
-    QVector<ResultRow> rows;
+    lexivane::ResultRows rows;
 };

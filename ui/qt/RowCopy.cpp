@@ -8,7 +8,6 @@
 
 #include "MainFrm.h"
 #include "ResultGrid.h"
-#include "ResultModel.h"
 
 void CopyToClipboard(const QString& text) {
     QClipboard* clipboard = QApplication::clipboard();
@@ -17,20 +16,14 @@ void CopyToClipboard(const QString& text) {
 }
 
 QMenu* TMainForm::VListMenuAt(const QPoint& position) {
-    const int row = VList->indexAt(position).row();
-    if (row < 0 || row >= VList->Rows()->Count()) return nullptr;
+    const std::vector<lexivane::CopyChoice> choices = core.CopyMenu(VList->indexAt(position).row());
+    if (choices.empty()) return nullptr;
     auto* menu = new QMenu(VList);
     menu->setAccessibleName(tr("Copy"));
-    // The texts are taken now: the list may change before a choice.
-    const QString headword = VList->Rows()->Cell(0, row);
-    const QString translation = VList->Rows()->Cell(1, row);
-    connect(menu->addAction(tr("Copy &headword")), &QAction::triggered, menu,
-            [headword] { CopyToClipboard(headword); });
-    connect(menu->addAction(tr("Copy &translation")), &QAction::triggered, menu,
-            [translation] { CopyToClipboard(translation); });
-    connect(menu->addAction(tr("Copy &row")), &QAction::triggered, menu, [=, this] {
-        Guarded([&] { core.CopyRow(headword.toStdU16String(), translation.toStdU16String()); });
-    });
+    for (const lexivane::CopyChoice& choice : choices) {
+        connect(menu->addAction(QString::fromStdU16String(choice.label)), &QAction::triggered, menu,
+                [this, choice] { Guarded([&] { core.Copy(choice); }); });
+    }
     return menu;
 }
 

@@ -17,13 +17,11 @@ void ResultGrid::SetEditorFonts(HFONT key, HFONT value) {
 void ResultGrid::StartEditing(const std::wstring* typed) {
     if (editor || current < 0 || current >= ShownRows()) return;
     ScrollIntoView(current);
-    int y = 0;
-    for (int row = top; row < current; ++row) y += heights[row];
-    const int x = currentColumn == 0 ? 0 : keyWidth;
+    const RECT cell = CellRect(currentColumn, current);
     const std::u16string& text = Cell(currentColumn, current);
     HWND opened = CreateWindowExW(
-        0, L"EDIT", typed ? typed->c_str() : Wide(text), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, x,
-        y, ColumnWidth(currentColumn), heights[current], window,
+        0, L"EDIT", typed ? typed->c_str() : Wide(text), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+        cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(CellEditorId)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
     if (!opened) return;
@@ -50,8 +48,7 @@ void ResultGrid::EndEditing(bool keep) {
         const int length = GetWindowTextLengthW(closing);
         std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
         const int copied = GetWindowTextW(closing, text.data(), length + 1);
-        std::u16string& cell = editColumn == 0 ? rows[editRow].first : rows[editRow].second;
-        cell = FromWide(text.data(), static_cast<std::size_t>(copied));
+        rows.SetCell(editColumn, editRow, FromWide(text.data(), static_cast<std::size_t>(copied)));
     }
     const bool hadFocus = GetFocus() == closing;
     DestroyWindow(closing);

@@ -41,8 +41,8 @@ void ResultGrid::Hover(int x, int y) {
         track.hwndTrack = window;
         trackingLeave = TrackMouseEvent(&track) != FALSE;
     }
-    int row = RowAt(y);
-    int column = ColumnAt(x);
+    int row = geometry.RowAt(y);
+    int column = geometry.ColumnAt(x);
     if (row < 0 || row >= RowCount() || column < 0) row = column = -1;
     if (row == tipRow && column == tipColumn) return;
     HideTip();
@@ -59,7 +59,7 @@ bool ResultGrid::MouseOnTipCell() const {
     GetCursorPos(&at);
     if (WindowFromPoint(at) != window) return false;
     ScreenToClient(window, &at);
-    return RowAt(at.y) == tipRow && ColumnAt(at.x) == tipColumn;
+    return geometry.RowAt(at.y) == tipRow && geometry.ColumnAt(at.x) == tipColumn;
 }
 
 // First the hover delay ends; then, while the tip shows, the timer checks

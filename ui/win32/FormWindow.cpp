@@ -8,10 +8,12 @@
 #include "ControlIds.h"
 #include "Fonts.h"
 #include "FormMetrics.h"
+#include "FormTexts.h"
 #include "ImageResources.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "ToolBar.h"
+#include "WideText.h"
 
 using namespace lexivane;
 using namespace lexivane::win32;
@@ -59,13 +61,11 @@ void TMainForm::CreateComponents() {
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 0, 0, 0,
                                MainForm, IdOf(EditWordId), Instance, nullptr);
     SendMessageW(EditWord, WM_SETFONT, reinterpret_cast<WPARAM>(EditWordFont), FALSE);
-    SendMessageW(EditWord, EM_SETCUEBANNER, TRUE,
-                 reinterpret_cast<LPARAM>(L"Type an English word"));
+    SendMessageW(EditWord, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(WordCue)));
     SubclassWordBox();
 
     VList = ResultGrid::Create(MainForm, VListId, Instance, Scale(form::DefaultRowHeight));
-    VList->SetValueSlack(form::ValueColumnSlack);
-    VList->SetColumnWidths(Scale(form::InitialKeyWidth), Scale(form::InitialValueWidth));
+    VList->SetKeyColumnWidth(Scale(form::InitialKeyWidth));
     VList->SetEditorFonts(CellBoldFont, CellFont);
     ConnectGrid();
 
@@ -156,14 +156,12 @@ void TMainForm::RescaleTo(Dpi dpi, const RECT& suggested) {
         if (ImageList) ImageList_Destroy(ImageList);
         ImageList = images;
     }
-    Core.RunGuarded([this] { GrdColWidth(); });
+    VList->SetEmptyText(Core.EmptyListHint(), CellFont);
+    // The headwords measure differently in the new fonts.
+    Core.RunGuarded([this] { Core.FontsChanged(); });
     SetWindowPos(MainForm, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
-}
-
-void TMainForm::UpdateEmptyHint() {
-    Core.RunGuarded([this] { VList->SetEmptyText(Core.EmptyListHint(), CellFont); });
 }
 
 // The focus goes back where it was when the window is activated again, as

@@ -25,9 +25,7 @@ void TMainForm::ConnectGrid() {
         Core.RunGuarded([&] { VListMouseWheelUp(handled); });
     };
     VList->OnEscape = [this] { Core.RunGuarded([this] { Core.GridEscape(); }); };
-    VList->OnCopy = [this](const std::u16string& key, const std::u16string& value) {
-        Core.RunGuarded([&] { Core.CopyRow(key, value); });
-    };
+    VList->OnCopy = [this](int row) { Core.RunGuarded([&] { Core.CopyRow(row); }); };
     VList->OnContextMenu = [this](int row, POINT at) {
         Core.RunGuarded([&] { VListContextMenu(row, at); });
     };
@@ -68,29 +66,27 @@ std::u16string TMainForm::VListCutOffText(int ACol, int ARow) const {
     const std::u16string& Text = VList->Cell(ACol, ARow);
     if (Text.empty()) return {};
     // Measured as drawn: the headword on one line, the translation wrapped
-    // at its column and cut off by the row's height.
-    const RECT Rect{0, 0, VList->ColumnWidth(ACol), VList->RowHeight(ARow)};
+    // at its column less the indent.
+    const form::Extent cell{VList->ColumnWidth(ACol), VList->RowHeight(ARow)};
+    const RECT Rect{0, 0, cell.width, cell.height};
     HDC canvas = GetDC(VList->Handle());
     HGDIOBJ old = SelectObject(canvas, ACol == 0 ? CellBoldFont : CellFont);
     const RECT textRect = CellTextExtent(canvas, Text, Rect, ACol, Scale);
     SelectObject(canvas, old);
     ReleaseDC(VList->Handle(), canvas);
-    const bool fits = textRect.right <= Rect.right && textRect.bottom <= Rect.bottom;
-    return fits ? std::u16string() : Text;
+    const form::Extent text{textRect.right - textRect.left, textRect.bottom - textRect.top};
+    return form::CellCutsTextOff(cell, text, Scale(form::TextIndent)) ? Text : std::u16string();
 }
 
 void TMainForm::ClearRows() { VList->Clear(); }
 
 void TMainForm::AddRows(const std::vector<SearchRow>& rows) { VList->Add(rows); }
 
-int TMainForm::RowCount() const { return VList->RowCount(); }
-
-int TMainForm::WidestHeadwordWidth() const {
+int TMainForm::WidestHeadwordWidth(const std::vector<SearchRow>& rows) const {
     HDC canvas = GetDC(MainForm);
     HGDIOBJ old = SelectObject(canvas, CellBoldFont);
     int widest = 0;
-    for (int row = 0; row < VList->RowCount(); ++row) {
-        const std::u16string& key = VList->Cell(0, row);
+    for (const auto& [key, translation] : rows) {
         SIZE extent{};
         GetTextExtentPoint32W(canvas, Wide(key), static_cast<int>(key.size()), &extent);
         widest = std::max<int>(widest, extent.cx);
@@ -100,10 +96,10 @@ int TMainForm::WidestHeadwordWidth() const {
     return widest;
 }
 
-int TMainForm::GridClientWidth() const { return VList->ClientWidth(); }
+void TMainForm::SetKeyColumnWidth(int width) { VList->SetKeyColumnWidth(width); }
 
-void TMainForm::SetColumnWidths(int keyWidth, int valueWidth) {
-    VList->SetColumnWidths(keyWidth, valueWidth);
+void TMainForm::SetEmptyListHint(const std::u16string& hint) {
+    VList->SetEmptyText(hint, CellFont);
 }
 
 void TMainForm::ScrollGrid(GridScroll request) {

@@ -201,10 +201,7 @@ bool TMainForm::Command(WPARAM wParam, LPARAM lParam) {
     }
     if (id >= ToolButtonCommandBase && id < ToolButtonCommand(ToolBarButtons.size())) {
         const lexivane::Language* language = LanguageOf(ToolBarButtons[id - ToolButtonCommandBase]);
-        if (!language) return true;
-        // A pressed button stays down when clicked again.
-        PressLanguageButton(*language);
-        Core.RunGuarded([this] { ToolButton3Click(); });
+        if (language) Core.RunGuarded([&] { ToolButton3Click(*language); });
         return true;
     }
     if (id >= LanguageKeyCommandBase &&
@@ -300,8 +297,10 @@ void TMainForm::FormDestroy() { Core.FormDestroy(); }
 void TMainForm::FormMouseWheel(int WheelDelta, bool& Handled) {
     Core.FormMouseWheel(WheelDelta, Handled);
 }
-void TMainForm::EditWordChange() { Core.EditWordChange(); }
-void TMainForm::ToolButton3Click() { Core.ToolButton3Click(); }
+void TMainForm::EditWordChange() { Core.EditWordChange(WordText(), WordCaret()); }
+void TMainForm::ToolButton3Click(const lexivane::Language& language) {
+    Core.ToolButton3Click(language);
+}
 void TMainForm::VListMouseWheelDown(bool& Handled) { Core.VListMouseWheelDown(Handled); }
 void TMainForm::VListMouseWheelUp(bool& Handled) { Core.VListMouseWheelUp(Handled); }
 void TMainForm::GrdColWidth() { Core.GrdColWidth(); }

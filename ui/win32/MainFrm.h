@@ -21,7 +21,9 @@ class ResultGrid;
 
 class TMainForm final : public lexivane::FormView {
   public:
-    explicit TMainForm(HINSTANCE instance, lexivane::FormCoreOptions options = {});
+    // The core's options name the index image; the program passes the one
+    // built into it.
+    TMainForm(HINSTANCE instance, lexivane::FormCoreOptions options);
     ~TMainForm() override;
 
     TMainForm(const TMainForm&) = delete;
@@ -54,7 +56,7 @@ class TMainForm final : public lexivane::FormView {
     void FormDestroy();
     void FormMouseWheel(int WheelDelta, bool& Handled);
     void EditWordChange();
-    void ToolButton3Click();
+    void ToolButton3Click(const lexivane::Language& language);
     void VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas);
     // A cell's whole text when it is cut off as drawn, else "".
     std::u16string VListCutOffText(int ACol, int ARow) const;
@@ -66,24 +68,19 @@ class TMainForm final : public lexivane::FormView {
     void TopPanelClick();
 
     // FormView.
-    std::u16string WordText() const override;
-    int WordCaret() const override;
     void SetWordText(const std::u16string& text) override;
     void SetWordCaret(int caret) override;
     void FocusWord(bool selectAll) override;
     void ClearRows() override;
     void AddRows(const std::vector<lexivane::SearchRow>& rows) override;
-    int RowCount() const override;
-    int WidestHeadwordWidth() const override;
-    int GridClientWidth() const override;
-    void SetColumnWidths(int keyWidth, int valueWidth) override;
+    void SetKeyColumnWidth(int width) override;
     void ScrollGrid(lexivane::GridScroll request) override;
     void FocusFirstRow() override;
+    void SetEmptyListHint(const std::u16string& hint) override;
+    int WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
     void ShowLanguageButton(const lexivane::Language& language, bool visible) override;
-    bool IsLanguageButtonShown(const lexivane::Language& language) const override;
-    void PressLanguageButton(const lexivane::Language& language) override;
-    bool IsLanguageButtonDown(const lexivane::Language& language) const override;
+    void ShowChosenLanguage(const lexivane::Language* language) override;
     std::u16string ReadSetting(const std::u16string& keyPath, const std::u16string& valueName,
                                const std::u16string& fallback) const override;
     void WriteSetting(const std::u16string& keyPath, const std::u16string& valueName,
@@ -104,8 +101,6 @@ class TMainForm final : public lexivane::FormView {
     void CreateFonts();
     void LayOut();
     void CentreInWorkArea();
-    // The grid's text on its empty area: why nothing can be listed.
-    void UpdateEmptyHint();
     void RescaleTo(lexivane::win32::Dpi dpi, const RECT& suggested);
     void SaveFocus();
     void RestoreFocus();
@@ -114,7 +109,10 @@ class TMainForm final : public lexivane::FormView {
     // in the status bar.
     void RegisterLookupKey();
     void UnregisterLookupKey();
-    // WordBox.cpp: the word box's own keys and wheel.
+    // WordBox.cpp: the word box's text and caret as its change reports
+    // them, and its own keys and wheel.
+    std::u16string WordText() const;
+    int WordCaret() const;
     void SubclassWordBox();
     static LRESULT CALLBACK WordBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
                                         UINT_PTR id, DWORD_PTR data);

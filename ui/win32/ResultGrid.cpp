@@ -10,11 +10,6 @@
 #include "WideText.h"
 
 namespace lexivane::win32 {
-namespace {
-
-const std::u16string NoText;
-
-}  // namespace
 
 bool ResultGrid::Register(HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -29,7 +24,7 @@ bool ResultGrid::Register(HINSTANCE instance) {
 
 ResultGrid* ResultGrid::Create(HWND parent, int id, HINSTANCE instance, int defaultRowHeight) {
     auto* grid = new ResultGrid(defaultRowHeight);
-    grid->heights.assign(1, defaultRowHeight);
+    grid->geometry.SetRowCount(grid->ShownRows());
     HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, GridWindowClass, L"",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0, 0, 0, parent,
@@ -67,8 +62,8 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Paint();
             return 0;
         case WM_SIZE:
-            FitValueColumn();
-            SetTop(top);
+            geometry.SetClientSize(LOWORD(lParam), HIWORD(lParam));
+            SetTop(geometry.Top());
             return 0;
         case WM_VSCROLL:
             Scroll(wParam);
@@ -130,7 +125,7 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case GridGetCurrentRow:
             return current;
         case GridGetTopRow:
-            return top;
+            return geometry.Top();
         case GridGetCurrentColumn:
             return currentColumn;
         case GridEditorLeft:
@@ -145,9 +140,8 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void ResultGrid::Clear() {
     EndEditing(false);
     HideTip();
-    rows.assign(1, SearchRow{});
-    heights.resize(1);
-    blankOnly = true;
+    rows.Clear();
+    geometry.SetRowCount(ShownRows());
     current = 0;
     keepInView = -1;
     SetTop(0);
@@ -158,27 +152,15 @@ void ResultGrid::Add(const std::vector<SearchRow>& added) {
     if (added.empty()) return;
     EndEditing(false);
     HideTip();
-    auto from = added.begin();
-    if (blankOnly) {
-        // The blank row becomes the first row, keeping its height.
-        rows[0] = *from++;
-        blankOnly = false;
-    }
-    rows.insert(rows.end(), from, added.end());
-    heights.resize(rows.size(), defaultHeight);
+    rows.Add(added);
+    geometry.SetRowCount(ShownRows());
     UpdateScrollBar();
     InvalidateRect(window, nullptr, FALSE);
 }
 
-int ResultGrid::RowCount() const { return blankOnly ? 0 : static_cast<int>(rows.size()); }
-
-const std::u16string& ResultGrid::Cell(int column, int row) const {
-    if (row < 0 || row >= ShownRows()) return NoText;
-    return column == 0 ? rows[row].first : rows[row].second;
-}
-
 LRESULT ResultGrid::CellText(WPARAM row, GridCellText* request) const {
-    if (!request || row >= rows.size() || blankOnly || request->column < 0 || request->column > 1) {
+    if (!request || row >= static_cast<WPARAM>(RowCount()) || request->column < 0 ||
+        request->column > 1) {
         return -1;
     }
     const std::u16string& text = Cell(request->column, static_cast<int>(row));
@@ -192,34 +174,14 @@ LRESULT ResultGrid::CellText(WPARAM row, GridCellText* request) const {
 }
 
 void ResultGrid::SetRowHeight(int row, int height) {
-    if (row < 0 || row >= ShownRows() || heights[row] == height) return;
-    heights[row] = height;
+    if (!geometry.SetRowHeight(row, height)) return;
     heightsChanged = true;
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void ResultGrid::SetColumnWidths(int key, int value) {
-    keyWidth = std::max(0, key);
-    valueWidth = std::max(0, value);
-    FitValueColumn();
+void ResultGrid::SetKeyColumnWidth(int width) {
+    geometry.SetColumnWidths(width, 0);
     InvalidateRect(window, nullptr, FALSE);
-}
-
-void ResultGrid::FitValueColumn() {
-    const int fitted = ClientWidth() - keyWidth - valueSlack;
-    if (keyWidth + valueWidth != ClientWidth() - valueSlack) valueWidth = std::max(0, fitted);
-}
-
-int ResultGrid::ClientWidth() const {
-    RECT client{};
-    GetClientRect(window, &client);
-    return client.right;
-}
-
-int ResultGrid::ClientHeight() const {
-    RECT client{};
-    GetClientRect(window, &client);
-    return client.bottom;
 }
 
 // --- Painting ----------------------------------------------------------------
@@ -238,10 +200,10 @@ void ResultGrid::Paint() {
 
     heightsChanged = false;
     int y = 0;
-    for (int row = top; row < ShownRows() && y < client.bottom; ++row) {
+    for (int row = geometry.Top(); row < ShownRows() && y < client.bottom; ++row) {
         int x = 0;
         for (int column = 0; column < 2; ++column) {
-            const RECT cell{x, y, x + ColumnWidth(column), y + heights[row]};
+            const RECT cell{x, y, x + ColumnWidth(column), y + RowHeight(row)};
             x = cell.right;
             if (!OnDrawCell || cell.right <= cell.left) continue;
             const int saved = SaveDC(canvas);
@@ -249,7 +211,7 @@ void ResultGrid::Paint() {
             OnDrawCell(column, row, cell, canvas);
             RestoreDC(canvas, saved);
         }
-        y += heights[row];
+        y += RowHeight(row);
     }
     if (RowCount() == 0 && !emptyText.empty()) PaintEmptyText(canvas, client);
     BitBlt(screen, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY);
@@ -277,7 +239,7 @@ void ResultGrid::SetEmptyText(const std::u16string& text, HFONT font) {
 // Below the blank row, grey, wrapped and centred.
 void ResultGrid::PaintEmptyText(HDC canvas, const RECT& area) const {
     RECT text = area;
-    text.top += heights[0] + defaultHeight;
+    text.top += RowHeight(0) + defaultHeight;
     InflateRect(&text, -defaultHeight / 2, 0);
     HGDIOBJ old = SelectObject(canvas, emptyFont ? emptyFont : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(canvas, GetSysColor(COLOR_GRAYTEXT));
@@ -288,52 +250,14 @@ void ResultGrid::PaintEmptyText(HDC canvas, const RECT& area) const {
 
 // --- Scrolling -----------------------------------------------------------------
 
-int ResultGrid::PageFrom(int first) const {
-    const int height = ClientHeight();
-    int used = 0;
-    int count = 0;
-    for (int row = first; row < ShownRows() && used + heights[row] <= height; ++row) {
-        used += heights[row];
-        ++count;
-    }
-    return std::max(count, 1);
-}
-
-int ResultGrid::LastTop() const {
-    const int height = ClientHeight();
-    int used = 0;
-    int first = ShownRows();
-    while (first > 0 && used + heights[first - 1] <= height) used += heights[--first];
-    return std::min(first, ShownRows() - 1);
-}
-
-int ResultGrid::RowAt(int y) const {
-    for (int row = top, bottom = 0; row < ShownRows(); ++row) {
-        bottom += heights[row];
-        if (y < bottom) return row;
-    }
-    return -1;
-}
-
 void ResultGrid::SetTop(int row) {
-    const int clamped = std::clamp(row, 0, std::max(LastTop(), 0));
-    if (clamped != top) {
-        top = clamped;
-        InvalidateRect(window, nullptr, FALSE);
-    }
+    if (geometry.SetTop(row)) InvalidateRect(window, nullptr, FALSE);
     UpdateScrollBar();
 }
 
 void ResultGrid::ScrollIntoView(int row) {
-    if (row < top) {
-        SetTop(row);
-        return;
-    }
-    // Lowest top that still shows the row whole.
-    int used = heights[row];
-    int first = row;
-    while (first > top && used + heights[first - 1] <= ClientHeight()) used += heights[--first];
-    if (used > ClientHeight() || first > top) SetTop(first);
+    if (geometry.ScrollIntoView(row)) InvalidateRect(window, nullptr, FALSE);
+    UpdateScrollBar();
 }
 
 void ResultGrid::UpdateScrollBar() {
@@ -343,8 +267,8 @@ void ResultGrid::UpdateScrollBar() {
     info.nMin = 0;
     info.nMax = ShownRows() - 1;
     // Positions 0 … LastTop() are the tops the rows can have.
-    info.nPage = static_cast<UINT>(ShownRows() - LastTop());
-    info.nPos = top;
+    info.nPage = static_cast<UINT>(ShownRows() - geometry.LastTop());
+    info.nPos = geometry.Top();
     SetScrollInfo(window, SB_VERT, &info, TRUE);
 }
 
@@ -358,23 +282,23 @@ void ResultGrid::Scroll(WPARAM request) {
             break;
         case SB_BOTTOM:
             keepInView = ShownRows() - 1;
-            SetTop(LastTop());
+            SetTop(geometry.LastTop());
             break;
         case SB_LINEUP:
             keepInView = -1;
-            SetTop(top - 1);
+            SetTop(geometry.Top() - 1);
             break;
         case SB_LINEDOWN:
             keepInView = -1;
-            SetTop(top + 1);
+            SetTop(geometry.Top() + 1);
             break;
         case SB_PAGEUP:
             keepInView = -1;
-            SetTop(top - PageFrom(top));
+            SetTop(geometry.Top() - geometry.PageFrom(geometry.Top()));
             break;
         case SB_PAGEDOWN:
             keepInView = -1;
-            SetTop(top + PageFrom(top));
+            SetTop(geometry.Top() + geometry.PageFrom(geometry.Top()));
             break;
         case SB_THUMBPOSITION: {
             SCROLLINFO info{};
@@ -408,8 +332,8 @@ void ResultGrid::SetCurrent(int row) {
 }
 
 void ResultGrid::Click(int x, int y) {
-    const int row = RowAt(y);
-    const int column = x < keyWidth ? 0 : 1;
+    const int row = geometry.RowAt(y);
+    const int column = x < ColumnWidth(0) ? 0 : 1;
     const bool onCurrentCell = GetFocus() == window && row == current && column == currentColumn;
     SetFocus(window);
     if (row < 0) return;
@@ -421,17 +345,9 @@ void ResultGrid::Click(int x, int y) {
     currentColumn = column;
 }
 
-int ResultGrid::ColumnAt(int x) const {
-    if (x < 0) return -1;
-    if (x < keyWidth) return 0;
-    return x < keyWidth + valueWidth ? 1 : -1;
-}
-
 RECT ResultGrid::CellRect(int column, int row) const {
-    int y = 0;
-    for (int above = top; above < row; ++above) y += heights[above];
-    const int x = column == 0 ? 0 : keyWidth;
-    return RECT{x, y, x + ColumnWidth(column), y + heights[row]};
+    const CellBox cell = geometry.CellRect(column, row);
+    return RECT{cell.left, cell.top, cell.right, cell.bottom};
 }
 
 // At the pointer, the row under it; from the keyboard (at −1), the current
@@ -450,7 +366,7 @@ bool ResultGrid::ContextMenu(LPARAM at) {
         RECT client{};
         GetClientRect(window, &client);
         if (!PtInRect(&client, inClient)) return false;
-        row = RowAt(inClient.y);
+        row = geometry.RowAt(inClient.y);
     }
     HideTip();
     if (OnContextMenu && row >= 0 && row < RowCount()) OnContextMenu(row, point);
@@ -472,10 +388,10 @@ bool ResultGrid::Key(WPARAM key) {
             SetCurrent(current + 1);
             return true;
         case VK_PRIOR:
-            SetCurrent(current - PageFrom(top));
+            SetCurrent(current - geometry.PageFrom(geometry.Top()));
             return true;
         case VK_NEXT:
-            SetCurrent(current + PageFrom(top));
+            SetCurrent(current + geometry.PageFrom(geometry.Top()));
             return true;
         case VK_HOME:
             SetCurrent(0);
@@ -495,7 +411,7 @@ bool ResultGrid::Key(WPARAM key) {
             return true;
         case 'C':
             if (!control) return false;
-            if (OnCopy) OnCopy(Cell(0, current), Cell(1, current));
+            if (OnCopy) OnCopy(current);
             return true;
     }
     return false;

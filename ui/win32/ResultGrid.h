@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "GridGeometry.h"
+#include "ResultRows.h"
 #include "WindowsHeaders.h"
 #include "WordSearch.h"
 
@@ -66,34 +68,31 @@ class ResultGrid {
 
     // The owner's handlers. OnDrawCell draws a cell into canvas (clipped to
     // the cell); the wheel handlers run before the grid's own step and stop
-    // it by setting handled; the others get the current row's cells.
+    // it by setting handled; OnCopy gets the current row.
     std::function<void(int column, int row, const RECT& cell, HDC canvas)> OnDrawCell;
     std::function<void(bool& handled)> OnMouseWheelDown;
     std::function<void(bool& handled)> OnMouseWheelUp;
     std::function<void()> OnEscape;
-    std::function<void(const std::u16string& key, const std::u16string& value)> OnCopy;
+    std::function<void(int row)> OnCopy;
     // The menu for a listed row, to be shown at `at` (screen coordinates).
     std::function<void(int row, POINT at)> OnContextMenu;
     // A cell's whole text when it does not fit its cell, else "".
     std::function<std::u16string(int column, int row)> OnCutOffText;
 
-    // Rows: clearing keeps one blank row with the former first row's height;
-    // the first row added then takes its place.
+    // Rows (ResultRows.h): clearing keeps one blank row with the former first
+    // row's height; the first row added then takes its place.
     void Clear();
     void Add(const std::vector<SearchRow>& rows);
-    int RowCount() const;  // rows listed, the blank row not counted
-    const std::u16string& Cell(int column, int row) const;
-    int ShownRows() const { return static_cast<int>(rows.size()); }
+    int RowCount() const { return rows.Count(); }
+    const std::u16string& Cell(int column, int row) const { return rows.Cell(column, row); }
+    int ShownRows() const { return rows.Shown(); }
 
-    int RowHeight(int row) const { return heights[row]; }
+    int RowHeight(int row) const { return geometry.RowHeight(row); }
     // Sets a row's height; the grid repaints when it changed.
     void SetRowHeight(int row, int height);
-    int ColumnWidth(int column) const { return column == 0 ? keyWidth : valueWidth; }
-    // The value column is kept at the client width less the key column
-    // less the slack, so only the key width sticks.
-    void SetColumnWidths(int key, int value);
-    void SetValueSlack(int slack) { valueSlack = slack; }
-    int ClientWidth() const;
+    int ColumnWidth(int column) const { return geometry.ColumnWidth(column); }
+    // The key column's width; the value column takes the rest.
+    void SetKeyColumnWidth(int width);
 
     // The fonts of the in-place editor: the headword's and the translation's.
     void SetEditorFonts(HFONT key, HFONT value);
@@ -101,12 +100,13 @@ class ResultGrid {
     void SetEmptyText(const std::u16string& text, HFONT font);
 
     int CurrentRow() const { return current; }
-    int TopRow() const { return top; }
+    int TopRow() const { return geometry.Top(); }
     // The first row current and in view, and the focus here.
     void FocusFirstRow();
 
   private:
-    explicit ResultGrid(int defaultRowHeight) : defaultHeight(defaultRowHeight) {}
+    explicit ResultGrid(int defaultRowHeight)
+        : defaultHeight(defaultRowHeight), geometry(defaultRowHeight) {}
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -118,18 +118,12 @@ class ResultGrid {
     void SetCurrent(int row);
     void ScrollIntoView(int row);
     void SetTop(int row);
-    int ClientHeight() const;
-    int LastTop() const;            // the top that shows the last row
-    int PageFrom(int first) const;  // rows wholly in view from `first`
-    int RowAt(int y) const;
     void UpdateScrollBar();
-    void FitValueColumn();
     LRESULT CellText(WPARAM row, GridCellText* request) const;
     void Click(int x, int y);
     // False when the point is not over the rows' area (the scroll bar's
     // own menu is the system's).
     bool ContextMenu(LPARAM at);
-    int ColumnAt(int x) const;  // -1 right of the columns
     RECT CellRect(int column, int row) const;
     // The tooltip of a cut-off cell (CellTips.cpp).
     void CreateTip();
@@ -146,13 +140,8 @@ class ResultGrid {
 
     HWND window = nullptr;
     int defaultHeight;
-    std::vector<SearchRow> rows{SearchRow{}};
-    std::vector<int> heights;
-    bool blankOnly = true;
-    int keyWidth = 0;
-    int valueWidth = 0;
-    int valueSlack = 0;
-    int top = 0;
+    ResultRows rows;
+    GridGeometry geometry;
     int current = 0;
     int currentColumn = 0;
     HWND editor = nullptr;

@@ -1,38 +1,24 @@
-// TMainForm's context menu of the result grid: copies the headword, the
-// translation or the whole row (as the form core puts a row together) of
-// the row the grid names.
+// TMainForm's context menu of the result grid: the form core's copy menu
+// for the row the grid names (the headword, the translation or the whole
+// row), shown with the system's popup menu.
 #include <string>
+#include <vector>
 
 #include "MainFrm.h"
 #include "ResultGrid.h"
-
-namespace {
-
-enum RowCopyCommand : UINT { CopyHeadword = 1, CopyTranslation, CopyWholeRow };
-
-}  // namespace
+#include "WideText.h"
 
 void TMainForm::VListContextMenu(int ARow, POINT At) {
-    // The texts are taken now: the list may change before a choice.
-    const std::u16string headword = VList->Cell(0, ARow);
-    const std::u16string translation = VList->Cell(1, ARow);
+    const std::vector<lexivane::CopyChoice> choices = Core.CopyMenu(ARow);
+    if (choices.empty()) return;
     HMENU menu = CreatePopupMenu();
     if (!menu) return;
-    AppendMenuW(menu, MF_STRING, CopyHeadword, L"Copy &headword");
-    AppendMenuW(menu, MF_STRING, CopyTranslation, L"Copy &translation");
-    AppendMenuW(menu, MF_STRING, CopyWholeRow, L"Copy &row");
+    // A choice's command is its place in the menu plus one: 0 is no choice.
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        AppendMenuW(menu, MF_STRING, i + 1, lexivane::win32::Wide(choices[i].label));
+    }
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, At.x, At.y, 0, MainForm, nullptr));
     DestroyMenu(menu);
-    switch (chosen) {
-        case CopyHeadword:
-            CopyText(headword);
-            break;
-        case CopyTranslation:
-            CopyText(translation);
-            break;
-        case CopyWholeRow:
-            Core.CopyRow(headword, translation);
-            break;
-    }
+    if (chosen >= 1 && chosen <= choices.size()) Core.Copy(choices[chosen - 1]);
 }

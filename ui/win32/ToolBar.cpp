@@ -6,6 +6,7 @@
 
 #include "ControlIds.h"
 #include "FormMetrics.h"
+#include "FormTexts.h"
 #include "MainFrm.h"
 #include "ToolBarButtons.h"
 #include "WideText.h"
@@ -13,16 +14,16 @@
 namespace lexivane::win32 {
 namespace {
 
-// The languages' names as wide text, for the buttons' hints.
-const std::array<std::wstring, ToolBarButtons.size()>& Hints() {
+// The language buttons' hints (FormTexts.h) by place in the toolbar.
+const std::array<std::u16string, ToolBarButtons.size()>& Hints() {
     static const auto hints = [] {
-        std::array<std::wstring, ToolBarButtons.size()> names;
+        std::array<std::u16string, ToolBarButtons.size()> texts;
         for (std::size_t i = 0; i < ToolBarButtons.size(); ++i) {
             if (const Language* language = LanguageOf(ToolBarButtons[i])) {
-                names[i] = WidenAscii(language->name);
+                texts[i] = LanguageHint(*language);
             }
         }
-        return names;
+        return texts;
     }();
     return hints;
 }
@@ -80,8 +81,8 @@ int PlaceToolBar(HWND toolBar, int left, int top, int width) {
 const wchar_t* ToolButtonHint(int command) {
     const int place = command - ToolButtonCommandBase;
     if (place < 0 || place >= static_cast<int>(ToolBarButtons.size())) return nullptr;
-    const std::wstring& hint = Hints()[place];
-    return hint.empty() ? nullptr : hint.c_str();
+    const std::u16string& hint = Hints()[place];
+    return hint.empty() ? nullptr : Wide(hint);
 }
 
 }  // namespace lexivane::win32
@@ -102,18 +103,13 @@ int CommandOf(const lexivane::Language& language) {
 void TMainForm::ShowLanguageButton(const lexivane::Language& language, bool visible) {
     SendMessageW(ToolBar, TB_HIDEBUTTON, CommandOf(language), MAKELPARAM(!visible, 0));
     LayOut();
-    UpdateEmptyHint();
 }
 
-bool TMainForm::IsLanguageButtonShown(const lexivane::Language& language) const {
-    return !SendMessageW(ToolBar, TB_ISBUTTONHIDDEN, CommandOf(language), 0);
-}
-
-void TMainForm::PressLanguageButton(const lexivane::Language& language) {
-    SendMessageW(ToolBar, TB_CHECKBUTTON, CommandOf(language), MAKELPARAM(TRUE, 0));
-    UpdateEmptyHint();
-}
-
-bool TMainForm::IsLanguageButtonDown(const lexivane::Language& language) const {
-    return SendMessageW(ToolBar, TB_ISBUTTONCHECKED, CommandOf(language), 0) != 0;
+// Also after a click: the toolbar lets a pressed button of a check group go
+// up when it is clicked again, and a chosen language stays down.
+void TMainForm::ShowChosenLanguage(const lexivane::Language* chosen) {
+    for (const lexivane::Language& language : lexivane::Languages) {
+        SendMessageW(ToolBar, TB_CHECKBUTTON, CommandOf(language),
+                     MAKELPARAM(&language == chosen, 0));
+    }
 }

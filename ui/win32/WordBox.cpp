@@ -1,5 +1,6 @@
-// TMainForm's word box: the text and caret the form core reads and sets,
-// and the keys it adds (Down or Page Down go to the first row). The box's
+// TMainForm's word box: the text and caret its change event reports to the
+// form core and the core sets, and the keys it adds (Down or Page Down go to
+// the first row). The box's
 // wheel goes to the form, as the wheel of a focused control that does not
 // scroll should.
 #include <algorithm>
