@@ -13,6 +13,7 @@
 
 #include "Errors.h"
 #include "FormMetrics.h"
+#include "FormTexts.h"
 #include "HandedOverText.h"
 #include "HomePageAddress.h"
 #include "ProgramFolder.h"
@@ -187,9 +188,28 @@ void FormCore::Search() {
     rowsListed = false;
     view.ClearRows();
     keyColumnFitsRows = false;
+    OfferSuggestions({});
     if (Text.empty()) return;
     ListHeadwordsBeginningWith(Text);
     GrdColWidth();
+    // Only once the rows are shown, and only when there are none, so that
+    // they never wait for the suggestions.
+    if (Rows().empty() && Text.size() >= MinSuggestedLength) OfferSuggestions(Text);
+}
+
+// The suggestions for `typed`; none for "".
+void FormCore::OfferSuggestions(const std::u16string& typed) {
+    std::vector<SearchRow> offered;
+    if (!typed.empty()) {
+        for (Suggestion& suggestion : suggester.Suggest(*translator, typed)) {
+            offered.emplace_back(std::move(suggestion.headword), std::move(suggestion.text));
+        }
+    }
+    markedSuggestion = -1;
+    if (offered.empty() && suggestions.empty()) return;
+    suggestions = std::move(offered);
+    view.ShowSuggestions(suggestions.empty() ? std::u16string() : SuggestionsHeading(typed),
+                         suggestions);
 }
 
 void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {
@@ -267,7 +287,53 @@ void FormCore::LanguageKey(std::size_t place) {
     ToolButton3Click(Languages[place]);
 }
 
-void FormCore::WordBoxDown() { view.FocusFirstRow(); }
+void FormCore::WordBoxDown() {
+    if (suggestions.empty()) {
+        view.FocusFirstRow();
+    } else {
+        MarkSuggestion(0);
+    }
+}
+
+void FormCore::MarkSuggestion(int index) {
+    if (suggestions.empty()) return;
+    markedSuggestion = std::clamp(index, 0, static_cast<int>(suggestions.size()) - 1);
+    view.FocusSuggestion(markedSuggestion);
+}
+
+void FormCore::SuggestionUp() { MarkSuggestion(markedSuggestion - 1); }
+
+void FormCore::SuggestionDown() { MarkSuggestion(markedSuggestion + 1); }
+
+void FormCore::SuggestionEscape() {
+    markedSuggestion = -1;
+    view.FocusWord(false);
+}
+
+void FormCore::SuggestionEnter() { TakeSuggestion(markedSuggestion); }
+
+void FormCore::TakeSuggestion(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= suggestions.size()) return;
+    const auto [headword, translation] = suggestions[static_cast<std::size_t>(index)];
+    const auto firstNonLetter = std::find_if(headword.begin(), headword.end(), [](char16_t c) {
+        return !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
+    });
+    const std::u16string letters(headword.begin(), firstNonLetter);
+    // The box raises its change event only when its text changes.
+    if (letters == word) {
+        EditWordChange(letters, static_cast<int>(letters.size()));
+    } else {
+        view.SetWordText(letters);
+        view.SetWordCaret(static_cast<int>(letters.size()));
+    }
+    const SearchRow wanted{ShownHeadword(headword, SearchedLetters(letters)), translation};
+    const auto row = std::find(Rows().begin(), Rows().end(), wanted);
+    if (row != Rows().end()) {
+        view.FocusRow(static_cast<int>(row - Rows().begin()));
+    } else {
+        view.FocusWord(false);
+    }
+}
 
 void FormCore::GridEscape() { view.FocusWord(true); }
 

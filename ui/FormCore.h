@@ -22,6 +22,7 @@
 
 #include "FormView.h"
 #include "LanguageSetting.h"
+#include "Suggestions.h"
 #include "TypingSearch.h"
 
 namespace lexivane {
@@ -92,6 +93,7 @@ class FormCore {
     // word box go to the first row; Escape in the grid goes back to the
     // word with its text selected; Ctrl+C copies a listed row.
     void LanguageKey(std::size_t place);
+    // Down goes to the suggestions instead when some are offered.
     void WordBoxDown();
     void GridEscape();
     void CopyRow(int row);
@@ -107,6 +109,18 @@ class FormCore {
     // status bar (the next search clears it), never in an error box.
     enum class LookupKeyProblem { TakenByAnotherProgram, NamesNoKey };
     void LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem);
+    // The suggestions offered when a typed word of MinSuggestedLength
+    // letters or more lists nothing: Up and Down move the mark among them,
+    // Escape goes back to the word box, Enter takes the marked one, a click
+    // the one clicked. Taking one puts its letters up to its first
+    // character that is not a letter into the word box, so the search runs
+    // as if they were typed, and makes its row current when the search
+    // lists it.
+    void SuggestionUp();
+    void SuggestionDown();
+    void SuggestionEscape();
+    void SuggestionEnter();
+    void TakeSuggestion(int index);
 
     // The copy menu of a listed row: its headword, its translation, the
     // whole row; empty off the listed rows (the blank row is none).
@@ -128,6 +142,10 @@ class FormCore {
     // Why nothing can be listed (no definitions files, no language chosen),
     // or "" when a search can list rows.
     const std::u16string& EmptyListHint() const { return emptyListHint; }
+    // The suggestions offered (headword and translation), and the marked
+    // one (-1: none).
+    const std::vector<SearchRow>& Suggestions() const { return suggestions; }
+    int MarkedSuggestion() const { return markedSuggestion; }
     const std::filesystem::path& DataPath() const { return dataPath; }
     // The engine; null before FormCreate and after FormDestroy.
     TTranslator* Translator() const { return translator.get(); }
@@ -139,6 +157,8 @@ class FormCore {
     void Search();
     void ListHeadwordsBeginningWith(const std::u16string& word);
     void UpdateEmptyListHint();
+    void OfferSuggestions(const std::u16string& typed);
+    void MarkSuggestion(int index);
     void ReportCurrentException() noexcept;
 
     FormView& view;
@@ -158,7 +178,14 @@ class FormCore {
     int keyColumnWidth;
     bool keyColumnFitsRows = false;
     std::u16string emptyListHint;
+    Suggester suggester;
+    std::vector<SearchRow> suggestions;
+    int markedSuggestion = -1;
 };
+
+// The fewest typed letters that are offered suggestions: fewer begin too
+// many words for a near one to mean anything.
+inline constexpr std::size_t MinSuggestedLength = 3;
 
 // The key column's width for `rows` listed rows whose widest headword is
 // `widest` pixels. The row counter and the widest width are 16-bit unsigned

@@ -13,4 +13,8 @@ std::u16string LanguageHint(const Language& language) {
     return hint;
 }
 
+std::u16string SuggestionsHeading(const std::u16string& word) {
+    return u"Nothing begins with \u201C" + word + u"\u201D. Did you mean:";
+}
+
 }  // namespace lexivane

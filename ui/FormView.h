@@ -48,6 +48,16 @@ class FormView {
     // The text on the grid's empty area while no rows are listed; "" for
     // none.
     virtual void SetEmptyListHint(const std::u16string& hint) = 0;
+    // Focus to the grid with row `row` current and in view.
+    virtual void FocusRow(int row) = 0;
+
+    // The suggestions offered on the grid's empty area when the word lists
+    // nothing: a heading line, then each headword with its translation, none
+    // marked. No suggestions hide them all.
+    virtual void ShowSuggestions(const std::u16string& heading,
+                                 const std::vector<SearchRow>& suggestions) = 0;
+    // Marks suggestion `index` and gives the suggestions the focus.
+    virtual void FocusSuggestion(int index) = 0;
 
     // The widest headword of `rows`, in pixels, measured in the form's font
     // with the word box's style (bold).

@@ -51,7 +51,12 @@ class FakeView : public FormView {
     std::vector<GridScroll> scrolls;
     int currentRow = -1;
 
-    enum class Focus { None, Word, Grid };
+    // The suggestions on the empty list.
+    std::u16string suggestionsHeading;
+    std::vector<SearchRow> suggestions;
+    int markedSuggestion = -1;
+
+    enum class Focus { None, Word, Grid, Suggestions };
     Focus focus = Focus::None;
 
     std::u16string status;
@@ -125,6 +130,20 @@ class FakeView : public FormView {
         currentRow = 0;
     }
     void SetEmptyListHint(const std::u16string& text) override { hint = text; }
+    void FocusRow(int row) override {
+        focus = Focus::Grid;
+        currentRow = row;
+    }
+    void ShowSuggestions(const std::u16string& heading,
+                         const std::vector<SearchRow>& offered) override {
+        suggestionsHeading = heading;
+        suggestions = offered;
+        markedSuggestion = -1;
+    }
+    void FocusSuggestion(int index) override {
+        focus = Focus::Suggestions;
+        markedSuggestion = index;
+    }
     int WidestHeadwordWidth(const std::vector<SearchRow>& measured) const override {
         if (widestOverride >= 0) return widestOverride;
         std::size_t widest = 0;

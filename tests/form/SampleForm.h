@@ -1,5 +1,6 @@
 // The form core over a fake window on the sample data: a test folder with a
-// Files/ folder that holds the chosen languages' definitions files, the
+// Files/ folder that holds the chosen languages' definitions files (with
+// their suggestion files), the
 // sample index image, and settings that outlast a window, so a test can
 // close the window and start the program again.
 #pragma once
@@ -15,6 +16,8 @@
 #include "FakeView.h"
 #include "FormCore.h"
 #include "Languages.h"
+#include "SuggestionFormat.h"
+#include "SuggestionKeys.h"
 #include "TempFolder.h"
 
 #ifndef LEXIVANE_SAMPLE_DIR
@@ -57,7 +60,11 @@ class SampleForm {
         for (const std::string& name : languages) {
             const std::string file = LanguageNamed(name).fileName;
             std::filesystem::copy_file(SampleDir() / "Files" / file, DataPath() / file);
+            const auto keys = SuggestionKeys::PathFor(file);
+            std::filesystem::copy_file(SampleDir() / "Files" / keys, DataPath() / keys);
         }
+        const std::string baseForms(BaseFormsFileName);
+        std::filesystem::copy_file(SampleDir() / "Files" / baseForms, DataPath() / baseForms);
         std::ifstream index(SampleDir() / "index.img", std::ios::binary);
         indexImage.assign(std::istreambuf_iterator<char>(index), std::istreambuf_iterator<char>());
     }

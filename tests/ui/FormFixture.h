@@ -1,5 +1,6 @@
 // A main window on fixture data: a temporary folder with a Files/ folder that
-// holds the chosen definitions files of the sample data, and a settings file
+// holds the chosen definitions files of the sample data (with their
+// suggestion files), and a settings file
 // of its own, so no test reads or writes the user's settings. Also the error
 // boxes a window shows, noted instead of shown.
 #pragma once
@@ -32,9 +33,13 @@ class FormFixture {
     explicit FormFixture(const QStringList& languages = AllLanguages()) {
         QDir().mkpath(DataPath());
         for (const QString& language : languages) {
-            QFile::copy(SampleFile(language + QStringLiteral(".dat")),
-                        DataPath() + language + QStringLiteral(".dat"));
+            for (const QString& extension : {QStringLiteral(".dat"), QStringLiteral(".keys")}) {
+                QFile::copy(SampleFile(language + extension), DataPath() + language + extension);
+            }
         }
+        // The suggestions' base forms, for every language.
+        QFile::copy(SampleFile(QStringLiteral("BaseForms.keys")),
+                    DataPath() + QStringLiteral("BaseForms.keys"));
         QFile index(SampleFile(QStringLiteral("index.img"), false));
         if (index.open(QIODevice::ReadOnly)) indexImage = index.readAll();
     }

@@ -135,6 +135,15 @@ std::u16string StatusText(HWND statusBar) {
     return std::u16string(text.data());
 }
 
+std::u16string ListItemText(HWND list, int index) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, index, 0);
+    if (length < 0) return u"<no item>";
+    // The system carries a list box's text across processes itself.
+    std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
+    SendMessageW(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(text.data()));
+    return std::u16string(reinterpret_cast<const char16_t*>(text.data()));
+}
+
 std::u16string CellText(HWND grid, int column, int row) {
     // First the length, then the text with room for it.
     GridCellText probe{column, 0};

@@ -82,6 +82,10 @@ std::u16string StatusText(HWND statusBar);
 // A grid cell's text through the grid's own message.
 std::u16string CellText(HWND grid, int column, int row);
 
+// An item of a list box (LB_GETTEXT, which the system carries across
+// processes).
+std::u16string ListItemText(HWND list, int index);
+
 // What a program wrote to its standard output, run to its end.
 std::string OutputOf(const std::wstring& commandLine);
 

@@ -396,6 +396,33 @@ TEST_F(GermanWindow, KeysMoveBetweenTheWordBoxAndTheGrid) {
     EXPECT_EQ(copy.Close(), 0);
 }
 
+// A word that lists nothing offers suggestions on the empty list; Down
+// from the word box goes to them and Enter takes the first.
+TEST_F(GermanWindow, RecieveOffersReceiveTakenWithDownAndEnter) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"recieve"));
+    ASSERT_TRUE(FocusMovesTo(main, word));
+    EXPECT_EQ(SendMessageW(grid, GridGetRowCount, 0, 0), 0);
+    HWND list = GetDlgItem(grid, SuggestionListId);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(IsWindowVisible(list));
+    ASSERT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 0);
+    EXPECT_EQ(Utf8(ListItemText(list, 0)).rfind("receive \xE2\x80\x94 ", 0), 0u)
+        << Utf8(ListItemText(list, 0));
+
+    SendMessageW(word, WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(FocusIn(main), list);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+    SendMessageW(list, WM_KEYDOWN, VK_RETURN, 0);
+    wchar_t typed[32] = {};
+    SendMessageW(word, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(typed));
+    EXPECT_EQ(std::wstring(typed), L"receive");
+    EXPECT_FALSE(IsWindowVisible(list));
+    EXPECT_EQ(FocusIn(main), grid);
+    const int current = static_cast<int>(SendMessageW(grid, GridGetCurrentRow, 0, 0));
+    EXPECT_EQ(Utf8(CellText(grid, 0, current)), "receive");
+    EXPECT_EQ(running->Close(), 0);
+}
+
 TEST(Window, EndOfSessionEndsTheProgramWithoutSavingTheLanguage) {
     SaveLanguage(L"French");
     RunningCopy copy(Program());

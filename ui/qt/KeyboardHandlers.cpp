@@ -1,10 +1,9 @@
 // TMainForm's keys beside the ones its controls have of their own: Alt+1 to
 // Alt+7 for the language buttons in visit order, Down and Page Down in the
-// word box, Escape in the list (unless a cell is being edited, when it closes
-// the editor), Ctrl+C in the list, and Ctrl+Q and Ctrl+W, which close the
-// window as its close button does (so the language is saved; Alt+F4 is the
-// window manager's). What each key does is the form core's; here they are
-// bound and named.
+// word box, Up, Down, Enter and Escape in the suggestions, Escape in the list (unless a cell is
+// being edited, when it closes the editor), Ctrl+C in the list, and Ctrl+Q and Ctrl+W, which close
+// the window as its close button does (so the language is saved; Alt+F4 is the window manager's).
+// What each key does is the form core's; here they are bound and named.
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -50,4 +49,25 @@ bool TMainForm::VListKeyPress(const QKeyEvent& key) {
         return true;
     }
     return false;
+}
+
+bool TMainForm::SuggestionsKeyPress(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return false;
+    switch (key.key()) {
+        case Qt::Key_Up:
+            Guarded([this] { core.SuggestionUp(); });
+            return true;
+        case Qt::Key_Down:
+            Guarded([this] { core.SuggestionDown(); });
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Guarded([this] { core.SuggestionEnter(); });
+            return true;
+        case Qt::Key_Escape:
+            Guarded([this] { core.SuggestionEscape(); });
+            return true;
+        default:
+            return false;
+    }
 }

@@ -14,6 +14,7 @@
 #include "RowCopy.h"
 #include "SettingsStore.h"
 #include "SimpleStatusBar.h"
+#include "SuggestionPanel.h"
 #include "WidestText.h"
 
 namespace {
@@ -61,6 +62,20 @@ int TMainForm::WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows)
 void TMainForm::SetKeyColumnWidth(int width) { VList->SetKeyColumnWidth(width); }
 
 void TMainForm::ScrollGrid(lexivane::GridScroll request) { VList->VScroll(request); }
+
+void TMainForm::FocusRow(int row) {
+    VList->setFocus(Qt::OtherFocusReason);
+    const QModelIndex cell = VList->model()->index(row, 0);
+    VList->setCurrentIndex(cell);
+    VList->scrollTo(cell);
+}
+
+void TMainForm::ShowSuggestions(const std::u16string& heading,
+                                const std::vector<lexivane::SearchRow>& suggestions) {
+    Suggestions->Show(QString::fromStdU16String(heading), suggestions);
+}
+
+void TMainForm::FocusSuggestion(int index) { Suggestions->Mark(index); }
 
 void TMainForm::FocusFirstRow() {
     VList->setFocus(Qt::TabFocusReason);

@@ -28,6 +28,7 @@
 #include "QtMetrics.h"
 #include "ResultGrid.h"
 #include "SimpleStatusBar.h"
+#include "SuggestionPanel.h"
 #include "ToolBarButtons.h"
 
 namespace {
@@ -192,6 +193,8 @@ void TMainForm::CreateGrid() {
     VList->setFont(DialogFont(form::FormFontHeight));
     // The bars above keep their heights in a small window; the grid gives way.
     VList->setMinimumHeight(1);
+    Suggestions = new SuggestionPanel(VList->viewport(), [this] { return VList->rowHeight(0); });
+    Suggestions->setFont(VList->font());
 }
 
 void TMainForm::CreateStatusBar() {
@@ -239,6 +242,10 @@ void TMainForm::ConnectHandlers() {
         Guarded([&] { VListDrawCell(VList, col, row, rect, canvas); });
     });
     ConnectWheel();
+    Suggestions->OnKey = [this](const QKeyEvent& key) { return SuggestionsKeyPress(key); };
+    Suggestions->OnClick = [this](int index) {
+        Guarded([this, index] { core.TakeSuggestion(index); });
+    };
     EditWord->installEventFilter(this);
     VList->installEventFilter(this);
     VList->viewport()->installEventFilter(this);

@@ -31,6 +31,7 @@ class QLineEdit;
 class QToolButton;
 class ResultGrid;
 class SimpleStatusBar;
+class SuggestionPanel;
 class QUrl;
 
 class TMainForm : public QMainWindow, private lexivane::FormView {
@@ -64,6 +65,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     QButtonGroup* LanguageGroup = nullptr;
     QLineEdit* EditWord = nullptr;
     ResultGrid* VList = nullptr;
+    SuggestionPanel* Suggestions = nullptr;
     SimpleStatusBar* StatusBar = nullptr;
 
     // The form core: the engine, the data folder and every rule of the
@@ -94,6 +96,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     // took the key; what a key does is the core's.
     bool EditWordKeyPress(const QKeyEvent& key);
     bool VListKeyPress(const QKeyEvent& key);
+    bool SuggestionsKeyPress(const QKeyEvent& key);
     // The copy menu of the row at a point of the list's viewport, not yet
     // shown and owned by the list; nullptr where there is no row.
     QMenu* VListMenuAt(const QPoint& position);
@@ -143,6 +146,10 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void ScrollGrid(lexivane::GridScroll request) override;
     void FocusFirstRow() override;
     void SetEmptyListHint(const std::u16string& hint) override;
+    void FocusRow(int row) override;
+    void ShowSuggestions(const std::u16string& heading,
+                         const std::vector<lexivane::SearchRow>& suggestions) override;
+    void FocusSuggestion(int index) override;
     int WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
     void ShowLanguageButton(const lexivane::Language& language, bool visible) override;

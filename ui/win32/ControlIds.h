@@ -17,6 +17,10 @@ inline constexpr int VListId = 103;
 inline constexpr int StatusBarId = 104;
 // The in-place editor the grid opens over a cell.
 inline constexpr int CellEditorId = 105;
+// The suggestions on the grid's empty area: their heading and their list,
+// children of the grid.
+inline constexpr int SuggestionsHeadingId = 106;
+inline constexpr int SuggestionListId = 107;
 
 // A toolbar button's command: its place in ToolBarButtons (ToolBarButtons.h)
 // after this base.

@@ -20,8 +20,6 @@ using namespace lexivane::win32;
 
 namespace {
 
-HMENU IdOf(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }
-
 // Alt+1 … Alt+7 as commands of the window.
 HACCEL CreateLanguageKeys() {
     ACCEL keys[Languages.size()];
@@ -68,6 +66,7 @@ void TMainForm::CreateComponents() {
     VList->SetKeyColumnWidth(Scale(form::InitialKeyWidth));
     VList->SetEditorFonts(CellBoldFont, CellFont);
     ConnectGrid();
+    CreateSuggestions();
 
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
                                 0, 0, 0, MainForm, IdOf(StatusBarId), Instance, nullptr);
@@ -107,6 +106,7 @@ void TMainForm::LayOut() {
     const int gridTop = wordTop + wordHeight;
     MoveWindow(VList->Handle(), 0, gridTop, width,
                std::max<int>(client.bottom - statusHeight - gridTop, 0), TRUE);
+    PlaceSuggestions();
     // The white band of the toolbar and its border.
     InvalidateRect(MainForm, nullptr, TRUE);
 }

@@ -122,3 +122,5 @@ void TMainForm::ScrollGrid(GridScroll request) {
 }
 
 void TMainForm::FocusFirstRow() { VList->FocusFirstRow(); }
+
+void TMainForm::FocusRow(int row) { VList->FocusRow(row); }

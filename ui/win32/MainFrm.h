@@ -77,6 +77,10 @@ class TMainForm final : public lexivane::FormView {
     void ScrollGrid(lexivane::GridScroll request) override;
     void FocusFirstRow() override;
     void SetEmptyListHint(const std::u16string& hint) override;
+    void FocusRow(int row) override;
+    void ShowSuggestions(const std::u16string& heading,
+                         const std::vector<lexivane::SearchRow>& suggestions) override;
+    void FocusSuggestion(int index) override;
     int WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
     void ShowLanguageButton(const lexivane::Language& language, bool visible) override;
@@ -118,6 +122,11 @@ class TMainForm final : public lexivane::FormView {
                                         UINT_PTR id, DWORD_PTR data);
     // GridDrawing.cpp: the grid's handlers.
     void ConnectGrid();
+    // Suggestions.cpp: the suggestions' heading and list over the grid.
+    void CreateSuggestions();
+    void PlaceSuggestions();
+    static LRESULT CALLBACK SuggestionListProc(HWND list, UINT message, WPARAM wParam,
+                                               LPARAM lParam, UINT_PTR id, DWORD_PTR data);
 
     HINSTANCE Instance;
     lexivane::FormCore Core;
@@ -129,6 +138,8 @@ class TMainForm final : public lexivane::FormView {
     HWND EditWord = nullptr;
     lexivane::win32::ResultGrid* VList = nullptr;
     HWND StatusBar = nullptr;
+    HWND SuggestionsHeading = nullptr;
+    HWND SuggestionList = nullptr;
     HIMAGELIST ImageList = nullptr;
     HBITMAP Banner = nullptr;
     SIZE BannerSize{};

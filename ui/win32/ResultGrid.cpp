@@ -373,8 +373,10 @@ bool ResultGrid::ContextMenu(LPARAM at) {
     return true;
 }
 
-void ResultGrid::FocusFirstRow() {
-    SetCurrent(0);
+void ResultGrid::FocusFirstRow() { FocusRow(0); }
+
+void ResultGrid::FocusRow(int row) {
+    SetCurrent(row);
     SetFocus(window);
 }
 

@@ -103,6 +103,8 @@ class ResultGrid {
     int TopRow() const { return geometry.Top(); }
     // The first row current and in view, and the focus here.
     void FocusFirstRow();
+    // Row `row` current and in view, and the focus here.
+    void FocusRow(int row);
 
   private:
     explicit ResultGrid(int defaultRowHeight)

@@ -7,3 +7,6 @@
 #include <commctrl.h>
 #include <shellapi.h>
 // clang-format on
+
+// A child control's ID where CreateWindowEx takes it, in place of a menu.
+inline HMENU IdOf(int id) { return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)); }

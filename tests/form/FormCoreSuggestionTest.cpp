@@ -1,0 +1,130 @@
+// The suggestions on the empty list, on the sample data: offered when a
+// typed word of three letters or more lists nothing, gone when it lists
+// rows; Down from the word box, Up and Down among them, Escape back; taking
+// one puts its letters into the word box and makes its row current.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SampleForm.h"
+
+namespace lexivane::formtest {
+namespace {
+
+using Rows = std::vector<SearchRow>;
+
+const Rows HousseSuggestions{
+    {u"house", u"Haus"}, {u"houses", u"Häuser"}, {u"housed", u"untergebracht"}};
+
+class FormCoreSuggestionTest : public ::testing::Test {
+  protected:
+    SampleForm form;
+    FakeView& View() { return *form.view; }
+    FormCore& Core() { return *form.core; }
+    void Run(void (FormCore::*handler)()) {
+        Core().RunGuarded([&] { (Core().*handler)(); });
+    }
+
+    void SetUp() override { form.StartWith(u"German"); }
+};
+
+TEST_F(FormCoreSuggestionTest, EmptyListOffersSuggestionsBelowAHeading) {
+    View().Type(u"housse");
+    EXPECT_TRUE(View().rows.empty());
+    EXPECT_EQ(View().status, u"");
+    EXPECT_EQ(View().suggestionsHeading, u"Nothing begins with \u201Chousse\u201D. Did you mean:");
+    EXPECT_EQ(View().suggestions, HousseSuggestions);
+    EXPECT_EQ(View().markedSuggestion, -1);
+    EXPECT_EQ(Core().Suggestions(), HousseSuggestions);
+
+    // Same letters once the space is set aside.
+    View().Replace(u"icecream");
+    EXPECT_EQ(View().suggestions, (Rows{{u"ice cream", u"Eis, Speiseeis, Eiscreme"}}));
+}
+
+TEST_F(FormCoreSuggestionTest, OnlyForAnEmptyListOfThreeLettersOrMore) {
+    View().Type(u"housse");
+    ASSERT_FALSE(View().suggestions.empty());
+    // Deleting the last letter lists rows again: the suggestions go.
+    View().Replace(u"house");
+    EXPECT_FALSE(View().rows.empty());
+    EXPECT_TRUE(View().suggestions.empty());
+    EXPECT_EQ(View().suggestionsHeading, u"");
+    // Two letters that list nothing offer nothing.
+    View().Replace(u"hx");
+    EXPECT_TRUE(View().rows.empty());
+    EXPECT_TRUE(View().suggestions.empty());
+    // Nor does a word nothing is near.
+    View().Replace(u"xqzzv");
+    EXPECT_TRUE(View().suggestions.empty());
+}
+
+TEST_F(FormCoreSuggestionTest, KeysMoveAmongTheSuggestionsAndBack) {
+    View().Type(u"housse");
+    Run(&FormCore::WordBoxDown);
+    EXPECT_EQ(View().focus, FakeView::Focus::Suggestions);
+    EXPECT_EQ(View().markedSuggestion, 0);
+    Run(&FormCore::SuggestionDown);
+    Run(&FormCore::SuggestionDown);
+    Run(&FormCore::SuggestionDown);  // stays on the last
+    EXPECT_EQ(View().markedSuggestion, 2);
+    Run(&FormCore::SuggestionUp);
+    EXPECT_EQ(Core().MarkedSuggestion(), 1);
+    Run(&FormCore::SuggestionEscape);
+    EXPECT_EQ(View().focus, FakeView::Focus::Word);
+    EXPECT_EQ(Core().MarkedSuggestion(), -1);
+    EXPECT_EQ(View().word, u"housse");
+}
+
+TEST_F(FormCoreSuggestionTest, DownWithoutSuggestionsGoesToTheFirstRow) {
+    View().Type(u"house");
+    Run(&FormCore::WordBoxDown);
+    EXPECT_EQ(View().focus, FakeView::Focus::Grid);
+    EXPECT_EQ(View().currentRow, 0);
+}
+
+TEST_F(FormCoreSuggestionTest, TakingOnePutsItsLettersInTheWordBoxAndMakesItsRowCurrent) {
+    View().Type(u"housse");
+    Run(&FormCore::WordBoxDown);
+    Run(&FormCore::SuggestionDown);
+    Run(&FormCore::SuggestionEnter);  // "houses"
+    EXPECT_EQ(View().word, u"houses");
+    EXPECT_EQ(View().caret, 6);
+    EXPECT_EQ(RowTexts(View()), (std::vector<std::u16string>{u"houses=Häuser"}));
+    EXPECT_EQ(View().status, u" Entries: 1");
+    EXPECT_EQ(View().focus, FakeView::Focus::Grid);
+    EXPECT_EQ(View().currentRow, 0);
+    EXPECT_TRUE(View().suggestions.empty());
+
+    // A click takes the headword up to its first character that is not a
+    // letter: "ice cream" puts "ice", whose search lists it further down.
+    View().Replace(u"icecream");
+    Core().RunGuarded([&] { Core().TakeSuggestion(0); });
+    EXPECT_EQ(View().word, u"ice");
+    ASSERT_GE(View().currentRow, 0);
+    EXPECT_EQ(View().rows[static_cast<size_t>(View().currentRow)],
+              (SearchRow{u"ice cream", u"Eis, Speiseeis, Eiscreme"}));
+}
+
+TEST_F(FormCoreSuggestionTest, ChangingTheLanguageOffersItsOwn) {
+    View().Type(u"housse");
+    ASSERT_FALSE(View().suggestions.empty());
+    View().Click(LanguageNamed("English"));
+    for (const SearchRow& suggestion : View().suggestions) {
+        EXPECT_NE(suggestion.second, u"Haus");
+    }
+}
+
+TEST_F(FormCoreSuggestionTest, WithoutTheSuggestionFilesTheListStaysEmpty) {
+    SampleForm bare({"German"});
+    std::filesystem::remove(SuggestionKeys::PathFor(bare.FileOf("German")));
+    bare.StartWith(u"German");
+    bare.view->Type(u"housse");
+    EXPECT_TRUE(bare.view->rows.empty());
+    EXPECT_TRUE(bare.view->suggestions.empty());
+    EXPECT_TRUE(bare.view->errors.empty());
+}
+
+}  // namespace
+}  // namespace lexivane::formtest

@@ -1,0 +1,71 @@
+#include "SuggestionPanel.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+SuggestionPanel::SuggestionPanel(QWidget* viewport, std::function<int()> blankRowHeight)
+    : QWidget(viewport), blankRowHeight(std::move(blankRowHeight)) {
+    setObjectName(QStringLiteral("Suggestions"));
+    setAutoFillBackground(true);
+    Heading = new QLabel;
+    Heading->setWordWrap(true);
+    List = new QListWidget;
+    List->setObjectName(QStringLiteral("SuggestionList"));
+    List->setAccessibleName(tr("Suggestions"));
+    List->setAccessibleDescription(
+        tr("Up and Down: choose. Enter or a click: take it. Escape: back to the word"));
+    List->setFrameShape(QFrame::NoFrame);
+    List->setTextElideMode(Qt::ElideRight);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->addWidget(Heading);
+    column->addWidget(List, 1);
+    Heading->setBuddy(List);
+    connect(List, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (OnClick) OnClick(List->row(item));
+    });
+    List->installEventFilter(this);
+    viewport->installEventFilter(this);
+    hide();
+}
+
+void SuggestionPanel::Show(const QString& heading,
+                           const std::vector<lexivane::SearchRow>& suggestions) {
+    const bool hadFocus = List->hasFocus();
+    List->clear();
+    for (const auto& [headword, translation] : suggestions) {
+        QString text = QString::fromStdU16String(translation);
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString shown =
+            QString::fromStdU16String(headword) + QStringLiteral(" \u2014 ") + text;
+        auto* item = new QListWidgetItem(shown, List);
+        item->setToolTip(shown);
+    }
+    Heading->setText(heading);
+    setVisible(!suggestions.empty());
+    if (!suggestions.empty()) FitViewport();
+    // The list going away must not leave the focus nowhere.
+    if (hadFocus && suggestions.empty()) parentWidget()->setFocus();
+}
+
+void SuggestionPanel::Mark(int index) {
+    List->setCurrentRow(index);
+    List->setFocus(Qt::OtherFocusReason);
+}
+
+void SuggestionPanel::FitViewport() {
+    const int top = blankRowHeight();
+    setGeometry(0, top, parentWidget()->width(), std::max(0, parentWidget()->height() - top));
+    raise();
+}
+
+bool SuggestionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) FitViewport();
+    if (watched == List && event->type() == QEvent::KeyPress && OnKey &&
+        OnKey(static_cast<const QKeyEvent&>(*event))) {
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
