@@ -30,7 +30,7 @@ dpkg-deb -x "$deb" "$work/root"
 
 lintian --fail-on error -I "$deb" >"$work/lintian" || { cat "$work/lintian"; exit 1; }
 cat "$work/lintian"
-if grep -E 'hardening-no-(bindnow|fortify-functions)' "$work/lintian" >&2; then
+if grep -E ': hardening-no-(bindnow|fortify-functions) ' "$work/lintian" >&2; then
     echo "the packaged programs are not hardened" >&2
     exit 1
 fi
