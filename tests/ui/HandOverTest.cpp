@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "BuiltInIndex.h"
 #include "LookupChannel.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
@@ -123,6 +124,8 @@ class HandOverTest : public QObject {
         QVERIFY(QFile::setPermissions(
             Runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         TMainFormOptions options;
+        options.IndexImage = lexivane::BuiltInIndexImage();
+        options.IndexImageOutlivesWindow = true;
         options.DataPath = QStringLiteral(LEXIVANE_FILES_DIR "/");
         options.SettingsFile = folder.filePath(QStringLiteral("config/Lexivane/Lexivane.conf"));
         RegWriteString(options.SettingsFile, QStringLiteral("Software\\Lexivane"),

@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "BuiltInIndex.h"
 #include "MainFormOptions.h"
 #include "WordSearch.h"
 
@@ -26,11 +27,12 @@ inline std::span<const uint8_t> SampleIndexImage() {
             static_cast<std::size_t>(image.size())};
 }
 
-// The program's defaults (the Files folder beside the test, the user's
-// settings) over the sample index image.
+// The program's defaults: the Files folder beside the test (the program's
+// own definitions files), the user's settings and the index image built in.
 inline TMainFormOptions SampleOptions() {
     TMainFormOptions options;
-    options.IndexImage = SampleIndexImage();
+    options.IndexImage = lexivane::BuiltInIndexImage();
+    options.IndexImageOutlivesWindow = true;
     return options;
 }
 
