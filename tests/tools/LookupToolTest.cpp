@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,7 +120,10 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const test::RunResult run =
             c.onSample ? RunOnSample(c.arguments) : RunProgram(Lookup, c.arguments);
-        EXPECT_EQ(run.out, test::TextLines(c.out));
+        // JSON Lines keep LF on every platform; text rows take the system's line end.
+        const bool json =
+            std::find(c.arguments.begin(), c.arguments.end(), "--json") != c.arguments.end();
+        EXPECT_EQ(run.out, json ? c.out : test::TextLines(c.out));
         const bool failure = c.exitCode >= 2;
         EXPECT_EQ(run.err, test::TextLines((failure ? "lexivane-lookup: " : "") + c.err));
         EXPECT_EQ(run.exitCode, c.exitCode);
