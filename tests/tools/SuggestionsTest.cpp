@@ -230,9 +230,9 @@ TEST_F(SuggestionsTest, DamagedKeysFileGivesNoSuggestionsAndNothingElse) {
 TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
     const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
     // Another compile's keys: the definitions file they were made with has
-    // another size.
-    fs::copy_file(SuggestionKeys::PathFor(Data / "English.dat"), keys,
-                  fs::copy_options::overwrite_existing);
+    // another size. (Removed first: mingw's copy_file refuses to overwrite.)
+    fs::remove(keys);
+    fs::copy_file(SuggestionKeys::PathFor(Data / "English.dat"), keys);
     EXPECT_TRUE(Headwords(u"recieve").empty());
     fs::remove(keys);
     EXPECT_TRUE(Headwords(u"recieve").empty());
