@@ -58,7 +58,10 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
     const std::string defs = Arg(Sample / "Files" / "German.dat");
     const std::string index = Arg(Sample / "index.img");
     const fs::path missing = fs::temp_directory_path() / "lexivane-nonexistent";
-    const std::string usage = RunProgram(Lookup, {"--help"}).out;
+    // The usage text as written, with LF: TextLines gives each case the
+    // system's line ends.
+    std::string usage = RunProgram(Lookup, {"--help"}).out;
+    std::erase(usage, '\r');
     const std::string abInitio = "ab initio=von Anfang an\n";
     const struct {
         Args arguments;
