@@ -2,16 +2,21 @@
 // JSON lines of both modes, the text rows, and a lookup that raises.
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include "WindowsHeaders.h"
+#else
 #include <sys/stat.h>
 #endif
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "BucketHash.h"
@@ -63,6 +68,12 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
     std::string usage = RunProgram(Lookup, {"--help"}).out;
     std::erase(usage, '\r');
     const std::string abInitio = "ab initio=von Anfang an\n";
+    // The system's own words for a file in a folder that does not exist.
+#ifdef _WIN32
+    const std::string notFound = std::system_category().message(ERROR_PATH_NOT_FOUND);
+#else
+    const std::string notFound = std::strerror(ENOENT);
+#endif
     const struct {
         Args arguments;
         bool onSample;
@@ -110,8 +121,8 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
         {{"--index", Arg(missing / "index.img"), "--defs", defs, "house"},
          false,
          "",
-         "cannot open index image: " + Arg(missing / "index.img") +
-             ": cannot open: No such file or directory\n",
+         "cannot open index image: " + Arg(missing / "index.img") + ": cannot open: " + notFound +
+             "\n",
          3},
         {{"--index", index, "--defs", Arg(missing / "German.dat"), "house"},
          false,
