@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Errors.h"
+
 #ifdef _WIN32
 #include <system_error>
 
@@ -44,6 +46,11 @@ class UnopenableFile {
                              FILE_ATTRIBUTE_NORMAL, nullptr);
 #else
         (void)path;
+        // The sanitizers check an object's dynamic type through a pipe the
+        // first time they meet it; with no descriptor left that check fails
+        // and reads as a bad object. The open error thrown under this limit
+        // is met here first, so its check is remembered beforehand.
+        { const OpenError seenBefore("", ""); }
         getrlimit(RLIMIT_NOFILE, &Saved);
         const int lowestFree = dup(0);
         close(lowestFree);
