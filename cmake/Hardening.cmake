@@ -11,6 +11,8 @@
 # Off under the sanitizers, which bring their own checks; the compile flags
 # also in a Debug build, where _FORTIFY_SOURCE has nothing to work on.
 option(LEXIVANE_HARDENING "Build with the platform's hardening flags" ON)
+# Whether Debian's flags are in effect, for the package test's lintian check.
+set(LEXIVANE_DEBIAN_HARDENED OFF)
 if(NOT LEXIVANE_HARDENING OR LEXIVANE_SANITIZE OR MSVC)
     return()
 endif()
@@ -38,5 +40,6 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
 endforeach()
 add_compile_options("$<${lexivane_c_cxx}:${lexivane_CPPFLAGS};${lexivane_CXXFLAGS}>")
 add_link_options(${lexivane_LDFLAGS})
+set(LEXIVANE_DEBIAN_HARDENED ON)
 string(REPLACE ";" " " shown "${lexivane_CPPFLAGS};${lexivane_CXXFLAGS};${lexivane_LDFLAGS}")
 message(STATUS "Hardening: ${shown}")

@@ -4,11 +4,13 @@
 # folder, looks a word up with the unpacked lexivane-lookup (which finds the
 # unpacked Files/ folder from bin/), and runs lintian on it, failing on any
 # error lintian reports and on the informational tags of programs built
-# without Debian's hardening (bind now, fortified functions).
-# Usage: deb_test.sh <build-dir> <version>
+# without Debian's hardening (bind now, fortified functions) when the build
+# has it ("hardened"; a sanitizer build leaves it out on purpose).
+# Usage: deb_test.sh <build-dir> <version> [hardened|plain]
 set -eu
 build=$1
 version=$2
+hardening=${3:-hardened}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -30,7 +32,8 @@ dpkg-deb -x "$deb" "$work/root"
 
 lintian --fail-on error -I "$deb" >"$work/lintian" || { cat "$work/lintian"; exit 1; }
 cat "$work/lintian"
-if grep -E ': hardening-no-(bindnow|fortify-functions) ' "$work/lintian" >&2; then
+if [ "$hardening" = hardened ] &&
+    grep -E ': hardening-no-(bindnow|fortify-functions) ' "$work/lintian" >&2; then
     echo "the packaged programs are not hardened" >&2
     exit 1
 fi
