@@ -14,8 +14,6 @@ constexpr size_t HashedLength = 3;
 
 constexpr size_t LongestWord = static_cast<size_t>(MaxWordLength);
 
-bool IsPlainLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
-
 // Only "A" to "Z" are lowered.
 char16_t LowerCase(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
@@ -42,6 +40,8 @@ RowSink AppendTo(std::vector<SearchRow>& rows) {
 }
 
 }  // namespace
+
+bool IsPlainLetter(char16_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
 
 std::u16string PlainLetters(std::u16string_view typed) {
     std::u16string letters;

@@ -34,6 +34,9 @@ namespace lexivane {
 // One listed row: the headword as shown, and its translation.
 using SearchRow = std::pair<std::u16string, std::u16string>;
 
+// Whether `c` is one of the letters the word box keeps: A-Z or a-z.
+bool IsPlainLetter(char16_t c);
+
 // The letters A-Z and a-z of `typed`, in order; digits, spaces, punctuation
 // and accented letters all go.
 std::u16string PlainLetters(std::u16string_view typed);

@@ -315,9 +315,7 @@ void FormCore::SuggestionEnter() { TakeSuggestion(markedSuggestion); }
 void FormCore::TakeSuggestion(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= suggestions.size()) return;
     const auto [headword, translation] = suggestions[static_cast<std::size_t>(index)];
-    const auto firstNonLetter = std::find_if(headword.begin(), headword.end(), [](char16_t c) {
-        return !((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'));
-    });
+    const auto firstNonLetter = std::find_if_not(headword.begin(), headword.end(), IsPlainLetter);
     const std::u16string letters(headword.begin(), firstNonLetter);
     // The box raises its change event only when its text changes.
     if (letters == word) {
