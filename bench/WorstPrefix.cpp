@@ -21,9 +21,9 @@ std::map<std::u16string, size_t> RowsPerPrefix(const std::vector<BaselineEntry>&
     std::map<std::u16string, size_t> rows;
     for (const BaselineEntry& entry : entries) {
         const std::u16string_view key = entry.key;
-        if (!std::all_of(key.begin(), key.begin() + 3, IsLowerLetter)) continue;
+        if (!std::all_of(key.begin(), key.begin() + BucketPrefixLength, IsLowerLetter)) continue;
         if (entry.headword.size() > static_cast<size_t>(MaxWordLength)) continue;
-        ++rows[std::u16string(key.substr(0, 3))];
+        ++rows[std::u16string(key.substr(0, BucketPrefixLength))];
     }
     return rows;
 }

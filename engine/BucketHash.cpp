@@ -1,5 +1,7 @@
 #include "BucketHash.h"
 
+#include "Format.h"
+
 namespace lexivane {
 
 uint8_t LetterCode(char16_t c) {
@@ -11,7 +13,7 @@ uint8_t LetterCode(char16_t c) {
 
 uint32_t BucketHash(std::u16string_view word) {
     uint32_t h = 0;
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i = 0; i < BucketPrefixLength; ++i) {
         h *= 28;
         if (i < word.size()) h += LetterCode(word[i]);
     }

@@ -13,7 +13,8 @@
 //     +1  uint8   MaxLen     longest headword length in the bucket
 //     +2  uint16  Count[MinLen..MaxLen]   headwords of each length
 //     then, for each length L from MinLen up, Count[L] suffixes of
-//     max(L-3, 0) bytes: characters 4..L of a headword in Windows-1252.
+//     max(L-BucketPrefixLength, 0) bytes: the characters of a headword
+//     after its bucket prefix, in Windows-1252.
 //   A headword's entry number counts from 0 in this storage order.
 //
 // Definitions file (one per target language, "German.dat" and so on):
@@ -21,14 +22,16 @@
 //                                            the value for h+1 ends table h
 //   entry table h: one uint32 per headword of bucket h, by entry number:
 //     v <= MaxRecordOffset   stored offset of an entry record
-//     v >  MaxRecordOffset   redirect: bucket (v >> 16), entry (v & 0xFFFF);
-//                            followed one level only
+//     v >  MaxRecordOffset   redirect: bucket (v >> RedirectBucketShift),
+//                            entry (v & MaxRedirectEntry); followed one
+//                            level only
 //   entry record: 7 bytes not interpreted, a packed text that is read and
 //   discarded, then the packed text of the translation (PackedText.h).
 //   Equal directory values for h and h+1 mean the language has no entries
 //   for bucket h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace lexivane {
@@ -40,6 +43,10 @@ inline constexpr uint32_t OffsetBias = 80;
 inline constexpr uint32_t MaxStoredOffset = 0x7FFFFFFF;
 inline constexpr uint64_t MaxStreamSize = uint64_t{MaxStoredOffset} - OffsetBias + 1;
 
+// The bucket prefix: the characters of a headword whose letter codes pick
+// its bucket (BucketHash.h). A bucket record stores only what follows them.
+inline constexpr size_t BucketPrefixLength = 3;
+
 // Hash range: three letter codes of 0..27 each, 27*784 + 27*28 + 27 + 1.
 inline constexpr uint32_t BucketCount = 21952;
 
@@ -50,9 +57,12 @@ inline constexpr uint32_t DirectoryPosition = DirectoryStoredOffset - OffsetBias
 // Largest entry table value that is a record offset; above it, a redirect.
 inline constexpr uint32_t MaxRecordOffset = 0xFFFFFF;
 
-// A redirect names a bucket in its high 16 bits, so it can only reach
-// buckets of this hash or above.
-inline constexpr uint32_t MinRedirectBucket = (MaxRecordOffset + 1) >> 16;
+// A redirect names a bucket in its bits from RedirectBucketShift up and an
+// entry of that bucket's table in the bits below, so it can only reach
+// buckets of MinRedirectBucket or above, and entries up to MaxRedirectEntry.
+inline constexpr uint32_t RedirectBucketShift = 16;
+inline constexpr uint32_t MaxRedirectEntry = (uint32_t{1} << RedirectBucketShift) - 1;
+inline constexpr uint32_t MinRedirectBucket = (MaxRecordOffset + 1) >> RedirectBucketShift;
 
 // Size of the uninterpreted head of an entry record.
 inline constexpr uint32_t RecordHeadSize = 7;

@@ -5,7 +5,7 @@
 //  - Every value read from either stream starts at 0 before the read, so a
 //    short read (truncated file, offset past the end) gives a defined value
 //    and the lookup carries on with it; every loop is bounded by a count of
-//    at most 65535 read from the data.
+//    at most MaxGroupCount read from the data.
 //  - A stored offset below OffsetBias or above INT32_MAX is corrupt data:
 //    the seek to it fails with RangeError, abandoning the lookup.
 //  - With no definitions file open, Translate touches neither stream and
@@ -69,7 +69,9 @@ uint64_t NewFileState() {
     return ++last;
 }
 
-uint32_t SuffixLength(uint32_t length) { return length > 3 ? length - 3 : 0; }
+uint32_t SuffixLength(uint32_t length) {
+    return length > BucketPrefixLength ? length - BucketPrefixLength : 0;
+}
 
 // Converts Windows-1252 bytes over the old contents of `text`, keeping its
 // memory.
@@ -240,8 +242,9 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
     uint32_t entryNo = group.FirstEntryNo;
     bool found = false;
     for (uint16_t remaining = group.Count; remaining > 0; --remaining) {
-        if (candidate.size() > 3) {
-            ReadIndex(reinterpret_cast<uint8_t*>(candidate.data()) + 3, candidate.size() - 3);
+        if (candidate.size() > BucketPrefixLength) {
+            ReadIndex(reinterpret_cast<uint8_t*>(candidate.data()) + BucketPrefixLength,
+                      candidate.size() - BucketPrefixLength);
         }
         if (CandidateMatches(std::string_view(candidate), prefix)) {
             SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
@@ -261,8 +264,8 @@ bool TTranslator::MatchSuffixesInPlace(std::string& candidate, std::u16string_vi
                                        std::span<const uint8_t> suffixes, int64_t groupAt,
                                        uint32_t tableStart, const LengthGroup& group) {
     const std::optional<std::string> wanted = PrefixBytes(prefix);
-    // The first three characters are the word's own in every candidate.
-    const size_t head = std::min<size_t>(3, candidate.size());
+    // The bucket prefix is the word's own in every candidate.
+    const size_t head = std::min(BucketPrefixLength, candidate.size());
     const bool anyMatch = wanted && wanted->size() <= candidate.size() &&
                           candidate.compare(0, std::min(head, wanted->size()), *wanted, 0,
                                             std::min(head, wanted->size())) == 0;
@@ -296,8 +299,8 @@ uint32_t TTranslator::ResolveEntryValue(uint32_t tableStart, uint32_t entryNo) {
     const uint32_t value = ReadUInt32(*DefFile);
     if (value <= MaxRecordOffset) return value;
 
-    const uint32_t bucket = value >> 16;
-    const uint32_t entry = value & 0xFFFF;
+    const uint32_t bucket = value >> RedirectBucketShift;
+    const uint32_t entry = value & MaxRedirectEntry;
     SeekStored(*DefFile, DirectoryStoredOffset + 4 * bucket);
     const uint32_t redirectStart = ReadUInt32(*DefFile);
     SeekStored(*DefFile, CheckedAdd(redirectStart, 4 * entry));

@@ -9,9 +9,6 @@
 namespace lexivane {
 namespace {
 
-// The characters of a word that pick its bucket.
-constexpr size_t HashedLength = 3;
-
 constexpr size_t LongestWord = static_cast<size_t>(MaxWordLength);
 
 // Only "A" to "Z" are lowered.
@@ -94,11 +91,11 @@ bool SearchLists(std::u16string_view typed, std::u16string_view headword) {
     if (typed.empty() || typed.size() > headword.size() || headword.size() > LongestWord) {
         return false;
     }
-    for (size_t i = 0; i < std::min(HashedLength, headword.size()); ++i) {
+    for (size_t i = 0; i < std::min(BucketPrefixLength, headword.size()); ++i) {
         const char16_t looked = i < typed.size() ? typed[i] : u' ';
         if (LetterCode(headword[i]) != LetterCode(looked)) return false;
     }
-    for (size_t i = HashedLength; i < typed.size(); ++i) {
+    for (size_t i = BucketPrefixLength; i < typed.size(); ++i) {
         if (headword[i] != typed[i]) return false;
     }
     return true;
@@ -110,7 +107,7 @@ Reachability FindReachability(std::u16string_view headword) {
         found.reach = Reach::TooLong;
         return found;
     }
-    const size_t head = std::min(HashedLength, headword.size());
+    const size_t head = std::min(BucketPrefixLength, headword.size());
     for (size_t k = 1; k <= head && IsPlainLetter(headword[k - 1]); ++k) {
         const std::u16string typed = LowerCaseOf(headword.substr(0, k));
         if (SearchLists(typed, headword)) {
@@ -123,7 +120,7 @@ Reachability FindReachability(std::u16string_view headword) {
 }
 
 std::u16string ShownHeadword(std::u16string_view headword, std::u16string_view typed) {
-    const size_t head = std::min(HashedLength, headword.size());
+    const size_t head = std::min(BucketPrefixLength, headword.size());
     std::u16string shown(typed.substr(0, head));
     shown.resize(head, u' ');
     shown += headword.substr(head);

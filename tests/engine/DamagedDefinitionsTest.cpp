@@ -34,7 +34,7 @@ TestDictionary Sample() {
     dictionary.Add(u"dog", u"Hund");
     dictionary.Add(u"dogs", u"Hunde");
     dictionary.Add(u"dogma", u"Dogma");
-    dictionary.AddValue(u"cat-a", (BucketHash(u"dog") << 16) | 1);
+    dictionary.AddValue(u"cat-a", (BucketHash(u"dog") << RedirectBucketShift) | 1);
     dictionary.Add(u"catty", u"zickig");
     dictionary.Add(u"cats", u"Katzen");
     dictionary.Add(u"abcDef", u"upper");

@@ -125,8 +125,8 @@ Bytes TestDictionary::IndexImage() const {
         }
         for (const auto& [length, headwords] : groups) {
             for (const Headword& headword : headwords) {
-                if (length <= 3) continue;
-                const std::string suffix = Utf16ToCp1252(headword.text.substr(3));
+                if (length <= BucketPrefixLength) continue;
+                const std::string suffix = Utf16ToCp1252(headword.text.substr(BucketPrefixLength));
                 out.insert(out.end(), suffix.begin(), suffix.end());
             }
         }

@@ -29,7 +29,7 @@ using Rows = std::vector<Row>;
 constexpr uint32_t DirectoryEntry(uint32_t hash) { return DirectoryPosition + 4 * hash; }
 
 uint32_t Redirect(std::u16string_view bucketWord, uint16_t entry) {
-    return (BucketHash(bucketWord) << 16) | entry;
+    return (BucketHash(bucketWord) << RedirectBucketShift) | entry;
 }
 
 class TranslatorTest : public ::testing::Test {

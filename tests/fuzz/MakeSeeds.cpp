@@ -42,7 +42,7 @@ void WriteSeed(const fs::path& dir, const std::string& name, const Bytes& bytes)
 // The words the window would pass for a headword: the word itself, and a
 // typed prefix padded with spaces to the headword's length.
 std::vector<std::u16string> WordsFor(const std::u16string& headword) {
-    std::u16string prefix = headword.substr(0, headword.size() > 3 ? 3 : headword.size());
+    std::u16string prefix = headword.substr(0, BucketPrefixLength);
     prefix.resize(headword.size(), u' ');
     return {headword, prefix};
 }

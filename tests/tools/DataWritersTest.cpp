@@ -59,11 +59,11 @@ void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& scram
             if (value > MaxRecordOffset) {
                 // Redirects stay in their bucket and point back at an earlier
                 // entry, so the reader never leaves the table it has read.
-                const uint32_t target = value >> 16;
+                const uint32_t target = value >> RedirectBucketShift;
                 EXPECT_GE(target, MinRedirectBucket);
                 EXPECT_EQ(target, h) << "redirect out of bucket " << h;
-                EXPECT_LT(value & 0xFFFF, k) << "bucket " << h << " entry " << k;
-                value = reader.Table(target).at(value & 0xFFFF);
+                EXPECT_LT(value & MaxRedirectEntry, k) << "bucket " << h << " entry " << k;
+                value = reader.Table(target).at(value & MaxRedirectEntry);
                 EXPECT_LE(value, MaxRecordOffset) << "redirect to a redirect";
             }
             EXPECT_GE(value, OffsetBias);
@@ -157,7 +157,9 @@ struct EntryValue {
 EntryValue ValueOf(const Bytes& plain, uint32_t h, uint32_t entry) {
     const uint32_t value = U32At(plain, Directory(plain, h) - OffsetBias + 4 * entry);
     if (value <= MaxRecordOffset) return {value, value};
-    return {value, U32At(plain, Directory(plain, value >> 16) - OffsetBias + 4 * (value & 0xFFFF))};
+    const uint32_t bucket = value >> RedirectBucketShift;
+    const uint32_t entryNo = value & MaxRedirectEntry;
+    return {value, U32At(plain, Directory(plain, bucket) - OffsetBias + 4 * entryNo)};
 }
 
 // Whether the record at a stored offset has an empty first text and then
@@ -206,7 +208,7 @@ TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndAreCopiedAcrossBuckets)
             EXPECT_LE(entry.value, MaxRecordOffset) << "the first holds the offset";
             continue;
         }
-        EXPECT_EQ(entry.value, (hou << 16) | *first) << "entry " << k;
+        EXPECT_EQ(entry.value, (hou << RedirectBucketShift) | *first) << "entry " << k;
         EXPECT_EQ(entry.record, haus) << "entry " << k;
         ++redirects;
     }

@@ -47,13 +47,13 @@ class RecordWriter {
             const auto target = BucketTargets.find(text);
             if (target != BucketTargets.end()) {
                 ++Stats.redirects;
-                return (Bucket << 16) | target->second;
+                return (Bucket << RedirectBucketShift) | target->second;
             }
         }
         const uint32_t offset = OffsetFor(text);
         // This entry holds a record offset, so later entries of the bucket
         // with the same text may redirect to it if the value can name it.
-        if (canRedirect && entry <= 0xFFFF) BucketTargets.emplace(text, entry);
+        if (canRedirect && entry <= MaxRedirectEntry) BucketTargets.emplace(text, entry);
         return offset;
     }
 

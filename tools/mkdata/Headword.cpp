@@ -35,8 +35,8 @@ bool TypingCannotReach(std::u16string_view headword) {
 }
 
 bool ListedInLowerCase(std::u16string_view headword) {
-    const std::u16string_view firstThree = headword.substr(0, 3);
-    return std::any_of(firstThree.begin(), firstThree.end(),
+    const std::u16string_view prefix = headword.substr(0, BucketPrefixLength);
+    return std::any_of(prefix.begin(), prefix.end(),
                        [](char16_t c) { return c >= u'A' && c <= u'Z'; });
 }
 

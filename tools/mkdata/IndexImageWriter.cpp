@@ -22,8 +22,9 @@ void WriteBucketRecord(const std::vector<std::u16string>& bucket, std::vector<ui
     for (const std::u16string& headword : bucket) ++counts[headword.size() - minLen];
     for (uint16_t count : counts) PutUInt16(out, count);
     for (const std::u16string& headword : bucket) {
-        if (headword.size() <= 3) continue;
-        const std::string suffix = Utf16ToCp1252(std::u16string_view(headword).substr(3));
+        if (headword.size() <= BucketPrefixLength) continue;
+        const std::string suffix =
+            Utf16ToCp1252(std::u16string_view(headword).substr(BucketPrefixLength));
         out.insert(out.end(), suffix.begin(), suffix.end());
     }
 }

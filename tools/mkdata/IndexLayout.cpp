@@ -33,8 +33,8 @@ void SortIntoStorageOrder(std::vector<std::u16string>& bucket) {
     for (size_t k = 0; k < bucket.size(); ++k) bucket[k] = std::move(keyed[k].second);
 }
 
-// Every headword of a length group matches a lookup of the first three
-// letters padded to that length, and one lookup returns at most MaxResults
+// Every headword of a length group matches a lookup of its bucket prefix
+// padded to that length, and one lookup returns at most MaxResults
 // results: a larger group compiles but fails its search with a range
 // error. The count field itself would hold MaxGroupCount.
 constexpr uint32_t MaxSearchableGroup = std::min<uint32_t>(MaxGroupCount, MaxResults);
@@ -45,11 +45,11 @@ void CheckGroupSizes(const std::vector<std::u16string>& bucket) {
         while (end < bucket.size() && bucket[end].size() == bucket[start].size()) ++end;
         if (end - start > MaxSearchableGroup) {
             const std::string limit = std::to_string(MaxSearchableGroup);
-            throw InputError(std::to_string(end - start) + " headwords of length " +
-                             std::to_string(bucket[start].size()) + " begin like \"" +
-                             EncodeUtf8(std::u16string_view(bucket[start]).substr(0, 3)) +
-                             "\"; one lookup lists at most " + limit +
-                             ", so typing their beginning would fail");
+            throw InputError(
+                std::to_string(end - start) + " headwords of length " +
+                std::to_string(bucket[start].size()) + " begin like \"" +
+                EncodeUtf8(std::u16string_view(bucket[start]).substr(0, BucketPrefixLength)) +
+                "\"; one lookup lists at most " + limit + ", so typing their beginning would fail");
         }
         start = end;
     }
