@@ -12,7 +12,9 @@
 #include <cerrno>
 #endif
 
-RunningMarker::RunningMarker() { Create(QString::fromLatin1(DefaultName), QString()); }
+RunningMarker::RunningMarker() {
+    Create(QString::fromUtf16(lexivane::RunningMarkerName), QString());
+}
 
 RunningMarker::RunningMarker(const QString& name, const QString& folder) { Create(name, folder); }
 

@@ -1,13 +1,16 @@
-// The running-program marker "LexivaneMtx": something other processes can
-// see while the program runs. On Windows it is the named mutex, owned by the
-// first copy; later copies open it without owning it and run beside. Elsewhere
-// it is a file in the user's runtime folder held with a shared, non-blocking
-// advisory lock: every copy holds one, none waits, the system drops the lock
-// when a process dies, and the last copy to withdraw removes the file. A
-// marker that cannot be made is ignored: the program runs without one.
+// The running-program marker, named in RunningMarkerName.h: something other
+// processes can see while the program runs. On Windows it is the named
+// mutex, owned by the first copy; later copies open it without owning it and
+// run beside. Elsewhere it is a file in the user's runtime folder held with
+// a shared, non-blocking advisory lock: every copy holds one, none waits,
+// the system drops the lock when a process dies, and the last copy to
+// withdraw removes the file. A marker that cannot be made is ignored: the
+// program runs without one.
 #pragma once
 
 #include <QString>
+
+#include "RunningMarkerName.h"
 
 #ifdef _WIN32
 #include <memory>
@@ -17,8 +20,6 @@
 
 class RunningMarker {
   public:
-    static constexpr char DefaultName[] = "LexivaneMtx";
-
     // Makes the marker under its usual name and place.
     RunningMarker();
     // Makes the marker `name`; outside Windows inside `folder` (the user's
@@ -35,7 +36,7 @@ class RunningMarker {
     bool IsHeld() const;
 
     // Whether any process holds the marker `name` (in `folder` as above).
-    static bool IsRunning(const QString& name = QString::fromLatin1(DefaultName),
+    static bool IsRunning(const QString& name = QString::fromUtf16(lexivane::RunningMarkerName),
                           const QString& folder = QString());
 
   private:

@@ -18,6 +18,7 @@
 #include "LookupMessage.h"
 #include "MainFrm.h"
 #include "ProgramCommandLine.h"
+#include "RunningMarkerName.h"
 #include "RunningMutex.h"
 #include "StandardOutput.h"
 #include "WindowsApi.h"
@@ -54,7 +55,7 @@ std::optional<std::u16string> RequestedText(const lexivane::LookupRequest& reque
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     lexivane::LookupRequest request;
     if (const std::optional<int> ended = ReadCommandLine(request)) return *ended;
-    lexivane::RunningMutex mutex(u"LexivaneMtx");
+    lexivane::RunningMutex mutex(lexivane::RunningMarkerName);
     const std::optional<std::u16string> text = RequestedText(request);
     if (text && lexivane::win32::HandOverToRunningWindow(*text)) return 0;
 
