@@ -14,12 +14,15 @@
 //    The child reports its times on the system's monotonic clock, which
 //    both processes share.
 //
-//   lexivane-window-bench [--runs N] [--one-core-busy] [PREFIX...]
+//   lexivane-window-bench [--runs N] [--one-core-busy] [--only] [PREFIX...]
 //
 // PREFIXes are timed after the built-in ones (scripts/bench.sh passes the
 // worst 3-letter prefix that the search benchmark found). --one-core-busy
 // says that the caller keeps a core busy: the keystroke target is then a
-// frame at 60 Hz instead of 120 Hz.
+// frame at 60 Hz instead of 120 Hz. --only times the keystroke for the
+// PREFIXes given and nothing else, for a profiler: the timed part is
+// TypeLastLetter, so that callgrind's --toggle-collect='*TypeLastLetter*'
+// counts the keystroke and its paint alone.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -183,6 +186,13 @@ double StartToFirstPaintMillis(const QString& program) {
     return Percentile(times, 0.5);
 }
 
+// The timed part of a keystroke: the letter typed and the grid painted.
+// Not inlined, so that a profiler can count it alone.
+[[gnu::noinline]] void TypeLastLetter(TMainForm& form, char letter) {
+    QTest::keyClick(form.EditWord, letter);
+    PaintGrid(form);
+}
+
 struct KeystrokeTimes {
     int rows = 0;
     double median = 0, p99 = 0;
@@ -197,8 +207,7 @@ KeystrokeTimes TimeKeystroke(TMainForm& form, const QString& prefix, int runs) {
         form.EditWord->setText(before);
         PaintGrid(form);
         clock.start();
-        QTest::keyClick(form.EditWord, last);
-        PaintGrid(form);
+        TypeLastLetter(form, last);
         times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
     return {form.VList->model()->rowCount(), Percentile(times, 0.5), Percentile(times, 0.99)};
@@ -207,12 +216,18 @@ KeystrokeTimes TimeKeystroke(TMainForm& form, const QString& prefix, int runs) {
 struct Arguments {
     int runs = 50;
     bool oneCoreBusy = false;
+    bool only = false;
     std::vector<QString> prefixes;
 };
 
 Arguments ParseArguments(int argc, char** argv) {
     Arguments arguments;
-    for (const char* prefix : Prefixes) arguments.prefixes.push_back(QString::fromLatin1(prefix));
+    arguments.only = std::any_of(argv + 1, argv + argc,
+                                 [](const char* arg) { return std::strcmp(arg, "--only") == 0; });
+    if (!arguments.only) {
+        for (const char* prefix : Prefixes)
+            arguments.prefixes.push_back(QString::fromLatin1(prefix));
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--runs") == 0 && i + 1 < argc) {
             arguments.runs = std::max(1, std::atoi(argv[++i]));
@@ -255,6 +270,7 @@ int main(int argc, char** argv) {
                     times.p99);
         worstP99 = std::max(worstP99, times.p99);
     }
+    if (arguments.only) return 0;
     const QString self = QCoreApplication::applicationFilePath();
     const double start = StartToFirstPaintMillis(self);
     const CloseTimes close = CloseMillis(self);
