@@ -144,6 +144,34 @@ class DrawTextTest : public QObject {
         QVERIFY(InkInColumns(Drawn(long_, DrawTextFormat::SingleLine, {0, 0, 200, 40}), 30, 200));
     }
 
+    // Text is laid out once and kept; what it is kept by must tell apart
+    // every layout that differs.
+    void TextDrawnAgainIsLaidOutForItsWidthFontAndPlace() {
+        const QFontMetrics metrics(Font());
+        const int word = metrics.horizontalAdvance("mmmm");
+        const QString text = "mmmm mmmm";
+        QCOMPARE(Measured(text, DrawTextFormat::WordBreak).height(), LineHeight());
+        QCOMPARE(Measured(text, DrawTextFormat::WordBreak, word + 4).height(), 2 * LineHeight());
+        QCOMPARE(Measured(text, DrawTextFormat::WordBreak).height(), LineHeight());
+        QCOMPARE(Measured(text, DrawTextFormat::SingleLine, word + 4).height(), LineHeight());
+
+        QImage image(1, 1, QImage::Format_RGB32);
+        QPainter canvas(&image);
+        QFont bold = Font();
+        bold.setBold(true);
+        canvas.setFont(bold);
+        QRect inBold(0, 0, 400, 0);
+        DrawText(canvas, text, inBold, DrawTextFormat::CalcRect | DrawTextFormat::WordBreak);
+        QVERIFY(qAbs(inBold.width() - qCeil(QFontMetricsF(bold).horizontalAdvance(text))) <= 1);
+        QVERIFY(inBold.width() > Measured(text, DrawTextFormat::WordBreak).width());
+
+        const QImage atLeft = Drawn(text, DrawTextFormat::SingleLine, {0, 0, 90, 40});
+        const QImage atRight = Drawn(text, DrawTextFormat::SingleLine, {100, 0, 90, 40});
+        QCOMPARE(Drawn(text, DrawTextFormat::SingleLine, {0, 0, 90, 40}), atLeft);
+        QVERIFY(InkInColumns(atLeft, 0, 90) && !InkInColumns(atLeft, 100, 200));
+        QVERIFY(InkInColumns(atRight, 100, 190) && !InkInColumns(atRight, 0, 100));
+    }
+
     void MeasuringDrawsNothing() {
         QImage image(100, 40, QImage::Format_RGB32);
         image.fill(Qt::white);

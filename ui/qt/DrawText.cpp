@@ -2,13 +2,25 @@
 // prefixes taken out, the characters they mark remembered for underlining),
 // then cut into paragraphs at line breaks, and each paragraph is laid out
 // with QTextLayout, line by line at the font's height.
+//
+// Laying text out (shaping it) is most of the cost of a cell, and the grid
+// measures and draws the same cells again and again: twice as a row
+// settles its height, and again after every keystroke for the rows that
+// stay in view. So the laid-out text is kept, by its text, font, paint
+// device resolution and wrapping width, and only text not laid out lately
+// is laid out anew.
 #include "DrawText.h"
 
+#include <QCache>
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QList>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,36 +101,90 @@ int LayOut(QTextLayout& layout, bool wrap, int width, int lineHeight, int top, q
     return top;
 }
 
+// A text laid out as DrawText lays it out, ready to be drawn anywhere.
+struct LaidOutText {
+    std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+    int height = 0;
+    qreal widest = 0;
+};
+
+// What a layout depends on. The width counts only when the text wraps.
+struct LayoutKey {
+    QString text;
+    QString font;
+    int dpiX;
+    int dpiY;
+    bool singleLine;
+    bool wrap;
+    int width;
+
+    bool operator==(const LayoutKey&) const = default;
+};
+
+size_t qHash(const LayoutKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.text, key.font, key.dpiX, key.dpiY, key.singleLine, key.wrap,
+                      key.width);
+}
+
+std::unique_ptr<LaidOutText> LayOutText(const QPainter& canvas, const QString& text,
+                                        bool singleLine, bool wrap, int width) {
+    const ShownText shown = WithoutMnemonics(text, singleLine);
+    const QList<Paragraph> paragraphs =
+        singleLine ? QList<Paragraph>{{0, shown.text.size()}} : ParagraphsOf(shown.text);
+    const int lineHeight = QFontMetrics(canvas.font(), canvas.device()).height();
+    auto laidOut = std::make_unique<LaidOutText>();
+    for (const Paragraph& paragraph : paragraphs) {
+        auto layout = std::make_unique<QTextLayout>(
+            shown.text.mid(paragraph.start, paragraph.length), canvas.font(), canvas.device());
+        layout->setFormats(UnderlinesIn(shown, paragraph));
+        // Kept shaped for drawing: by default the glyphs go at endLayout.
+        layout->setCacheEnabled(true);
+        laidOut->height =
+            LayOut(*layout, wrap, width, lineHeight, laidOut->height, laidOut->widest);
+        laidOut->paragraphs.push_back(std::move(layout));
+    }
+    return laidOut;
+}
+
+// Counted in characters laid out: some screens of cells, a few MiB at most.
+constexpr qsizetype KeptCharacters = 128 * 1024;
+
+QCache<LayoutKey, LaidOutText>& KeptLayouts() {
+    static QCache<LayoutKey, LaidOutText> kept(KeptCharacters);
+    return kept;
+}
+
 }  // namespace
 
 int DrawText(QPainter& canvas, const QString& text, QRect& rect, unsigned format) {
     const bool singleLine = (format & DrawTextFormat::SingleLine) != 0;
     const bool wrap = !singleLine && (format & DrawTextFormat::WordBreak) != 0;
-    const ShownText shown = WithoutMnemonics(text, singleLine);
-    const QList<Paragraph> paragraphs =
-        singleLine ? QList<Paragraph>{{0, shown.text.size()}} : ParagraphsOf(shown.text);
-    const int lineHeight = QFontMetrics(canvas.font(), canvas.device()).height();
-
-    QList<QTextLayout*> layouts;
-    int height = 0;
-    qreal widest = 0;
-    for (const Paragraph& paragraph : paragraphs) {
-        auto* layout = new QTextLayout(shown.text.mid(paragraph.start, paragraph.length),
-                                       canvas.font(), canvas.device());
-        layout->setFormats(UnderlinesIn(shown, paragraph));
-        height = LayOut(*layout, wrap, rect.width(), lineHeight, height, widest);
-        layouts.append(layout);
+    const QPaintDevice* device = canvas.device();
+    LayoutKey key{text,
+                  canvas.font().key(),
+                  device ? device->logicalDpiX() : 0,
+                  device ? device->logicalDpiY() : 0,
+                  singleLine,
+                  wrap,
+                  wrap ? rect.width() : 0};
+    std::unique_ptr<LaidOutText> fresh;
+    const LaidOutText* laidOut = KeptLayouts().object(key);
+    if (!laidOut) {
+        fresh = LayOutText(canvas, text, singleLine, wrap, rect.width());
+        laidOut = fresh.get();
     }
 
     if (format & DrawTextFormat::CalcRect) {
-        rect.setWidth(static_cast<int>(std::ceil(widest)));
-        rect.setHeight(height);
+        rect.setWidth(static_cast<int>(std::ceil(laidOut->widest)));
+        rect.setHeight(laidOut->height);
     } else {
         canvas.save();
         canvas.setClipRect(rect, Qt::IntersectClip);
-        for (QTextLayout* layout : layouts) layout->draw(&canvas, rect.topLeft());
+        for (const auto& layout : laidOut->paragraphs) layout->draw(&canvas, rect.topLeft());
         canvas.restore();
     }
-    qDeleteAll(layouts);
+    const int height = laidOut->height;
+    // Kept after use: a text too long to keep is dropped by the insertion.
+    if (fresh) KeptLayouts().insert(std::move(key), fresh.release(), text.size() + 1);
     return height;
 }
