@@ -2,6 +2,7 @@
 #include "TypingSearch.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "CandidateMatch.h"
 
@@ -16,7 +17,7 @@ constexpr size_t NarrowableLength = 3;
 void TypingSearch::Search(TTranslator& translator, std::u16string_view typed) {
     const std::u16string word = SearchedLetters(typed);
     if (word.empty()) {
-        Listed.clear();
+        Emptied();
         ListedWord.clear();
         return;
     }
@@ -25,9 +26,9 @@ void TypingSearch::Search(TTranslator& translator, std::u16string_view typed) {
         Narrow(word);
         return;
     }
-    Listed.clear();
+    std::vector<SearchRow>& rows = Emptied();
     ListedWord.clear();
-    ListPasses(translator, word, Listed);  // leaves ListedWord empty if it raises
+    ListPasses(translator, word, rows);  // leaves ListedWord empty if it raises
     ListedWord = word;
     ListedFileState = fileState;
 }
@@ -39,10 +40,26 @@ bool TypingSearch::CanNarrow(std::u16string_view word, uint64_t fileState) const
 
 void TypingSearch::Narrow(std::u16string_view word) {
     const std::u16string_view prefix = MatchedPrefix(word);
-    std::erase_if(Listed, [prefix](const SearchRow& row) {
-        return !CandidateMatches(std::u16string_view(row.first), prefix);
-    });
+    const auto stays = [prefix](const SearchRow& row) {
+        return CandidateMatches(std::u16string_view(row.first), prefix);
+    };
+    if (Listed.use_count() > 1) {
+        auto narrowed = std::make_shared<std::vector<SearchRow>>();
+        std::copy_if(Listed->begin(), Listed->end(), std::back_inserter(*narrowed), stays);
+        Listed = std::move(narrowed);
+    } else {
+        std::erase_if(*Listed, [&stays](const SearchRow& row) { return !stays(row); });
+    }
     ListedWord = word;
+}
+
+std::vector<SearchRow>& TypingSearch::Emptied() {
+    if (Listed.use_count() > 1) {
+        Listed = std::make_shared<std::vector<SearchRow>>();
+    } else {
+        Listed->clear();
+    }
+    return *Listed;
 }
 
 }  // namespace lexivane

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@
 
 namespace lexivane {
 
+// Rows listed by a search, for a list that shows them where they lie: they
+// do not change while anyone holds them.
+using SharedRows = std::shared_ptr<const std::vector<SearchRow>>;
+
 class TypingSearch {
   public:
     // Lists the rows that typing `typed` lists, in place of the last
@@ -39,13 +44,18 @@ class TypingSearch {
     // passes before the error.
     void Search(TTranslator& translator, std::u16string_view typed);
 
-    const std::vector<SearchRow>& Rows() const { return Listed; }
+    const std::vector<SearchRow>& Rows() const { return *Listed; }
+    // The same rows, shared rather than copied. A later search lists into
+    // new rows while they are held, and into these once they are let go.
+    SharedRows Shared() const { return Listed; }
 
   private:
     bool CanNarrow(std::u16string_view word, uint64_t fileState) const;
     void Narrow(std::u16string_view word);
+    // Listed, emptied; new rows if Listed is held elsewhere.
+    std::vector<SearchRow>& Emptied();
 
-    std::vector<SearchRow> Listed;
+    std::shared_ptr<std::vector<SearchRow>> Listed = std::make_shared<std::vector<SearchRow>>();
     // The letters Listed holds the complete rows of, and the state of the
     // definitions file they were read from; empty after a search that
     // raised or listed nothing to narrow.

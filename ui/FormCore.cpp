@@ -217,7 +217,7 @@ void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {
     // and counted, as they would be had each been added on its own.
     const auto show = [&] {
         rowsListed = true;
-        view.AddRows(typing.Rows());
+        view.AddRows(typing.Shared());
         view.SetStatusText(EntriesText(typing.Rows().size()));
     };
     try {

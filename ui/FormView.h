@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Languages.h"
+#include "TypingSearch.h"
 #include "WordSearch.h"
 
 namespace lexivane {
@@ -36,9 +37,11 @@ class FormView {
     virtual void FocusWord(bool selectAll) = 0;
 
     // The result grid. Rows are added in one batch, so the grid repaints
-    // once; clearing leaves the grid's one blank row (ResultRows.h).
+    // once; clearing leaves the grid's one blank row (ResultRows.h). The
+    // rows are shared, not copied: they stay as they are while the grid
+    // holds them.
     virtual void ClearRows() = 0;
-    virtual void AddRows(const std::vector<SearchRow>& rows) = 0;
+    virtual void AddRows(SharedRows rows) = 0;
     // The key column's width; the grid keeps the value column at
     // form::ValueColumnWidth of its client width (FormMetrics.h).
     virtual void SetKeyColumnWidth(int width) = 0;

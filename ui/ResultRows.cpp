@@ -1,38 +1,65 @@
 // See ResultRows.h.
 #include "ResultRows.h"
 
+#include <memory>
+#include <utility>
+
 namespace lexivane {
 namespace {
 
-const std::u16string NoText;
+const SearchRow BlankRow;
+const SharedRows& NoRows() {
+    static const SharedRows none = std::make_shared<const std::vector<SearchRow>>();
+    return none;
+}
 
 }  // namespace
 
+ResultRows::ResultRows() : listed(NoRows()) {}
+
+const SearchRow& ResultRows::Row(int row) const {
+    const auto edit = edited.find(row);
+    if (edit != edited.end()) return edit->second;
+    return listed->empty() ? BlankRow : (*listed)[static_cast<std::size_t>(row)];
+}
+
 const std::u16string& ResultRows::Cell(int column, int row) const {
-    if (row < 0 || row >= Shown() || column < 0 || column > 1) return NoText;
-    const SearchRow& shown = rows[static_cast<std::size_t>(row)];
+    if (row < 0 || row >= Shown() || column < 0 || column > 1) return BlankRow.first;
+    const SearchRow& shown = Row(row);
     return column == 0 ? shown.first : shown.second;
 }
 
 void ResultRows::Clear() {
-    rows.assign(1, SearchRow{});
+    listed = NoRows();
+    edited.clear();
     blankOnly = true;
 }
 
-void ResultRows::Add(const std::vector<SearchRow>& added) {
-    if (added.empty()) return;
-    auto from = added.begin();
+void ResultRows::Add(SharedRows added) {
+    if (!added || added->empty()) return;
     if (blankOnly) {
-        rows[0] = *from++;
+        listed = std::move(added);
         blankOnly = false;
+        return;
     }
-    rows.insert(rows.end(), from, added.end());
+    // Rows listed already, or an edited blank row: a list of its own.
+    auto joined = std::make_shared<std::vector<SearchRow>>();
+    joined->reserve(static_cast<std::size_t>(Shown()) + added->size());
+    for (int row = 0; row < Shown(); ++row) joined->push_back(Row(row));
+    joined->insert(joined->end(), added->begin(), added->end());
+    listed = std::move(joined);
+    edited.clear();
+}
+
+void ResultRows::Add(const std::vector<SearchRow>& added) {
+    if (!added.empty()) Add(std::make_shared<const std::vector<SearchRow>>(added));
 }
 
 void ResultRows::SetCell(int column, int row, const std::u16string& text) {
     if (row < 0 || row >= Shown() || column < 0 || column > 1) return;
-    SearchRow& shown = rows[static_cast<std::size_t>(row)];
+    SearchRow shown = Row(row);
     (column == 0 ? shown.first : shown.second) = text;
+    edited[row] = std::move(shown);
     blankOnly = false;
 }
 

@@ -4,33 +4,47 @@
 // height the grid holds for it) and becomes the first row added next; the
 // rows after it are new. Both windows keep their shown rows here, so a cell
 // edited in place changes only what is shown.
+//
+// The rows a search lists are shown where they lie, shared with the search
+// rather than copied, so that listing thousands of rows costs the grid no
+// more than listing a screenful; a cell edited in place is kept beside them.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "TypingSearch.h"
 #include "WordSearch.h"
 
 namespace lexivane {
 
 class ResultRows {
   public:
+    ResultRows();
+
     // Rows listed; the blank row of an empty list is not one.
     int Count() const { return blankOnly ? 0 : Shown(); }
     // Rows shown: the listed ones, or the blank row.
-    int Shown() const { return static_cast<int>(rows.size()); }
+    int Shown() const { return listed->empty() ? 1 : static_cast<int>(listed->size()); }
     // Text of a shown cell; "" outside them.
     const std::u16string& Cell(int column, int row) const;
 
     // Leaves only the blank row, in the first row's place.
     void Clear();
     // Appends rows; the first fills the blank row when the list is empty.
+    // Rows added to an empty list are shown as they are, not copied.
+    void Add(SharedRows added);
     void Add(const std::vector<SearchRow>& added);
     // Sets a shown cell's text; typing into the blank row lists it.
     void SetCell(int column, int row, const std::u16string& text);
 
   private:
-    std::vector<SearchRow> rows{SearchRow{}};
+    const SearchRow& Row(int row) const;
+
+    SharedRows listed;
+    // Rows edited in place, by their place.
+    std::map<int, SearchRow> edited;
     bool blankOnly = true;
 };
 

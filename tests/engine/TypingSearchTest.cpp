@@ -78,6 +78,28 @@ TEST_F(TypingSearchTest, NarrowsByTheLookupsOwnRule) {
                                    {u"abcdef gh", u"T abcdef gh"}}));
 }
 
+// A list may show the rows where they lie; the next search must not change
+// them under it, whether it narrows them, searches afresh or lists nothing.
+TEST_F(TypingSearchTest, RowsHeldByAListStayAsTheyWere) {
+    TestDictionary dictionary;
+    for (const char16_t* headword : {u"house", u"houses", u"housing", u"hound"}) {
+        dictionary.Add(headword, std::u16string(u"T ") + headword);
+    }
+    Load(dictionary);
+    for (const char16_t* next : {u"house", u"hound", u""}) {
+        Typing.Search(*Translator, u"hou");
+        const SharedRows held = Typing.Shared();
+        const Rows before = *held;
+        Typing.Search(*Translator, next);
+        EXPECT_EQ(*held, before);
+        EXPECT_EQ(Typing.Rows(), FreshSearch(*Translator, next));
+    }
+    // Let go, they are listed into again: still what a fresh search gives.
+    Typing.Search(*Translator, u"hou");
+    Typing.Search(*Translator, u"hous");
+    EXPECT_EQ(Typing.Rows(), FreshSearch(*Translator, u"hous"));
+}
+
 TEST_F(TypingSearchTest, SeesADefinitionsFileRewrittenBetweenKeystrokes) {
     TestDictionary before;
     before.Add(u"house", u"Haus");

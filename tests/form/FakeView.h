@@ -116,8 +116,8 @@ class FakeView : public FormView {
     }
 
     void ClearRows() override { rows.clear(); }
-    void AddRows(const std::vector<SearchRow>& added) override {
-        rows.insert(rows.end(), added.begin(), added.end());
+    void AddRows(SharedRows added) override {
+        rows.insert(rows.end(), added->begin(), added->end());
         ++batches;
     }
     void SetKeyColumnWidth(int width) override {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVector>
+#include <utility>
 
 #include "GuardedCall.h"
 #include "MainFrm.h"
@@ -42,9 +43,7 @@ void TMainForm::FocusWord(bool selectAll) {
 
 void TMainForm::ClearRows() { VList->Rows()->Clear(); }
 
-void TMainForm::AddRows(const std::vector<lexivane::SearchRow>& rows) {
-    VList->Rows()->AddRows(rows);
-}
+void TMainForm::AddRows(lexivane::SharedRows rows) { VList->Rows()->AddRows(std::move(rows)); }
 
 int TMainForm::WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const {
     // Headwords are measured in the form's font with the word box's style.

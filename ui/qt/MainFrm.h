@@ -141,7 +141,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void SetWordCaret(int caret) override;
     void FocusWord(bool selectAll) override;
     void ClearRows() override;
-    void AddRows(const std::vector<lexivane::SearchRow>& rows) override;
+    void AddRows(lexivane::SharedRows rows) override;
     void SetKeyColumnWidth(int width) override;
     void ScrollGrid(lexivane::GridScroll request) override;
     void FocusFirstRow() override;

@@ -1,17 +1,24 @@
 // See ResultModel.h.
 #include "ResultModel.h"
 
+#include <memory>
+#include <utility>
+
 ResultModel::ResultModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void ResultModel::AddRows(const std::vector<lexivane::SearchRow>& added) {
-    if (added.empty()) return;
+void ResultModel::AddRows(lexivane::SharedRows added) {
+    if (!added || added->empty()) return;
     const bool fillsBlank = rows.Count() == 0;
     const int first = rows.Shown();
-    const int inserted = static_cast<int>(added.size()) - (fillsBlank ? 1 : 0);
+    const int inserted = static_cast<int>(added->size()) - (fillsBlank ? 1 : 0);
     if (inserted > 0) beginInsertRows(QModelIndex(), first, first + inserted - 1);
-    rows.Add(added);
+    rows.Add(std::move(added));
     if (inserted > 0) endInsertRows();
     if (fillsBlank) emit dataChanged(index(0, 0), index(0, 1));
+}
+
+void ResultModel::AddRows(const std::vector<lexivane::SearchRow>& added) {
+    if (!added.empty()) AddRows(std::make_shared<const std::vector<lexivane::SearchRow>>(added));
 }
 
 void ResultModel::Clear() {

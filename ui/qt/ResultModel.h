@@ -20,6 +20,9 @@ class ResultModel : public QAbstractTableModel {
     // them).
     int Count() const { return rows.Count(); }
     // Adds the rows in order as one insertion, so a view updates once.
+    // Shared rows are shown where they lie; a cell's text becomes a QString
+    // only when it is asked for, so only the rows in view are converted.
+    void AddRows(lexivane::SharedRows added);
     void AddRows(const std::vector<lexivane::SearchRow>& added);
     void Clear();
     // Text of a cell; "" outside the rows held.

@@ -4,6 +4,7 @@
 // rule of FormMetrics.h, so a second paint changes nothing.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "CellText.h"
 #include "FormMetrics.h"
@@ -80,7 +81,7 @@ std::u16string TMainForm::VListCutOffText(int ACol, int ARow) const {
 
 void TMainForm::ClearRows() { VList->Clear(); }
 
-void TMainForm::AddRows(const std::vector<SearchRow>& rows) { VList->Add(rows); }
+void TMainForm::AddRows(SharedRows rows) { VList->Add(std::move(rows)); }
 
 int TMainForm::WidestHeadwordWidth(const std::vector<SearchRow>& rows) const {
     HDC canvas = GetDC(MainForm);

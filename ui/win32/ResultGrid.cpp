@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "ControlIds.h"
 #include "WideText.h"
@@ -148,11 +149,11 @@ void ResultGrid::Clear() {
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void ResultGrid::Add(const std::vector<SearchRow>& added) {
-    if (added.empty()) return;
+void ResultGrid::Add(SharedRows added) {
+    if (!added || added->empty()) return;
     EndEditing(false);
     HideTip();
-    rows.Add(added);
+    rows.Add(std::move(added));
     geometry.SetRowCount(ShownRows());
     UpdateScrollBar();
     InvalidateRect(window, nullptr, FALSE);

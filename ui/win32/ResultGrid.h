@@ -82,7 +82,7 @@ class ResultGrid {
     // Rows (ResultRows.h): clearing keeps one blank row with the former first
     // row's height; the first row added then takes its place.
     void Clear();
-    void Add(const std::vector<SearchRow>& rows);
+    void Add(SharedRows rows);
     int RowCount() const { return rows.Count(); }
     const std::u16string& Cell(int column, int row) const { return rows.Cell(column, row); }
     int ShownRows() const { return rows.Shown(); }
