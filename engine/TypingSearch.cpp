@@ -16,6 +16,7 @@ constexpr size_t NarrowableLength = 3;
 
 void TypingSearch::Search(TTranslator& translator, std::u16string_view typed) {
     const std::u16string word = SearchedLetters(typed);
+    Narrowed = false;
     if (word.empty()) {
         Emptied();
         ListedWord.clear();
@@ -24,6 +25,7 @@ void TypingSearch::Search(TTranslator& translator, std::u16string_view typed) {
     const uint64_t fileState = translator.CheckDefinitionFile();
     if (CanNarrow(word, fileState)) {
         Narrow(word);
+        Narrowed = true;
         return;
     }
     std::vector<SearchRow>& rows = Emptied();
@@ -51,6 +53,10 @@ void TypingSearch::Narrow(std::u16string_view word) {
         std::erase_if(*Listed, [&stays](const SearchRow& row) { return !stays(row); });
     }
     ListedWord = word;
+}
+
+bool TypingSearch::KeptOnNarrowing(std::u16string_view headword) const {
+    return Narrowed && CandidateMatches(headword, MatchedPrefix(ListedWord));
 }
 
 std::vector<SearchRow>& TypingSearch::Emptied() {

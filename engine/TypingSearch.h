@@ -48,6 +48,10 @@ class TypingSearch {
     // The same rows, shared rather than copied. A later search lists into
     // new rows while they are held, and into these once they are let go.
     SharedRows Shared() const { return Listed; }
+    // Whether the last search narrowed the rows of the one before it and
+    // kept the row whose headword is `headword`, one of those rows. What was
+    // found of the widest of those rows then holds for the fewer rows.
+    bool KeptOnNarrowing(std::u16string_view headword) const;
 
   private:
     bool CanNarrow(std::u16string_view word, uint64_t fileState) const;
@@ -61,6 +65,7 @@ class TypingSearch {
     // raised or listed nothing to narrow.
     std::u16string ListedWord;
     uint64_t ListedFileState = 0;
+    bool Narrowed = false;
 };
 
 }  // namespace lexivane

@@ -191,7 +191,7 @@ void FormCore::Search() {
     OfferSuggestions({});
     if (Text.empty()) return;
     ListHeadwordsBeginningWith(Text);
-    GrdColWidth();
+    FitKeyColumn(true);
     // Only once the rows are shown, and only when there are none, so that
     // they never wait for the suggestions.
     if (Rows().empty() && Text.size() >= MinSuggestedLength) OfferSuggestions(Text);
@@ -234,13 +234,24 @@ int FittedKeyColumnWidth(std::size_t rows, int widest) {
     return widest + form::GridLineWidth + form::KeyColumnPadding;
 }
 
-void FormCore::GrdColWidth() {
-    keyColumnWidth = FittedKeyColumnWidth(Rows().size(), view.WidestHeadwordWidth(Rows()));
+void FormCore::GrdColWidth() { FitKeyColumn(false); }
+
+// Right after a search the widest headword of the search before may be
+// known to hold still; otherwise every headword listed is measured.
+void FormCore::FitKeyColumn(bool afterSearch) {
+    if (!afterSearch || !fittedTo.known || !typing.KeptOnNarrowing(fittedTo.headword)) {
+        const HeadwordWidth widest = view.WidestHeadword(Rows());
+        fittedTo.known = widest.row < Rows().size();
+        fittedTo.headword = fittedTo.known ? Rows()[widest.row].first : std::u16string();
+        fittedTo.width = widest.width;
+    }
+    keyColumnWidth = FittedKeyColumnWidth(Rows().size(), fittedTo.width);
     keyColumnFitsRows = true;
     view.SetKeyColumnWidth(keyColumnWidth);
 }
 
 void FormCore::FontsChanged() {
+    fittedTo.known = false;
     if (keyColumnFitsRows) GrdColWidth();
 }
 

@@ -156,6 +156,7 @@ class FormCore {
     void OpenChosenLanguage();
     void Search();
     void ListHeadwordsBeginningWith(const std::u16string& word);
+    void FitKeyColumn(bool afterSearch);
     void UpdateEmptyListHint();
     void OfferSuggestions(const std::u16string& typed);
     void MarkSuggestion(int index);
@@ -177,6 +178,14 @@ class FormCore {
     bool rowsListed = false;
     int keyColumnWidth;
     bool keyColumnFitsRows = false;
+    // The widest headword the key column was last fitted to. Typing on lists
+    // fewer of the same rows; while that headword stays among them, it is
+    // still the widest, and no headword needs measuring.
+    struct {
+        std::u16string headword;
+        int width = 0;
+        bool known = false;
+    } fittedTo;
     std::u16string emptyListHint;
     Suggester suggester;
     std::vector<SearchRow> suggestions;

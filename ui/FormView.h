@@ -9,6 +9,7 @@
 // face's own.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@
 #include "WordSearch.h"
 
 namespace lexivane {
+
+// The widest headword of some rows: its width in pixels and the place of a
+// row that has it (0 when there are no rows).
+struct HeadwordWidth {
+    int width = 0;
+    std::size_t row = 0;
+};
 
 // Scroll requests to the grid, as a scroll bar makes them: they move the
 // view, not the current row, and give the grid the keyboard focus.
@@ -63,8 +71,9 @@ class FormView {
     virtual void FocusSuggestion(int index) = 0;
 
     // The widest headword of `rows`, in pixels, measured in the form's font
-    // with the word box's style (bold).
-    virtual int WidestHeadwordWidth(const std::vector<SearchRow>& rows) const = 0;
+    // with the word box's style (bold). A change of that font is reported to
+    // the core (FormCore::FontsChanged).
+    virtual HeadwordWidth WidestHeadword(const std::vector<SearchRow>& rows) const = 0;
 
     virtual void SetStatusText(const std::u16string& text) = 0;
 

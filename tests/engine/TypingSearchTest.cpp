@@ -4,6 +4,7 @@
 // German data for every prefix of a few hundred of its headwords.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,19 +165,40 @@ TEST(TypingSearchFullData, ListsWhatAFreshSearchListsForEveryPrefix) {
 
     TypingSearch typing;
     size_t compared = 0;
+    size_t kept = 0;
     for (const std::u16string& headword : words) {
         const std::u16string letters = PlainLetters(headword);
         std::vector<std::u16string> steps;
         for (size_t n = 1; n <= letters.size(); ++n) steps.push_back(letters.substr(0, n));
         for (size_t n = letters.size(); n-- > 1;) steps.push_back(letters.substr(0, n));
         for (const std::u16string& typed : steps) {
+            // Some rows of the last step: the first, one between, the last.
+            std::vector<std::u16string> probes;
+            for (size_t at : {size_t{0}, typing.Rows().size() / 2, typing.Rows().size() - 1}) {
+                if (at < typing.Rows().size()) probes.push_back(typing.Rows()[at].first);
+            }
             typing.Search(translator, typed);
             ASSERT_EQ(typing.Rows(), FreshSearch(translator, typed))
                 << std::string(typed.begin(), typed.end());
             ++compared;
+            // Once a step is seen to have narrowed, each of those rows is
+            // kept exactly when it is still listed.
+            const auto listed = [&](const std::u16string& headword) {
+                return std::any_of(typing.Rows().begin(), typing.Rows().end(),
+                                   [&](const SearchRow& row) { return row.first == headword; });
+            };
+            const bool narrowed = std::any_of(probes.begin(), probes.end(), [&](const auto& h) {
+                return typing.KeptOnNarrowing(h);
+            });
+            for (const std::u16string& probe : probes) {
+                EXPECT_TRUE(!typing.KeptOnNarrowing(probe) || listed(probe));
+                if (narrowed) EXPECT_EQ(typing.KeptOnNarrowing(probe), listed(probe));
+            }
+            kept += narrowed ? 1 : 0;
         }
     }
     RecordProperty("prefixes", static_cast<int>(compared));
+    RecordProperty("narrowed steps that kept a row", static_cast<int>(kept));
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ class FakeView : public FormView {
     int clientWidth = 300;
     int keyWidth = -1;
     int valueWidth = -1;
-    int widestOverride = -1;  // >= 0: what WidestHeadwordWidth gives
+    int widestOverride = -1;   // >= 0: the width WidestHeadword gives
+    mutable int measures = 0;  // WidestHeadword calls
     std::u16string hint;      // on the empty list
     std::vector<GridScroll> scrolls;
     int currentRow = -1;
@@ -144,11 +145,15 @@ class FakeView : public FormView {
         focus = Focus::Suggestions;
         markedSuggestion = index;
     }
-    int WidestHeadwordWidth(const std::vector<SearchRow>& measured) const override {
-        if (widestOverride >= 0) return widestOverride;
-        std::size_t widest = 0;
-        for (const auto& row : measured) widest = std::max(widest, row.first.size());
-        return static_cast<int>(widest) * LetterWidth;
+    HeadwordWidth WidestHeadword(const std::vector<SearchRow>& measured) const override {
+        ++measures;
+        if (widestOverride >= 0) return {widestOverride, 0};
+        HeadwordWidth widest;
+        for (std::size_t row = 0; row < measured.size(); ++row) {
+            const int width = static_cast<int>(measured[row].first.size()) * LetterWidth;
+            if (width > widest.width) widest = {width, row};
+        }
+        return widest;
     }
 
     void SetStatusText(const std::u16string& text) override { status = text; }

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Errors.h"
+#include "FileIdentity.h"
 #include "HandedOverText.h"
 #include "SampleForm.h"
 #include "TestData.h"
@@ -169,6 +171,27 @@ TEST_F(FormCoreSearchTest, ColumnsFitTheWidestHeadword) {
     EXPECT_EQ(form::ValueColumnWidth(key + 3, key), 1);
 }
 
+// Typing on lists fewer of the same rows; the key column fits the widest
+// headword listed as a fresh search would fit it, whether the widest of the
+// rows before stays among them (then it is not measured again) or not.
+TEST_F(FormCoreSearchTest, TypingOnFitsTheKeyColumnAsAFreshSearchDoes) {
+    // A file written this lately might still change unseen, and every
+    // search reads it afresh; typing on narrows only once it is older.
+    std::this_thread::sleep_for(TimestampTick);
+    StartWithGerman();
+    for (const char16_t* word : {u"hou", u"hous", u"house", u"househ", u"hous", u"housi",
+                                 u"housing", u"h", u"hou", u"houses"}) {
+        SCOPED_TRACE(std::string(word, word + std::char_traits<char16_t>::length(word)));
+        const int measuresBefore = View().measures;
+        View().Replace(word);
+        std::size_t widest = 0;
+        for (const auto& row : View().rows) widest = std::max(widest, row.first.size());
+        EXPECT_EQ(View().keyWidth, static_cast<int>(widest) * FakeView::LetterWidth + 10);
+        // "housekeeper", the widest, stays listed.
+        if (std::u16string_view(word) == u"house") EXPECT_EQ(View().measures, measuresBefore);
+    }
+}
+
 TEST_F(FormCoreSearchTest, AWordOfThirtyOneLettersIsNotLookedUp) {
     StartWithGerman();
     View().Type(u"house");
@@ -222,7 +245,7 @@ TEST_F(FormCoreSearchTest, GrdColWidthCountsIn16Bits) {
     View().Type(u"house");
     const int fitted = View().keyWidth;
     View().widestOverride = 65536;
-    View().Type(u"k");
+    View().Replace(u"hous");
     EXPECT_EQ(View().errors, Texts{u"Range check error"});
     EXPECT_EQ(View().keyWidth, fitted);
     EXPECT_EQ(form.core->KeyColumnWidth(), fitted);

@@ -52,9 +52,17 @@ class WidestTextTest : public QObject {
         QFont font;
         font.setPixelSize(11);
         font.setBold(bold);
-        const int widest = WidestTextWidth(font, static_cast<int>(texts.size()),
-                                           [&](int row) { return texts[row]; });
-        QCOMPARE(widest, MeasureEvery(font, texts));
+        const WidestText widest =
+            FindWidestText(font, static_cast<int>(texts.size()), [&](int row) {
+                return std::u16string_view(reinterpret_cast<const char16_t*>(texts[row].utf16()),
+                                           static_cast<std::size_t>(texts[row].size()));
+            });
+        QCOMPARE(widest.width, MeasureEvery(font, texts));
+        if (texts.isEmpty()) {
+            QCOMPARE(widest.index, -1);
+        } else {
+            QCOMPARE(QFontMetrics(font).horizontalAdvance(texts[widest.index]), widest.width);
+        }
     }
 };
 

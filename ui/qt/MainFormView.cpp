@@ -45,7 +45,8 @@ void TMainForm::ClearRows() { VList->Rows()->Clear(); }
 
 void TMainForm::AddRows(lexivane::SharedRows rows) { VList->Rows()->AddRows(std::move(rows)); }
 
-int TMainForm::WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const {
+lexivane::HeadwordWidth TMainForm::WidestHeadword(
+    const std::vector<lexivane::SearchRow>& rows) const {
     // Headwords are measured in the form's font with the word box's style.
     QFont canvasFont = font();
     const QFont wordFont = EditWord->font();
@@ -53,9 +54,11 @@ int TMainForm::WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows)
     canvasFont.setItalic(wordFont.italic());
     canvasFont.setUnderline(wordFont.underline());
     canvasFont.setStrikeOut(wordFont.strikeOut());
-    return WidestTextWidth(canvasFont, static_cast<int>(rows.size()), [&rows](int row) {
-        return ToQString(rows[static_cast<std::size_t>(row)].first);
-    });
+    const WidestText widest =
+        FindWidestText(canvasFont, static_cast<int>(rows.size()), [&rows](int row) {
+            return std::u16string_view(rows[static_cast<std::size_t>(row)].first);
+        });
+    return {widest.width, widest.index < 0 ? 0 : static_cast<std::size_t>(widest.index)};
 }
 
 void TMainForm::SetKeyColumnWidth(int width) { VList->SetKeyColumnWidth(width); }

@@ -30,18 +30,24 @@ const AdvanceTable& AdvancesOf(const QFont& font) {
     return *tables.insert(key, table);
 }
 
-qreal Estimate(const AdvanceTable& advances, const QString& text) {
+qreal Estimate(const AdvanceTable& advances, std::u16string_view text) {
     qreal width = 0;
-    for (QChar c : text) {
-        if (c.unicode() > 0xFF) return Unknown;
-        width += advances[c.unicode()];
+    for (char16_t c : text) {
+        if (c > 0xFF) return Unknown;
+        width += advances[c];
     }
     return width;
 }
 
+int Exact(const QFontMetrics& metrics, std::u16string_view text) {
+    return metrics.horizontalAdvance(
+        QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 }  // namespace
 
-int WidestTextWidth(const QFont& font, int count, const std::function<QString(int)>& textAt) {
+WidestText FindWidestText(const QFont& font, int count,
+                          const std::function<std::u16string_view(int)>& textAt) {
     const AdvanceTable& advances = AdvancesOf(font);
     const QFontMetrics exact(font);
     std::vector<qreal> estimates(static_cast<size_t>(std::max(count, 0)));
@@ -54,11 +60,12 @@ int WidestTextWidth(const QFont& font, int count, const std::function<QString(in
             widestRow = row;
         }
     }
-    if (widestRow < 0) return 0;
-    int widest = exact.horizontalAdvance(textAt(widestRow));
+    if (widestRow < 0) return {};
+    WidestText widest{Exact(exact, textAt(widestRow)), widestRow};
     for (int row = 0; row < count; ++row) {
-        if (row == widestRow || estimates[row] + EstimateSlack < widest) continue;
-        widest = std::max(widest, exact.horizontalAdvance(textAt(row)));
+        if (row == widestRow || estimates[row] + EstimateSlack < widest.width) continue;
+        const int width = Exact(exact, textAt(row));
+        if (width > widest.width) widest = {width, row};
     }
     return widest;
 }

@@ -83,14 +83,15 @@ void TMainForm::ClearRows() { VList->Clear(); }
 
 void TMainForm::AddRows(SharedRows rows) { VList->Add(std::move(rows)); }
 
-int TMainForm::WidestHeadwordWidth(const std::vector<SearchRow>& rows) const {
+HeadwordWidth TMainForm::WidestHeadword(const std::vector<SearchRow>& rows) const {
     HDC canvas = GetDC(MainForm);
     HGDIOBJ old = SelectObject(canvas, CellBoldFont);
-    int widest = 0;
-    for (const auto& [key, translation] : rows) {
+    HeadwordWidth widest;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::u16string& key = rows[row].first;
         SIZE extent{};
         GetTextExtentPoint32W(canvas, Wide(key), static_cast<int>(key.size()), &extent);
-        widest = std::max<int>(widest, extent.cx);
+        if (extent.cx > widest.width) widest = {static_cast<int>(extent.cx), row};
     }
     SelectObject(canvas, old);
     ReleaseDC(MainForm, canvas);

@@ -81,7 +81,8 @@ class TMainForm final : public lexivane::FormView {
     void ShowSuggestions(const std::u16string& heading,
                          const std::vector<lexivane::SearchRow>& suggestions) override;
     void FocusSuggestion(int index) override;
-    int WidestHeadwordWidth(const std::vector<lexivane::SearchRow>& rows) const override;
+    lexivane::HeadwordWidth WidestHeadword(
+        const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
     void ShowLanguageButton(const lexivane::Language& language, bool visible) override;
     void ShowChosenLanguage(const lexivane::Language* language) override;
