@@ -23,9 +23,10 @@ namespace {
 
 using support::TempFolder;
 
+// As written: a word list the compiler takes may hold case variants.
 ImportResult Source() {
     ImportStats stats;
-    HeadwordSet set(stats);
+    HeadwordSet set(stats, HeadwordCase::AsWritten);
     const auto add = [&](const std::u32string& headword, const std::u32string& translation) {
         Sense sense;
         if (!translation.empty()) sense.items.push_back({translation, {}, {}, {}});

@@ -33,6 +33,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                                               {"maison", "maison /mɛzɔ̃/\nhouse\n\n"},
                                               {"chaise", "chaise /ʃɛz/\n1. chair\n2. seat\n\n"},
                                               {"siege", "siège /sjɛʒ/\nseat\n\n"},
+                                              {"lundi", "lundi /lœ̃di/\nMonday\n\n"},
                                           });
     const auto via =
         test::WriteDictd(dir, "eng-deu",
@@ -43,6 +44,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                              {"chair", "chair /tʃɛə/\nStuhl <masc>\n\n"},
                              {"seat", "seat /siːt/\nSitz <masc>\n\n"},
                              {"mother", "mother /m/\nMutter <fem>\n\n"},
+                             {"monday", "Monday /m/\nMontag <masc>\n\n"},
                          });
     // WikDict's layout: numbered translations, definitions in German.
     const auto pivot = test::WriteDictd(
@@ -74,16 +76,17 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
               "chair\tchaise [from French-English]\n"
               "dog\tchien m\n"
               "house\tmaison f\n"
-              "mother\tmère; dorloter\n"             // the sense the pivot reaches first
-              "seat\tsiège [from French-English]\n"  // not "chaise": a second sense
-              "table\ttable [via German]\n");        // "Tisch" has one sense
+              "monday\tlundi [from French-English]\n"  // written as the row shows it
+              "mother\tmère; dorloter\n"               // the sense the pivot reaches first
+              "seat\tsiège [from French-English]\n"    // not "chaise": a second sense
+              "table\ttable [via German]\n");          // "Tisch" has one sense
     // "bench": its one German word has two senses and nothing agrees.
 
     const std::string expected =
         "  headwords whose main sense the pivot showed, moved first: 1  e.g. \"mother\"\n"
-        "  derived inverted fra-eng \"[from French-English]\": 3 headwords, 1 shared with "
+        "  derived inverted fra-eng \"[from French-English]\": 4 headwords, 1 shared with "
         "the direct source: first alternative agrees 100.0 %, some alternative 100.0 %\n"
-        "    headwords it gave a text: 2  e.g. \"chair\", \"seat\"\n"
+        "    headwords it gave a text: 3  e.g. \"chair\", \"monday\", \"seat\"\n"
         "  derived through eng-deu and deu-fra, two paths agreeing \"[via German]\": "
         "1 headwords, 0 shared with the direct source: first alternative agrees 0.0 %, some "
         "alternative 0.0 %\n"

@@ -45,8 +45,8 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
 
     // The entry with an example is the main sense.
     EXPECT_EQ(Text(result, "house"), "Haus n; Geschlecht n, Familie f");
-    EXPECT_EQ(Text(result, "Black Forest"), "Schwarzwald m");
-    EXPECT_EQ(Text(result, "Afro-Asian"), "afroasiatisch adj.");
+    EXPECT_EQ(Text(result, "black forest"), "Schwarzwald m");
+    EXPECT_EQ(Text(result, "afro-asian"), "afroasiatisch adj.");
     EXPECT_EQ(Text(result, "heard"), "hören vt.");
     EXPECT_EQ(Text(result, "amoeba"), "n. Amöbe");
     EXPECT_EQ(Text(result, "amoebae"), "n. Amöbe");
@@ -55,7 +55,7 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
     EXPECT_EQ(Text(result, "percent"), "Prozent / % /, Hundertstel n");
     EXPECT_EQ(Text(result, "forward slash"), "Schrägstrich /");
     // A translation that cannot be stored is a loss, not a lack.
-    EXPECT_EQ(Text(result, "Moscow"), "");
+    EXPECT_EQ(Text(result, "moscow"), "");
     for (const Headword& h : result.headwords) {
         EXPECT_EQ(h.translatedInSource, h.text != U"above") << tools::EncodeUtf8(h.text);
     }

@@ -82,7 +82,7 @@ TEST(HeadwordSet, CleansHeadwordsAndGivesTheReasonForOnesItCannotStore) {
 
 TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     ImportStats stats;
-    HeadwordSet set(stats);
+    HeadwordSet set(stats, HeadwordCase::AsWritten);
     set.Add(U"house", Senses({{"Geschlecht", "Familie"}}));
     set.Add(U"House", Senses({{"House-Musik"}}));  // a case variant is another headword
     set.Add(U"house", Senses({{"Haus", "Familie"}, {"Familie"}}));
@@ -101,6 +101,56 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     EXPECT_EQ(result.stats.duplicateItems, 2u);
     ASSERT_EQ(result.rejected.size(), 1u);
     EXPECT_EQ(result.rejected[0].text, U"Москва");
+}
+
+// A row shows a headword's first three characters as typed, in lower case,
+// and the rest as stored: a capital there makes the whole headword lower
+// case, and spellings that meet share one headword, in the order they came.
+TEST(HeadwordSet, WritesHeadwordsAsTheirRowsShowThem) {
+    const struct {
+        const char* source;
+        const char* listed;
+    } cases[] = {
+        {"Mother City", "mother city"},
+        {"SETE", "sete"},
+        {"CAFCASS", "cafcass"},
+        {"children's Day", "children's Day"},  // lists as written
+        {"Children's Day", "children's day"},
+        {"iPod", "ipod"},
+        {"ÉCOLE", "école"},
+        {"ŠKODA", "škoda"},
+        {"the Bible", "the Bible"},
+        {"3-D", "3-d"},
+        {"'Hood", "'hood"},
+    };
+    for (const auto& c : cases) {
+        ImportStats stats;
+        HeadwordSet set(stats);
+        set.Add(U32(c.source), Senses({{"x"}}));
+        const ImportResult result = set.Finish();
+        ASSERT_EQ(result.headwords.size(), 1u) << c.source;
+        EXPECT_EQ(U8(result.headwords[0].text), c.listed) << c.source;
+        EXPECT_EQ(result.stats.headwordsLowered.count, c.source == std::string(c.listed) ? 0u : 1u)
+            << c.source;
+    }
+
+    ImportStats stats;
+    HeadwordSet set(stats);
+    set.Add(U"March", Senses({{"März"}}));
+    set.Add(U"march", Senses({{"Marsch", "März"}}));
+    set.Add(U"March", Senses({{"Monat März"}}));  // the same spelling again
+    set.Add(U"AIDS", Senses({{"Aids"}}));
+    set.Add(U"aids", Senses({{"Hilfsmittel"}}));
+    set.Add(U"Aids", Senses({{"Aids"}}));
+    const ImportResult result = set.Finish();
+    ASSERT_EQ(result.headwords.size(), 2u);
+    EXPECT_EQ(result.headwords[0].text, U"march");
+    EXPECT_EQ(RenderSenses(result.headwords[0].senses, LabelDetail::All),
+              U"März; Marsch; Monat März");
+    EXPECT_EQ(result.headwords[1].text, U"aids");
+    EXPECT_EQ(RenderSenses(result.headwords[1].senses, LabelDetail::All), U"Aids; Hilfsmittel");
+    EXPECT_EQ(result.stats.headwordsLowered.count, 4u);
+    EXPECT_EQ(result.stats.spellingsJoined, 2u);
 }
 
 // Each alternative was compared with every earlier one of its headword:

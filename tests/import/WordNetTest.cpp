@@ -127,9 +127,9 @@ TEST_F(WordNetImportTest, GivesPartOfSpeechAndGlossPerSense) {
     const ImportResult result = ImportWordNet(Dir.File(""));
     EXPECT_EQ(Text(result, U"house"),
               "n. a dwelling; the members of a business organization; v. contain or cover");
-    // The case of the synset's spelling keeps the planet and the metal apart.
-    EXPECT_EQ(Text(result, U"mercury"), "n. a heavy metal");
-    EXPECT_EQ(Text(result, U"Mercury"), "n. the smallest planet");
+    // The planet and the metal share the headword a row shows for both.
+    EXPECT_EQ(Text(result, U"mercury"), "n. a heavy metal; the smallest planet");
+    EXPECT_EQ(Text(result, U"Mercury"), "(none)");
     EXPECT_EQ(Text(result, U"go game"), "n. a board game");
     // Nouns come first, however often the verb is used.
     EXPECT_EQ(Text(result, U"go"), "n. a board game; v. change location; move");

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "HeadwordSet.h"
+#include "Typography.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -20,17 +21,10 @@ std::u32string EnglishWord(const std::u32string& text) {
     return std::u32string(word);
 }
 
-std::u32string Lower(std::u32string text) {
-    for (char32_t& c : text) {
-        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 32;
-    }
-    return text;
-}
-
 bool HoldsText(const std::vector<Item>& items, const std::u32string& text) {
-    const std::u32string wanted = Lower(text);
+    const std::u32string wanted = LowerCase(text);
     return std::any_of(items.begin(), items.end(),
-                       [&](const Item& item) { return Lower(item.text) == wanted; });
+                       [&](const Item& item) { return LowerCase(item.text) == wanted; });
 }
 
 // Candidates for one English word, with the place they were found at.
@@ -69,7 +63,7 @@ DerivedTexts InvertDictionary(const std::vector<Headword>& toEnglish, size_t mos
         for (size_t s = 0; s < headword.senses.size(); ++s) {
             const std::vector<Item>& items = headword.senses[s].items;
             for (size_t k = 0; k < items.size(); ++k) {
-                const std::u32string word = EnglishWord(items[k].text);
+                const std::u32string word = ListedForm(EnglishWord(items[k].text));
                 auto& candidates = found[word];
                 const bool seen =
                     std::any_of(candidates.begin(), candidates.end(),

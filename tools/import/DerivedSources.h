@@ -25,7 +25,8 @@ using DerivedTexts = std::unordered_map<std::u32string, std::vector<Item>>;
 // Inverts a target-to-English dictionary whose headwords' senses come main
 // sense first. A target word is taken for an English word that stands in
 // its first sense; when no target word has it there, the one that has it
-// earliest. The English "to " of verbs is left out. At most `most` words.
+// earliest. The English "to " of verbs is left out, and the English word
+// is written as a headword is (ListedForm). At most `most` words.
 DerivedTexts InvertDictionary(const std::vector<Headword>& toEnglish, size_t most = 4);
 
 // Translates each English headword through the pivot language: the

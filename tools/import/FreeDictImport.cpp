@@ -94,7 +94,7 @@ void OrderSenses(std::vector<Headword>& headwords) {
 }
 
 ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
-                            bool translationLinesOnly) {
+                            bool translationLinesOnly, HeadwordCase headwordCase) {
     const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadFile(indexPath), indexPath);
     const std::string dict = ReadDictzip(dictPath);
 
@@ -115,7 +115,7 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
         entry.keys.push_back(line.key);
     }
 
-    HeadwordSet headwords(stats);
+    HeadwordSet headwords(stats, headwordCase);
     for (const auto& [position, named] : entries) {
         const auto text =
             tools::DecodeUtf8(std::string_view(dict).substr(position.first, position.second));

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "HeadwordSet.h"
 #include "ImportResult.h"
 
 namespace lexivane::import {
@@ -20,9 +21,11 @@ namespace lexivane::import {
 // with a translation free of usage labels ("[hist.]", "[Am.]") before
 // those whose every translation has one; otherwise in the source's order.
 // With `translationLinesOnly`, an entry's definition lines are left out
-// (TranslationLinesOnly, FreeDictEntry.h).
+// (TranslationLinesOnly, FreeDictEntry.h); `headwordCase` says how
+// headwords with capitals are written (HeadwordSet.h).
 ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
-                            bool translationLinesOnly = false);
+                            bool translationLinesOnly = false,
+                            HeadwordCase headwordCase = HeadwordCase::Listed);
 
 // Stable-sorts each headword's senses by their rank.
 void OrderSenses(std::vector<Headword>& headwords);

@@ -3,6 +3,7 @@
 
 #include "Format.h"
 #include "Typography.h"
+#include "mkdata/Headword.h"
 #include "mkdata/Utf8.h"
 
 namespace lexivane::import {
@@ -87,6 +88,10 @@ CleanHeadword CleanHeadwordText(std::u32string_view form) {
     return clean;
 }
 
+std::u32string ListedForm(std::u32string headword) {
+    return tools::ListedInLowerCase(headword) ? LowerCase(std::move(headword)) : headword;
+}
+
 bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
     const std::u32string before = text;
     if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) +
@@ -121,6 +126,9 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
         return;
     }
     if (clean.normalized) Stats.headwordsNormalized.Add(tools::EncodeUtf8(form));
+    const std::u32string spelling = clean.text;
+    if (Case == HeadwordCase::Listed) clean.text = ListedForm(std::move(clean.text));
+    const bool lowered = clean.text != spelling;
 
     auto [position, inserted] = Positions.emplace(clean.text, Result.headwords.size());
     if (inserted) {
@@ -129,6 +137,7 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
         ++Stats.mergedForms;
     }
     const size_t index = position->second;
+    NoteSpelling(index, inserted, spelling, lowered);
     Headword& headword = Result.headwords[index];
     for (const Sense& source : senses) translated = translated || !source.items.empty();
     headword.translatedInSource = headword.translatedInSource || translated;
@@ -141,6 +150,20 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
         for (const Item& item : source.items) AddItem(index, item);
         if (headword.senses.back().items.empty()) headword.senses.pop_back();
     }
+}
+
+// Counts the spellings written in lower case, and the headwords that two
+// spellings made ("March" and "march").
+void HeadwordSet::NoteSpelling(size_t headword, bool inserted, const std::u32string& spelling,
+                               bool lowered) {
+    if (lowered) Stats.headwordsLowered.Add(tools::EncodeUtf8(spelling));
+    if (inserted) {
+        if (lowered) LoweredSpellings.emplace(headword, spelling);
+        return;
+    }
+    const auto first = LoweredSpellings.find(headword);
+    const bool another = first == LoweredSpellings.end() ? lowered : first->second != spelling;
+    if (another && Joined.insert(headword).second) ++Stats.spellingsJoined;
 }
 
 // A headword has a few dozen alternatives at most, and a scan is cheaper
@@ -195,6 +218,8 @@ ImportResult HeadwordSet::Finish() {
     Positions.clear();
     Rejections.clear();
     ManyItems.clear();
+    LoweredSpellings.clear();
+    Joined.clear();
     return result;
 }
 

@@ -18,9 +18,11 @@
 namespace lexivane::import {
 namespace {
 
-ImportResult ReadDictd(const std::string& base, bool translationLinesOnly) {
+// A dictionary into English or into the target: only its translations,
+// and its headwords as written, for they are looked up by their spelling.
+ImportResult ReadDictdToTarget(const std::string& base) {
     const auto [index, dict] = DictdFiles(base);
-    return ImportFreeDict(index, dict, translationLinesOnly);
+    return ImportFreeDict(index, dict, true, HeadwordCase::AsWritten);
 }
 
 std::string FileName(const std::string& path) {
@@ -33,8 +35,8 @@ std::string FileName(const std::string& path) {
 // an inverted dictionary only those too when there is a pivot.
 void AddDerived(const ImportJob& job, ImportResult& result) {
     std::vector<Headword> toEnglish, pivot;
-    if (!job.inverse.empty()) toEnglish = ReadDictd(job.inverse, true).headwords;
-    if (!job.pivot.empty()) pivot = ReadDictd(job.pivot, true).headwords;
+    if (!job.inverse.empty()) toEnglish = ReadDictdToTarget(job.inverse).headwords;
+    if (!job.pivot.empty()) pivot = ReadDictdToTarget(job.pivot).headwords;
     // Glued words first, so that the agreement is measured on the repaired
     // texts. The other sources write many of the phrases spaced.
     if (!job.words.empty()) {
@@ -52,7 +54,8 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
     ImportResult via;
     std::unordered_set<std::u32string> english;
     if (!job.pivot.empty()) {
-        via = ReadDictd(job.pivotVia, false);
+        const auto [index, dict] = DictdFiles(job.pivotVia);
+        via = ImportFreeDict(index, dict);
         for (const Headword& headword : via.headwords) {
             if (!headword.senses.empty()) english.insert(headword.text);
         }

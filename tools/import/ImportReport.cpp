@@ -34,6 +34,11 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     Line(out, "index keys matching no form of their entry", stats.keysWithoutForm);
     Line(out, "headwords with typographic characters made ASCII or letters spelt out",
          stats.headwordsNormalized);
+    Line(out,
+         "forms written in lower case for a capital in their first three characters "
+         "(" +
+             std::to_string(stats.spellingsJoined) + " headwords joined from two spellings)",
+         stats.headwordsLowered);
 
     out << "  headwords that cannot be stored: " << result.rejected.size() << '\n';
     for (size_t i = 0; i < result.rejected.size() && i < 5; ++i) {

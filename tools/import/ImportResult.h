@@ -45,6 +45,8 @@ struct ImportStats {
     Tally keysWithoutForm;       // index keys no form of their entry matches
     size_t mergedForms = 0;      // forms that joined a headword seen before
     Tally headwordsNormalized;   // typographic characters made ASCII, letters spelt out
+    Tally headwordsLowered;      // forms with capitals in their first three, lowered
+    size_t spellingsJoined = 0;  // headwords that several spellings became
     Tally withoutTranslation;    // headwords whose entries had nothing to translate
     size_t duplicateItems = 0;   // repeated alternatives left out
     Tally textNormalized;        // typographic characters, ligatures, letters, mojibake

@@ -140,6 +140,19 @@ size_t SpellOutLigatures(std::u32string& text) {
     return replaced;
 }
 
+std::u32string LowerCase(std::u32string text) {
+    for (char32_t& c : text) {
+        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+            c += 0x20;
+        } else if (c == 0x152 || c == 0x160 || c == 0x17D) {
+            c += 1;  // OE, S and Z with a caron
+        } else if (c == 0x178) {
+            c = 0xFF;  // Y with a diaeresis
+        }
+    }
+    return text;
+}
+
 bool IsHeadwordCharacter(char32_t c) {
     if (c < 0x20 || c == 0x7F || c > 0xFFFF) return false;
     const auto byte = Utf16ToCp1252(static_cast<char16_t>(c));

@@ -29,6 +29,11 @@ size_t SpellOutLigatures(std::u32string& text);
 // "μ" -> "µ"). Returns how many it replaced.
 size_t SpellOutLetters(std::u32string& text, bool (*keep)(char32_t));
 
+// The capitals of Windows-1252 made small: A-Z, U+00C0..U+00DE but the
+// multiplication sign, S and Z with a caron, the OE ligature and Y with a
+// diaeresis.
+std::u32string LowerCase(std::u32string text);
+
 // A character a stored headword can hold: printable Windows-1252.
 bool IsHeadwordCharacter(char32_t c);
 

@@ -34,10 +34,20 @@ bool TypingCannotReach(std::u16string_view headword) {
     return headword.starts_with(u' ') || headword.find(u'\0') != std::u16string_view::npos;
 }
 
-bool ListedInLowerCase(std::u16string_view headword) {
-    const std::u16string_view prefix = headword.substr(0, BucketPrefixLength);
+namespace {
+
+// The characters a lookup takes from the typed word, not from the index.
+template <typename Char>
+bool CapitalInPrefix(std::basic_string_view<Char> headword) {
+    const auto prefix = headword.substr(0, BucketPrefixLength);
     return std::any_of(prefix.begin(), prefix.end(),
-                       [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+                       [](Char c) { return c >= Char{'A'} && c <= Char{'Z'}; });
 }
+
+}  // namespace
+
+bool ListedInLowerCase(std::u16string_view headword) { return CapitalInPrefix(headword); }
+
+bool ListedInLowerCase(std::u32string_view headword) { return CapitalInPrefix(headword); }
 
 }  // namespace lexivane::tools

@@ -26,5 +26,6 @@ bool TypingCannotReach(std::u16string_view headword);
 // shows them as typed, and the search types only lower case ("A" to "Z"
 // lowered, as WordSearch.h does).
 bool ListedInLowerCase(std::u16string_view headword);
+bool ListedInLowerCase(std::u32string_view headword);
 
 }  // namespace lexivane::tools
