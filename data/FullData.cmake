@@ -1,7 +1,8 @@
 # The full dictionaries: imports WordNet (English) and FreeDict's six
 # English-to-X dictionaries into word lists in the build tree, fills the
 # gaps of all but German from FreeDict's X-to-English dictionary read
-# backwards and then through German (English-German, then German-X), each
+# backwards, for Spanish from Apertium's English-Spanish dictionary, and
+# then through German (English-German, then German-X), each
 # such text labelled with where it comes from, and copies
 # the sources' licence and attribution texts into the Files/ folder.
 # Included by data/CMakeLists.txt when the sources are installed in
@@ -28,6 +29,8 @@ function(lexivane_require_source path package)
 endfunction()
 
 set(LEXIVANE_HUNSPELL_DIR /usr/share/hunspell CACHE PATH "Where the Hunspell word lists lie")
+set(LEXIVANE_APERTIUM_DIR /usr/share/apertium CACHE PATH "Where Apertium's language pairs lie")
+set(lexivane_apertium_pairs)
 set(lexivane_freedict_codes)
 set(lexivane_derived_codes)
 set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
@@ -61,12 +64,31 @@ foreach(language ${LEXIVANE_LANGUAGES})
         list(APPEND lexivane_derived_codes ${code}-eng ${lexivane_pivot_code}-${code})
     endif()
     # English-Spanish runs words together ("billetedebanco"); Spanish's
-    # Hunspell word list takes them apart.
+    # Hunspell word list takes them apart. Apertium's English-Spanish
+    # bilingual dictionary, which lt-print prints as text, fills the gaps
+    # after the Spanish-English dictionary.
     if(code STREQUAL spa)
         set(words ${LEXIVANE_HUNSPELL_DIR}/es_ES.dic)
         lexivane_require_source(${words} hunspell-es)
         list(APPEND derived --words ${words})
         list(APPEND sources ${words})
+        set(bilingual ${LEXIVANE_APERTIUM_DIR}/apertium-eng-spa/eng-spa.autobil.bin)
+        lexivane_require_source(${bilingual} apertium-eng-spa)
+        find_program(LEXIVANE_LT_PRINT lt-print)
+        if(NOT LEXIVANE_LT_PRINT)
+            message(FATAL_ERROR "lt-print is missing: install the Debian package lttoolbox-dev, "
+                "or configure with -DLEXIVANE_SAMPLE_DATA=ON")
+        endif()
+        set(printed ${lexivane_wordlist_dir}/apertium-eng-spa.att)
+        add_custom_command(
+            OUTPUT ${printed}
+            COMMAND ${LEXIVANE_LT_PRINT} ${bilingual} ${printed}
+            DEPENDS ${bilingual}
+            COMMENT "Printing Apertium's English-Spanish dictionary"
+            VERBATIM)
+        list(APPEND derived --apertium ${printed} --apertium-label "[from Apertium]")
+        list(APPEND sources ${printed})
+        list(APPEND lexivane_apertium_pairs eng-spa)
     endif()
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(
@@ -107,6 +129,9 @@ foreach(code ${lexivane_freedict_codes})
 endforeach()
 foreach(pair ${lexivane_derived_codes})
     list(APPEND lexivane_license_files FreeDict-${pair}.txt)
+endforeach()
+foreach(pair ${lexivane_apertium_pairs})
+    list(APPEND lexivane_license_files Apertium-${pair}.txt)
 endforeach()
 set(lexivane_license_sources)
 foreach(file ${lexivane_license_files})

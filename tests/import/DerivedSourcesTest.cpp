@@ -1,7 +1,8 @@
 // The derived sources on tiny dictionaries: an English-French one with
-// gaps, French-English read backwards, and English-German with
-// German-French as the pivot, including a pivot word of two senses, and a
-// direct entry whose senses come in alphabetical order.
+// gaps, French-English read backwards, an Apertium English-French one, and
+// English-German with German-French as the pivot, including a pivot word
+// of two senses, and a direct entry whose senses come in alphabetical
+// order.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -57,6 +58,14 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
             {"tisch", "Tisch /tɪʃ/ <n, masc>\ntable\nMöbelstück\n\n"},
             {"mutter", "Mutter /m/ <n, fem>\n1. mère 2.\nElternteil\n2. écrou\nSchraube\n\n"},
         });
+    // Apertium's: "maison" agrees, "chat" fills a gap, and "seat" the
+    // inverted dictionary, trusted more, has filled already.
+    const std::string apertium = dir.File("apertium-eng-fra.att");
+    test::WriteFile(apertium, test::PrintedTransducer({
+                                  {"house<n>", "maison<n><f>"},
+                                  {"cat<n>", "chat<n><m>"},
+                                  {"seat<n>", "place<n><f>"},
+                              }));
     ImportJob job;
     job.first = direct.first;
     job.second = direct.second;
@@ -67,12 +76,15 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
     job.pivotVia = Base(via);
     job.pivot = Base(pivot);
     job.pivotLabel = "[via German]";
+    job.apertium = apertium;
+    job.apertiumLabel = "[from Apertium]";
     std::ostringstream report;
     ASSERT_TRUE(RunImport(job, report));
 
     const std::string list = test::ReadFile(job.out);
     EXPECT_EQ(list.substr(list.find("\nbank")),
               "\nbank\tbanque [via German]\n"  // two German words agree; not "banc"
+              "cat\tchat [from Apertium]\n"
               "chair\tchaise [from French-English]\n"
               "dog\tchien m\n"
               "house\tmaison f\n"
@@ -87,6 +99,9 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
         "  derived inverted fra-eng \"[from French-English]\": 4 headwords, 1 shared with "
         "the direct source: first alternative agrees 100.0 %, some alternative 100.0 %\n"
         "    headwords it gave a text: 3  e.g. \"chair\", \"monday\", \"seat\"\n"
+        "  derived apertium-eng-fra \"[from Apertium]\": 3 headwords, 1 shared with the "
+        "direct source: first alternative agrees 100.0 %, some alternative 100.0 %\n"
+        "    headwords it gave a text: 1  e.g. \"cat\"\n"
         "  derived through eng-deu and deu-fra, two paths agreeing \"[via German]\": "
         "1 headwords, 0 shared with the direct source: first alternative agrees 0.0 %, some "
         "alternative 0.0 %\n"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -59,6 +60,43 @@ std::pair<std::string, std::string> WriteDictd(
     WriteFile(indexPath, index);
     WriteGzip(dictPath, dict);
     return {indexPath, dictPath};
+}
+
+namespace {
+
+// "house<n>" -> "h", "o", "u", "s", "e", "<n>".
+std::vector<std::string> Symbols(const std::string& side) {
+    std::vector<std::string> symbols;
+    for (size_t i = 0; i < side.size();) {
+        size_t length = 1;
+        if (side[i] == '<') {
+            length = side.find('>', i) - i + 1;
+        } else {
+            while (i + length < side.size() && (side[i + length] & 0xC0) == 0x80) ++length;
+        }
+        symbols.push_back(side.substr(i, length));
+        i += length;
+    }
+    return symbols;
+}
+
+}  // namespace
+
+std::string PrintedTransducer(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string att;
+    int next = 1;
+    for (const auto& [left, right] : entries) {
+        const auto in = Symbols(left), out = Symbols(right);
+        int from = 0;
+        for (size_t k = 0; k < std::max(in.size(), out.size()); ++k) {
+            att += std::to_string(from) + "\t" + std::to_string(next) + "\t" +
+                   (k < in.size() ? in[k] : "ε") + "\t" + (k < out.size() ? out[k] : "ε") +
+                   "\t0.000000\t\n";
+            from = next++;
+        }
+        att += std::to_string(from) + "\t0.000000\n";
+    }
+    return att;
 }
 
 }  // namespace lexivane::import::test

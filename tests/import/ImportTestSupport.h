@@ -1,6 +1,6 @@
 // Helpers of the importer tests: the fixture files the tests write into
 // their folder (a dictd index with its dictzip'ed dictionary, WordNet's
-// data and index files).
+// data and index files, a printed Apertium dictionary).
 #pragma once
 
 #include <string>
@@ -26,5 +26,10 @@ std::string DictdNumber(unsigned long long value);
 std::pair<std::string, std::string> WriteDictd(
     const support::TempFolder& dir, const std::string& name,
     const std::vector<std::pair<std::string, std::string>>& entries);
+
+// An Apertium bilingual dictionary as lt-print prints it, for `entries`
+// (left side, right side: "house<n>", "casa<n><f>"): each entry a chain of
+// arcs of its own from state 0, the shorter side padded with epsilon.
+std::string PrintedTransducer(const std::vector<std::pair<std::string, std::string>>& entries);
 
 }  // namespace lexivane::import::test

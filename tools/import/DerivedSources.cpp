@@ -21,12 +21,6 @@ std::u32string EnglishWord(const std::u32string& text) {
     return std::u32string(word);
 }
 
-bool HoldsText(const std::vector<Item>& items, const std::u32string& text) {
-    const std::u32string wanted = LowerCase(text);
-    return std::any_of(items.begin(), items.end(),
-                       [&](const Item& item) { return LowerCase(item.text) == wanted; });
-}
-
 // Candidates for one English word, with the place they were found at.
 struct Candidate {
     Item item;
@@ -52,6 +46,12 @@ std::unordered_map<std::u32string, const Headword*> PivotEntries(
 }
 
 }  // namespace
+
+bool HoldsText(const std::vector<Item>& items, const std::u32string& text) {
+    const std::u32string wanted = LowerCase(text);
+    return std::any_of(items.begin(), items.end(),
+                       [&](const Item& item) { return LowerCase(item.text) == wanted; });
+}
 
 DerivedTexts InvertDictionary(const std::vector<Headword>& toEnglish, size_t most) {
     std::map<std::u32string, std::vector<Candidate>> found;

@@ -22,6 +22,9 @@ namespace lexivane::import {
 // English headword -> target-language alternatives, main first.
 using DerivedTexts = std::unordered_map<std::u32string, std::vector<Item>>;
 
+// Whether one of `items` is `text`, case aside.
+bool HoldsText(const std::vector<Item>& items, const std::u32string& text);
+
 // Inverts a target-to-English dictionary whose headwords' senses come main
 // sense first. A target word is taken for an English word that stands in
 // its first sense; when no target word has it there, the one that has it

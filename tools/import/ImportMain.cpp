@@ -18,6 +18,10 @@
 //   --pivot BASE         the pivot language to the target: translations
 //                        through the pivot for headwords still without text
 //   --pivot-label TEXT   what ends those texts (default "[via pivot]")
+//   --apertium FILE      (freedict) an Apertium English-to-target bilingual
+//                        dictionary as lt-print prints it, for the headwords
+//                        the inverted dictionary leaves without text
+//   --apertium-label TEXT  what ends those texts (default "[Apertium]")
 //   --words FILE         (freedict) the target language's Hunspell .dic: the
 //                        source's glued words are taken apart
 //
@@ -52,6 +56,7 @@ constexpr const char* UsageText =
     "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
     "                       [--inverse BASE] [--pivot-via BASE --pivot BASE]\n"
     "                       [--inverse-label TEXT] [--pivot-label TEXT] [--words FILE]\n"
+    "                       [--apertium FILE [--apertium-label TEXT]]\n"
     "                       freedict INDEX DICT OUT\n"
     "       lexivane-import [options] wordnet DIRECTORY OUT\n"
     "       lexivane-import -h | --help | --version\n"
@@ -73,6 +78,10 @@ constexpr const char* UsageText =
     "  --pivot BASE          the pivot language to the target: translations\n"
     "                        through the pivot for headwords still without text\n"
     "  --pivot-label TEXT    what ends those texts (default \"[via pivot]\")\n"
+    "  --apertium FILE       (freedict) an Apertium English-to-target bilingual\n"
+    "                        dictionary as lt-print prints it, for the headwords\n"
+    "                        the inverted dictionary leaves without text\n"
+    "  --apertium-label TEXT what ends those texts (default \"[Apertium]\")\n"
     "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
     "                        source's glued words are taken apart\n"
     "An option's value may also follow an \"=\" (--max-length=200).\n"
@@ -100,9 +109,10 @@ int Import(int argc, char** argv) {
         return *answered;
     }
     static constexpr OptionSpec Known[] = {
-        {"--name", true},    {"--max-length", true},    {"--record-budget", true},
-        {"--inverse", true}, {"--inverse-label", true}, {"--pivot-via", true},
-        {"--pivot", true},   {"--pivot-label", true},   {"--words", true}};
+        {"--name", true},     {"--max-length", true},    {"--record-budget", true},
+        {"--inverse", true},  {"--inverse-label", true}, {"--pivot-via", true},
+        {"--pivot", true},    {"--pivot-label", true},   {"--words", true},
+        {"--apertium", true}, {"--apertium-label", true}};
     const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
     if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
@@ -111,14 +121,16 @@ int Import(int argc, char** argv) {
         const std::string& arg = argument.name;
         const std::string& value = argument.value;
         if (argument.IsOption()) {
-            std::string* text = arg == "--name"            ? &job.name
-                                : arg == "--inverse"       ? &job.inverse
-                                : arg == "--inverse-label" ? &job.inverseLabel
-                                : arg == "--pivot-via"     ? &job.pivotVia
-                                : arg == "--pivot"         ? &job.pivot
-                                : arg == "--pivot-label"   ? &job.pivotLabel
-                                : arg == "--words"         ? &job.words
-                                                           : nullptr;
+            std::string* text = arg == "--name"             ? &job.name
+                                : arg == "--inverse"        ? &job.inverse
+                                : arg == "--inverse-label"  ? &job.inverseLabel
+                                : arg == "--pivot-via"      ? &job.pivotVia
+                                : arg == "--pivot"          ? &job.pivot
+                                : arg == "--pivot-label"    ? &job.pivotLabel
+                                : arg == "--words"          ? &job.words
+                                : arg == "--apertium"       ? &job.apertium
+                                : arg == "--apertium-label" ? &job.apertiumLabel
+                                                            : nullptr;
             if (text) {
                 *text = value;
                 continue;
@@ -147,8 +159,9 @@ int Import(int argc, char** argv) {
     if (job.pivot.empty() != job.pivotVia.empty()) {
         return Usage("--pivot and --pivot-via go together");
     }
-    if (wordnet && !(job.inverse.empty() && job.pivot.empty() && job.words.empty())) {
-        return Usage("--inverse, --pivot and --words are for freedict");
+    if (wordnet &&
+        !(job.inverse.empty() && job.pivot.empty() && job.words.empty() && job.apertium.empty())) {
+        return Usage("--inverse, --pivot, --apertium and --words are for freedict");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

@@ -34,6 +34,11 @@ struct ImportJob {
     std::string pivotVia;  // English to the pivot language
     std::string pivot;     // the pivot language to the target
     std::string pivotLabel = "[via pivot]";
+    // An Apertium bilingual dictionary from English to the target as
+    // lt-print prints it (ApertiumBilingual.h), trusted after the inverted
+    // dictionary and before the pivot.
+    std::string apertium;
+    std::string apertiumLabel = "[Apertium]";
     // A Hunspell word list of the target language: its glued words are
     // taken apart (GluedWords.h). FreeDict only; empty when not used.
     std::string words;

@@ -1,0 +1,93 @@
+// Reading an Apertium bilingual dictionary as lt-print prints it, on a
+// transducer the test writes (one chain of arcs per entry) and a section of
+// looping letters such as the real dictionaries' numbers.
+#include <gtest/gtest.h>
+
+#include "ApertiumBilingual.h"
+#include "ImportError.h"
+#include "ImportTestSupport.h"
+#include "mkdata/Utf8.h"
+
+namespace lexivane::import {
+namespace {
+
+using support::TempFolder;
+
+std::string Texts(const DerivedTexts& derived, const std::u32string& english) {
+    const auto found = derived.find(english);
+    if (found == derived.end()) return "(none)";
+    std::string texts;
+    for (const Item& item : found->second)
+        texts += (texts.empty() ? "" : ", ") + tools::EncodeUtf8(item.text);
+    return texts;
+}
+
+TEST(ApertiumBilingual, TakesTheLemmasOfWordsWithTheirTargetWords) {
+    TempFolder dir;
+    const std::string path = dir.File("eng-spa.att");
+    test::WriteFile(path, test::PrintedTransducer({
+                              {"table<n>", "tabla<n><f>"},
+                              {"table<n>", "mesa<n><f>"},
+                              {"table<vblex>", "someter<vblex>"},
+                              {"house<n>", "casa<n><f>"},
+                              {"abide# by<vblex>", "atener# a<vblex>"},
+                              {"Monday<n>", "lunes<n><m>"},
+                              {"take<vblex>", "tomar<vblex>"},
+                              {"take<vblex>", "coger<vblex>"},
+                              {"take<vblex>", "llevar<vblex>"},
+                              {"take<n>", "toma<n><f>"},
+                              {"take<n>", "recaudación<n><f>"},
+                              {"Spain<np><loc>", "España<np><loc>"},
+                              {"x-ray<n>", "radiografía<n><f>"},
+                              {"grandmother<n>", "abuelo<n><f>"},
+                              {"aviatrix<n>", "aviador<n><f>"},
+                              {"pregnant<adj>", "embarazado<adj><f>"},
+                          }) + "--\n"
+                               // Roman numerals: letters that loop, never a word.
+                               "0\t1\tX\tX\t0.000000\t\n"
+                               "1\t2\tI\tI\t0.000000\t\n"
+                               "2\t1\tX\tX\t0.000000\t\n"
+                               "1\t3\t<num>\t<num>\t0.000000\t\n"
+                               "3\t0.000000\n");
+    DerivedTexts confirming;
+    confirming[U"table"] = {{U"mesa", {}, {}, {}}};
+
+    const DerivedTexts derived = ReadApertiumBilingual(path, confirming);
+    const struct {
+        std::u32string english;
+        const char* texts;
+    } cases[] = {
+        {U"table", "mesa, tabla, someter"},  // what another source gives first
+        {U"house", "casa"},
+        {U"abide by", "atener a"},                     // where a multiword inflects: no mark
+        {U"monday", "lunes"},                          // written as the row shows it
+        {U"take", "tomar, coger, toma, recaudación"},  // two of a part of speech
+        {U"spain", "(none)"},                          // no proper names
+        {U"x-ray", "radiografía"},
+        {U"grandmother", "(none)"},  // "abuela", which it does not write
+        {U"aviatrix", "(none)"},
+        {U"pregnant", "embarazado"},  // an adjective's lemma is its masculine
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Texts(derived, c.english), c.texts) << tools::EncodeUtf8(c.english);
+    EXPECT_EQ(derived.size(), 7u);
+}
+
+TEST(ApertiumBilingual, RefusesWhatIsNoPrintedTransducer) {
+    TempFolder dir;
+    const std::string path = dir.File("bad.att");
+    test::WriteFile(path, "0\t1\th\tc\t0.000000\t\n1\t2\th\n");
+    try {
+        ReadApertiumBilingual(path, {});
+        FAIL() << "no error";
+    } catch (const ImportError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  path + ":2: an arc needs a state, a state, an input and an output");
+    }
+    test::WriteFile(path, "zero\t1\th\tc\n");
+    EXPECT_THROW(ReadApertiumBilingual(path, {}), ImportError);
+    EXPECT_THROW(ReadApertiumBilingual(dir.File("missing.att"), {}), ImportError);
+}
+
+}  // namespace
+}  // namespace lexivane::import
