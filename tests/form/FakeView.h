@@ -48,7 +48,7 @@ class FakeView : public FormView {
     int valueWidth = -1;
     int widestOverride = -1;   // >= 0: the width WidestHeadword gives
     mutable int measures = 0;  // WidestHeadword calls
-    std::u16string hint;      // on the empty list
+    std::u16string hint;       // on the empty list
     std::vector<GridScroll> scrolls;
     int currentRow = -1;
 
