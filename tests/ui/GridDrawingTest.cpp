@@ -106,6 +106,31 @@ class GridDrawingTest : public QObject {
         QVERIFY(ink);
     }
 
+    // The rows listed after a keystroke: a row whose text changed in its
+    // place is measured and drawn from its new text, and rows scrolled into
+    // view afterwards fit theirs.
+    void RowsListedAgainShowTheirNewText() {
+        grid->setColumnWidth(0, 80);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QString word = WordFilling(ValueTextWidth());
+        const QString threeLines = word + " " + word + " " + word;
+        ShowRows({"go=" + threeLines, "went=ging"});
+        QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight() + 3);
+        QTRY_COMPARE(grid->rowHeight(1), LineHeight() + 3);
+
+        QStringList next{"go=gehen", "went=" + threeLines};
+        for (int i = 0; i < 60; ++i) next.append(QStringLiteral("w%1=eins\nzwei").arg(i));
+        next.append("last=" + threeLines);
+        grid->Rows()->Clear();
+        grid->Rows()->AddRows(KeyValueRows(next));
+        QTRY_COMPARE(grid->rowHeight(0), LineHeight() + 3);
+        QTRY_COMPARE(grid->rowHeight(1), 3 * LineHeight() + 3);
+        grid->VScroll(lexivane::GridScroll::Bottom);
+        QTRY_COMPARE(grid->rowHeight(62), 3 * LineHeight() + 3);
+        QTRY_COMPARE(grid->rowHeight(61), 2 * LineHeight() + 3);
+    }
+
     void LineBreakAndAmpersandInATranslation() {
         ShowRows({"salt=Salz &&\r\nPfeffer\n&Gew\u00FCrz", "pepper=&Pfeffer"});
         QTRY_COMPARE(grid->rowHeight(0), 3 * LineHeight() + 3);
