@@ -29,7 +29,7 @@
 #include "SuggestionKeys.h"
 #include "Suggestions.h"
 #include "Translator.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -53,9 +53,7 @@ struct TableRow {
     std::string line;  // as written, for the report
 };
 
-std::u16string FromUtf8(const std::string& text) {
-    return tools::ToUtf16(tools::DecodeUtf8Lenient(text));
-}
+std::u16string FromUtf8(const std::string& text) { return ToUtf16(DecodeUtf8Lenient(text)); }
 
 std::vector<TableRow> ReadTable(const std::string& path) {
     std::vector<TableRow> rows;

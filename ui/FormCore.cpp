@@ -4,7 +4,6 @@
 #include "FormCore.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <string>
 #include <system_error>
@@ -18,6 +17,7 @@
 #include "HomePageAddress.h"
 #include "ProgramFolder.h"
 #include "Translator.h"
+#include "Utf8.h"
 #include "WordSearch.h"
 
 namespace lexivane {
@@ -36,54 +36,11 @@ std::u16string WholeRowText(const std::u16string& headword, const std::u16string
     return headword + u'\t' + translation;
 }
 
-// The code point of the UTF-8 sequence at bytes[at], advancing at past it;
-// U+FFFD for a byte that starts no valid sequence (overlong forms,
-// surrogates and cut-off sequences included), advancing one byte.
-char32_t NextCodePoint(std::string_view bytes, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = byte(at);
-    const int length = lead < 0x80    ? 1
-                       : lead >= 0xF8 ? 0
-                       : lead >= 0xF0 ? 4
-                       : lead >= 0xE0 ? 3
-                       : lead >= 0xC0 ? 2
-                                      : 0;
-    if (length == 1) return bytes[at++];
-    static constexpr char32_t Lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (length == 0 || at + length > bytes.size()) return ++at, U'\uFFFD';
-    char32_t c = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return ++at, U'\uFFFD';
-        c = (c << 6) | (byte(at + i) & 0x3F);
-    }
-    if (c < Lowest[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000)) return ++at, U'\uFFFD';
-    at += length;
-    return c;
-}
-
-// Text that should be UTF-8 but need not be (a Linux folder name, a message
-// that quotes one): bytes that do not decode show as replacement characters
-// rather than failing. Decoded here rather than through the standard
-// library's locale machinery, which an error report must not depend on.
-std::u16string FromUtf8Leniently(std::string_view bytes) {
-    std::u16string text;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const char32_t c = NextCodePoint(bytes, at);
-        if (c < 0x10000) {
-            text += static_cast<char16_t>(c);
-        } else {
-            text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-    }
-    return text;
-}
-
 std::u16string ShownPath(const std::filesystem::path& path) {
 #ifdef _WIN32
     return path.u16string();
 #else
-    return FromUtf8Leniently(path.native());
+    return Utf16FromUtf8Lenient(path.native());
 #endif
 }
 
@@ -386,7 +343,7 @@ std::u16string DescribeCurrentException() {
         throw;
     } catch (const std::exception& e) {
         // The engine's messages are UTF-8 (a path may be in one).
-        return FromUtf8Leniently(e.what());
+        return Utf16FromUtf8Lenient(e.what());
     } catch (...) {
         return u"Unknown error";
     }

@@ -21,6 +21,7 @@
 #include "RunningMarkerName.h"
 #include "RunningMutex.h"
 #include "StandardOutput.h"
+#include "Utf8.h"
 #include "WindowsApi.h"
 
 namespace {
@@ -42,12 +43,7 @@ std::optional<std::u16string> RequestedText(const lexivane::LookupRequest& reque
     if (request.source == LookupSource::None) return std::nullopt;
     // Windows has no selection apart from the clipboard.
     if (request.source != LookupSource::Words) return lexivane::win32::ClipboardText();
-    const std::string& words = request.words;
-    std::wstring wide(words.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, words.data(), static_cast<int>(words.size()),
-                                           wide.data(), static_cast<int>(wide.size()));
-    return std::u16string(reinterpret_cast<const char16_t*>(wide.data()),
-                          static_cast<std::size_t>(length > 0 ? length : 0));
+    return lexivane::Utf16FromUtf8Lenient(request.words);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "ApertiumBilingual.h"
 #include "ImportError.h"
 #include "ImportTestSupport.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -18,7 +18,7 @@ std::string Texts(const DerivedTexts& derived, const std::u32string& english) {
     if (found == derived.end()) return "(none)";
     std::string texts;
     for (const Item& item : found->second)
-        texts += (texts.empty() ? "" : ", ") + tools::EncodeUtf8(item.text);
+        texts += (texts.empty() ? "" : ", ") + EncodeUtf8(item.text);
     return texts;
 }
 
@@ -69,7 +69,7 @@ TEST(ApertiumBilingual, TakesTheLemmasOfWordsWithTheirTargetWords) {
         {U"pregnant", "embarazado"},  // an adjective's lemma is its masculine
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Texts(derived, c.english), c.texts) << tools::EncodeUtf8(c.english);
+        EXPECT_EQ(Texts(derived, c.english), c.texts) << EncodeUtf8(c.english);
     EXPECT_EQ(derived.size(), 7u);
 }
 

@@ -10,7 +10,7 @@
 #include "FreeDictEntry.h"
 #include "ImportPipeline.h"
 #include "ImportTestSupport.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -126,7 +126,7 @@ TEST(DerivedSources, TranslationLinesOnlyDropsDefinitions) {
         {U"nehmen /n/\nprendere\n", U"nehmen /n/\nprendere"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(tools::EncodeUtf8(TranslationLinesOnly(c.entry)), tools::EncodeUtf8(c.kept));
+        EXPECT_EQ(EncodeUtf8(TranslationLinesOnly(c.entry)), EncodeUtf8(c.kept));
     }
 }
 

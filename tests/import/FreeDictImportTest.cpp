@@ -5,7 +5,7 @@
 #include "ImportError.h"
 #include "ImportTestSupport.h"
 #include "TranslationComposer.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -14,8 +14,8 @@ using support::TempFolder;
 
 std::string Text(const ImportResult& result, const std::string& headword) {
     for (const Headword& h : result.headwords) {
-        if (tools::EncodeUtf8(h.text) == headword) {
-            return tools::EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+        if (EncodeUtf8(h.text) == headword) {
+            return EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
         }
     }
     return "(none)";
@@ -57,7 +57,7 @@ TEST(FreeDictImport, TakesHeadwordsFromTheEntriesAndMergesTheirSenses) {
     // A translation that cannot be stored is a loss, not a lack.
     EXPECT_EQ(Text(result, "moscow"), "");
     for (const Headword& h : result.headwords) {
-        EXPECT_EQ(h.translatedInSource, h.text != U"above") << tools::EncodeUtf8(h.text);
+        EXPECT_EQ(h.translatedInSource, h.text != U"above") << EncodeUtf8(h.text);
     }
     EXPECT_EQ(result.stats.indexLines, 13u);
     EXPECT_EQ(result.stats.sourceEntries, 10u);

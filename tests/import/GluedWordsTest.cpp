@@ -3,7 +3,7 @@
 
 #include "GluedWords.h"
 #include "ImportTestSupport.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -33,8 +33,8 @@ TEST(GluedWords, SplitsOnlyWhereOneWayWithAShortWordOrAnotherSourceSaysSo) {
     };
     for (const auto& c : cases) {
         const auto repaired = repair.Repair(c.token);
-        EXPECT_EQ(tools::EncodeUtf8(repaired.value_or(U"")), tools::EncodeUtf8(c.repaired))
-            << tools::EncodeUtf8(c.token);
+        EXPECT_EQ(EncodeUtf8(repaired.value_or(U"")), EncodeUtf8(c.repaired))
+            << EncodeUtf8(c.token);
     }
 
     std::vector<Headword> headwords = {
@@ -45,7 +45,7 @@ TEST(GluedWords, SplitsOnlyWhereOneWayWithAShortWordOrAnotherSourceSaysSo) {
          {}}};
     Tally repaired;
     RepairGluedWords(headwords, repair, repaired);
-    EXPECT_EQ(tools::EncodeUtf8(headwords[0].senses[0].items[0].text), "Billete de Banco");
+    EXPECT_EQ(EncodeUtf8(headwords[0].senses[0].items[0].text), "Billete de Banco");
     EXPECT_EQ(headwords[0].senses[0].items[1].text, U"billete");
     EXPECT_EQ(repaired.count, 1u);
 }

@@ -3,13 +3,13 @@
 
 #include "HeadwordSet.h"
 #include "TranslationComposer.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
 
-std::u32string U32(const std::string& text) { return *tools::DecodeUtf8(text); }
-std::string U8(const std::u32string& text) { return tools::EncodeUtf8(text); }
+std::u32string U32(const std::string& text) { return *DecodeUtf8(text); }
+std::string U8(const std::u32string& text) { return EncodeUtf8(text); }
 
 std::vector<Sense> Senses(std::initializer_list<std::vector<std::string>> senses) {
     std::vector<Sense> out;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TranslationComposer.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -67,7 +67,7 @@ TEST(TranslationComposer, CutsAnOverlongFirstSenseAfterAWholeAlternativeOrWord) 
         ASSERT_TRUE(full.starts_with(stem)) << max;
         if (max > 12 && !stem.empty() && stem.size() < full.size()) {
             const char32_t next = full[stem.size()];
-            EXPECT_TRUE(next == U' ' || next == U';' || next == U',') << tools::EncodeUtf8(text);
+            EXPECT_TRUE(next == U' ' || next == U';' || next == U',') << EncodeUtf8(text);
         }
     }
 }

@@ -4,9 +4,9 @@
 #include "ImportError.h"
 #include "ImportTestSupport.h"
 #include "TranslationComposer.h"
+#include "Utf8.h"
 #include "WordNet.h"
 #include "WordNetImport.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -114,7 +114,7 @@ class WordNetImportTest : public ::testing::Test {
     std::string Text(const ImportResult& result, const std::u32string& headword) {
         for (const Headword& h : result.headwords) {
             if (h.text == headword) {
-                return tools::EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
+                return EncodeUtf8(RenderSenses(h.senses, LabelDetail::All));
             }
         }
         return "(none)";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "Utf8.h"
 #include "WindowsHeaders.h"
 #endif
 
@@ -17,10 +18,9 @@ bool WriteToConsole(void* handle, std::string_view text) {
     DWORD mode = 0;
     if (!GetConsoleMode(handle, &mode)) return false;
     if (text.empty()) return true;
-    const int size = static_cast<int>(text.size());
-    std::wstring wide(text.size(), L'\0');
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), size);
-    if (length <= 0) return false;
+    const std::u16string utf16 = Utf16FromUtf8Lenient(text);
+    const std::wstring wide(utf16.begin(), utf16.end());
+    const auto length = static_cast<int>(wide.size());
     DWORD written = 0;
     for (int done = 0; done < length; done += static_cast<int>(written)) {
         if (!WriteConsoleW(handle, wide.data() + done, static_cast<DWORD>(length - done), &written,

@@ -11,8 +11,8 @@
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -124,8 +124,8 @@ std::vector<Transducer> ParseAtt(const std::string& text, const std::string& pat
             continue;
         }
         const auto to = State(fields[1]);
-        const auto in = tools::DecodeUtf8(fields[2]);
-        const auto out = fields.size() > 3 ? tools::DecodeUtf8(fields[3]) : std::nullopt;
+        const auto in = DecodeUtf8(fields[2]);
+        const auto out = fields.size() > 3 ? DecodeUtf8(fields[3]) : std::nullopt;
         if (!to || !in || !out || in->empty() || out->empty()) {
             throw fail("an arc needs a state, a state, an input and an output");
         }

@@ -10,20 +10,14 @@
 
 #include "Format.h"
 #include "ImportError.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
 #include "WordSearch.h"
 #include "mkdata/CompileError.h"
 #include "mkdata/DefinitionsReader.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
-
-std::u16string ToUtf16(std::u32string_view text) {
-    std::u16string out;
-    for (char32_t c : text) out.push_back(c <= 0xFFFF ? static_cast<char16_t>(c) : u'?');
-    return out;
-}
 
 // The headwords that typing `typed` lists, as their rows show them.
 std::set<std::u16string> ListedHeadwords(TTranslator& translator, const std::u16string& typed,
@@ -80,7 +74,7 @@ LanguageCoverage CheckCoverage(TTranslator& translator, const ImportResult& sour
                 ++coverage.listed;
             } else if (coverage.missing.size() < 10) {
                 std::u32string text(headword.begin(), headword.end());
-                coverage.missing.push_back(tools::EncodeUtf8(text));
+                coverage.missing.push_back(EncodeUtf8(text));
             }
         }
     }

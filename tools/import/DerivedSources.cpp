@@ -8,7 +8,7 @@
 
 #include "HeadwordSet.h"
 #include "Typography.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -179,7 +179,7 @@ void PromoteWitnessedSenses(std::vector<Headword>& headwords, const DerivedTexts
             });
         if (main == headword.senses.begin() || main == headword.senses.end()) continue;
         std::rotate(headword.senses.begin(), main, main + 1);
-        promoted.Add(tools::EncodeUtf8(headword.text));
+        promoted.Add(EncodeUtf8(headword.text));
     }
 }
 
@@ -216,7 +216,7 @@ void FillFromDerived(std::vector<Headword>& headwords, const DerivedTexts& deriv
         Headword& headword = headwords[positions.at(*word)];
         headword.senses.push_back({{}, items, 0});
         headword.sourceLabel = use.label;
-        use.filled.Add(tools::EncodeUtf8(*word));
+        use.filled.Add(EncodeUtf8(*word));
     }
 }
 

@@ -12,9 +12,9 @@
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
 #include "VerbForms.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -42,7 +42,7 @@ std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
                                           ImportStats& stats) {
     std::set<std::u32string> keys;
     for (const std::string& key : indexKeys) {
-        if (auto decoded = tools::DecodeUtf8(key)) keys.insert(FoldForKey(*decoded));
+        if (auto decoded = DecodeUtf8(key)) keys.insert(FoldForKey(*decoded));
     }
     std::vector<std::u32string> forms;
     std::set<std::u32string> matched;
@@ -58,14 +58,14 @@ std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
         for (const auto& part : entry.headParts) take(part);
     }
     for (const auto& variant : entry.variants) {
-        if (take(variant)) stats.variantForms.Add(tools::EncodeUtf8(variant));
+        if (take(variant)) stats.variantForms.Add(EncodeUtf8(variant));
     }
     if (forms.empty() && !entry.head.empty()) {
-        stats.headsNotInIndex.Add(tools::EncodeUtf8(entry.head));
+        stats.headsNotInIndex.Add(EncodeUtf8(entry.head));
         forms.push_back(entry.head);
     }
     for (const std::u32string& key : keys) {
-        if (!matched.count(key)) stats.keysWithoutForm.Add(tools::EncodeUtf8(key));
+        if (!matched.count(key)) stats.keysWithoutForm.Add(EncodeUtf8(key));
     }
     return forms;
 }
@@ -118,7 +118,7 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
     HeadwordSet headwords(stats, headwordCase);
     for (const auto& [position, named] : entries) {
         const auto text =
-            tools::DecodeUtf8(std::string_view(dict).substr(position.first, position.second));
+            DecodeUtf8(std::string_view(dict).substr(position.first, position.second));
         if (!text) {
             throw ImportError(indexPath + ":" + std::to_string(named.firstLine) +
                               ": the entry it names is not valid UTF-8");

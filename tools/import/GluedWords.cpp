@@ -4,8 +4,8 @@
 #include "FileFailure.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -44,7 +44,7 @@ void GluedWordRepair::AddHunspellWords(const std::string& path) {
     } catch (const files::FileFailure& failure) {
         throw ImportError(failure.what());
     }
-    const auto text = tools::DecodeUtf8(bytes);
+    const auto text = DecodeUtf8(bytes);
     if (!text) throw ImportError(path + ": not valid UTF-8");
     size_t start = text->find(U'\n');  // the first line counts the words
     while (start != std::u32string::npos && start < text->size()) {
@@ -123,7 +123,7 @@ void RepairGluedWords(std::vector<Headword>& headwords, const GluedWordRepair& r
                     start = end + 1;
                 }
                 if (!changed) continue;
-                repaired.Add(tools::EncodeUtf8(item.text) + " -> " + tools::EncodeUtf8(text));
+                repaired.Add(EncodeUtf8(item.text) + " -> " + EncodeUtf8(text));
                 item.text = std::move(text);
             }
         }

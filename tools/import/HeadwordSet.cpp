@@ -3,8 +3,9 @@
 
 #include "Format.h"
 #include "Typography.h"
+#include "Utf8.h"
+#include "mkdata/CodePointName.h"
 #include "mkdata/Headword.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -97,10 +98,10 @@ bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
     if (RepairMojibake(text) + AsciiTypography(text) + SpellOutLigatures(text) +
             SpellOutLetters(text, IsTranslationCharacter) >
         0) {
-        stats.textNormalized.Add(tools::EncodeUtf8(before));
+        stats.textNormalized.Add(EncodeUtf8(before));
     }
     text = CollapseSpaces(text);
-    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(tools::EncodeUtf8(before));
+    if (FixSeparators(text) > 0) stats.separatorsFixed.Add(EncodeUtf8(before));
     bool representable = true;
     for (char32_t c : text) {
         if (!IsTranslationCharacter(c)) {
@@ -108,7 +109,7 @@ bool CleanTranslationText(std::u32string& text, ImportStats& stats) {
             representable = false;
         }
     }
-    if (!representable) stats.unrepresentableItems.Add(tools::EncodeUtf8(before));
+    if (!representable) stats.unrepresentableItems.Add(EncodeUtf8(before));
     return representable;
 }
 
@@ -125,7 +126,7 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
         }
         return;
     }
-    if (clean.normalized) Stats.headwordsNormalized.Add(tools::EncodeUtf8(form));
+    if (clean.normalized) Stats.headwordsNormalized.Add(EncodeUtf8(form));
     const std::u32string spelling = clean.text;
     if (Case == HeadwordCase::Listed) clean.text = ListedForm(std::move(clean.text));
     const bool lowered = clean.text != spelling;
@@ -156,7 +157,7 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
 // spellings made ("March" and "march").
 void HeadwordSet::NoteSpelling(size_t headword, bool inserted, const std::u32string& spelling,
                                bool lowered) {
-    if (lowered) Stats.headwordsLowered.Add(tools::EncodeUtf8(spelling));
+    if (lowered) Stats.headwordsLowered.Add(EncodeUtf8(spelling));
     if (inserted) {
         if (lowered) LoweredSpellings.emplace(headword, spelling);
         return;
@@ -209,7 +210,7 @@ bool HeadwordSet::AddItem(size_t headword, Item item) {
 ImportResult HeadwordSet::Finish() {
     for (const Headword& headword : Result.headwords) {
         if (headword.senses.empty() && !headword.translatedInSource) {
-            Stats.withoutTranslation.Add(tools::EncodeUtf8(headword.text));
+            Stats.withoutTranslation.Add(EncodeUtf8(headword.text));
         }
     }
     ImportResult result = std::move(Result);

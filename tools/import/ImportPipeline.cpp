@@ -11,10 +11,10 @@
 #include "GluedWords.h"
 #include "ImportReport.h"
 #include "RecordBudget.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
 #include "WordListWriter.h"
 #include "WordNetImport.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -70,14 +70,14 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
     if (!job.inverse.empty()) {
         DerivedUse& use = result.derived.emplace_back();
         use.name = "inverted " + FileName(job.inverse);
-        use.label = tools::DecodeUtf8(job.inverseLabel).value_or(U"");
+        use.label = DecodeUtf8(job.inverseLabel).value_or(U"");
         FillFromDerived(result.headwords, inverted, mayAdd, use);
     }
     if (!job.apertium.empty()) {
         DerivedUse& use = result.derived.emplace_back();
         const std::string name = FileName(job.apertium);
         use.name = name.substr(0, name.rfind('.'));
-        use.label = tools::DecodeUtf8(job.apertiumLabel).value_or(U"");
+        use.label = DecodeUtf8(job.apertiumLabel).value_or(U"");
         // Its English side is a lexicon of English words: any may be added.
         FillFromDerived(result.headwords, apertium, nullptr, use);
     }
@@ -87,7 +87,7 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
             DerivedUse& use = result.derived.emplace_back();
             use.name = "through " + FileName(job.pivotVia) + " and " + FileName(job.pivot) +
                        (twoPathsOnly ? ", two paths agreeing" : ", main senses");
-            use.label = tools::DecodeUtf8(job.pivotLabel).value_or(U"");
+            use.label = DecodeUtf8(job.pivotLabel).value_or(U"");
             FillFromDerived(result.headwords,
                             TranslateThroughPivot(via.headwords, pivot, inverted, twoPathsOnly),
                             mayAdd, use);

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
+#include "mkdata/CodePointName.h"
 
 namespace lexivane::import {
 namespace {
@@ -42,14 +43,14 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
 
     out << "  headwords that cannot be stored: " << result.rejected.size() << '\n';
     for (size_t i = 0; i < result.rejected.size() && i < 5; ++i) {
-        out << "    \"" << tools::EncodeUtf8(result.rejected[i].text)
+        out << "    \"" << EncodeUtf8(result.rejected[i].text)
             << "\": " << result.rejected[i].reason << '\n';
     }
     Line(out, "headwords with nothing to translate (left out)", stats.withoutTranslation);
     Tally translationLost;
     for (size_t i = 0; i < fitted.texts.size(); ++i) {
         if (result.headwords[i].translatedInSource && fitted.texts[i].text.empty()) {
-            translationLost.Add(tools::EncodeUtf8(result.headwords[i].text));
+            translationLost.Add(EncodeUtf8(result.headwords[i].text));
         }
     }
     Line(out, "headwords whose source has a translation but whose text is empty", translationLost);
@@ -66,8 +67,8 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
                       "%zu headwords, %zu shared with the direct source: first alternative "
                       "agrees %.1f %%, some alternative %.1f %%",
                       use.candidates, use.shared, percent(use.firstAgrees), percent(use.anyAgrees));
-        out << "  derived " << use.name << " \"" << tools::EncodeUtf8(use.label)
-            << "\": " << agreement << '\n';
+        out << "  derived " << use.name << " \"" << EncodeUtf8(use.label) << "\": " << agreement
+            << '\n';
         Line(out, "  headwords it gave a text", use.filled);
     }
     out << "  repeated alternatives left out: " << stats.duplicateItems << '\n';
@@ -95,7 +96,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
         sensesCut += text.sensesDropped > 0 ? 1 : 0;
         cutInside += text.cutInsideSense ? 1 : 0;
         if (text.partsOfSpeechDropped > 0) {
-            partsOfSpeechLost.Add(tools::EncodeUtf8(result.headwords[i].text));
+            partsOfSpeechLost.Add(EncodeUtf8(result.headwords[i].text));
         }
     }
     out << "  texts shortened to fit: " << labelsDropped << " lost labels, " << sensesCut

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -79,7 +79,7 @@ void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords, ImportStats
             }
         }
         if (added.empty()) continue;
-        stats.verbFormsMerged.Add(tools::EncodeUtf8(bare));
+        stats.verbFormsMerged.Add(EncodeUtf8(bare));
         if (at == positions.end()) {
             positions.emplace(bare, headwords.size());
             headwords.push_back({bare, {}, false, 0, {}});

@@ -7,8 +7,8 @@
 #include "FileFailure.h"
 #include "ImportError.h"
 #include "TemporaryFile.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 
@@ -25,7 +25,7 @@ std::string EscapeTranslation(std::u32string_view translation) {
             escaped.push_back(c);
         }
     }
-    return tools::EncodeUtf8(escaped);
+    return EncodeUtf8(escaped);
 }
 
 void WriteWordList(std::ostream& out, std::vector<WordListLine> lines,
@@ -34,7 +34,7 @@ void WriteWordList(std::ostream& out, std::vector<WordListLine> lines,
     std::vector<std::pair<std::string, std::string>> encoded;
     encoded.reserve(lines.size());
     for (const WordListLine& line : lines) {
-        encoded.emplace_back(tools::EncodeUtf8(line.headword), EscapeTranslation(line.translation));
+        encoded.emplace_back(EncodeUtf8(line.headword), EscapeTranslation(line.translation));
     }
     std::sort(encoded.begin(), encoded.end());
     for (const auto& [headword, translation] : encoded) {

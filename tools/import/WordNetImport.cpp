@@ -10,9 +10,9 @@
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
 #include "WordNet.h"
-#include "mkdata/Utf8.h"
 
 namespace lexivane::import {
 namespace {
@@ -45,7 +45,7 @@ std::string Lower(std::string text) {
 }
 
 std::u32string HeadwordOf(const std::string& word, const std::string& where) {
-    auto text = tools::DecodeUtf8(word);
+    auto text = DecodeUtf8(word);
     if (!text) throw ImportError(where + ": word \"" + word + "\" is not valid UTF-8");
     std::replace(text->begin(), text->end(), U'_', U' ');
     return *text;
@@ -105,7 +105,7 @@ ImportResult ImportWordNet(const std::string& directory) {
                 ++stats.forms;
                 Sense sense;
                 sense.partOfSpeech = WordNetPartOfSpeech(synset.type);
-                if (auto definition = tools::DecodeUtf8(synset.definition)) {
+                if (auto definition = DecodeUtf8(synset.definition)) {
                     sense.items.push_back({*definition, {}, {}, {}});
                 }
                 headwords.Add(HeadwordOf(word, part.where), {sense});

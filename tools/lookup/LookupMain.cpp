@@ -30,9 +30,9 @@
 #include "ToolMain.h"
 #include "ToolOptions.h"
 #include "Translator.h"
+#include "Utf8.h"
 #include "Utf8Path.h"
 #include "WordLookup.h"
-#include "mkdata/Utf8.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "ConsoleText.h"
-#include "mkdata/Utf8.h"
+#include "Utf8.h"
 
 namespace lexivane::tools {
 namespace {

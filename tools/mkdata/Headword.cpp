@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "CodePointName.h"
 #include "Cp1252.h"
 #include "Format.h"
-#include "Utf8.h"
 
 namespace lexivane::tools {
 

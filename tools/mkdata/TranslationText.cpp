@@ -2,8 +2,8 @@
 #include "TranslationText.h"
 
 #include "AsciiForms.h"
+#include "CodePointName.h"
 #include "Format.h"
-#include "Utf8.h"
 
 namespace lexivane::tools {
 namespace {

@@ -1,13 +1,10 @@
-// UTF-8 decoding with strict validation, and encoding of UTF-32 and UTF-16.
+// See Utf8.h.
 #include "Utf8.h"
 
 #include <cstdint>
-#include <cstdio>
 
-namespace lexivane::tools {
+namespace lexivane {
 namespace {
-
-constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // Decodes the sequence at bytes[pos]; returns the code point and advances
 // pos, or returns nothing and leaves pos alone.
@@ -40,6 +37,21 @@ std::optional<char32_t> DecodeOne(std::string_view bytes, size_t& pos) {
     }
     pos += extra + 1;
     return value;
+}
+
+// Calls sink with each code point of `bytes`, U+FFFD for each byte that
+// starts no valid sequence.
+template <typename Sink>
+void DecodeLeniently(std::string_view bytes, Sink sink) {
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (const std::optional<char32_t> c = DecodeOne(bytes, pos)) {
+            sink(*c);
+        } else {
+            sink(ReplacementCharacter);
+            ++pos;
+        }
+    }
 }
 
 void AppendUtf8(char32_t c, std::string& out) {
@@ -76,16 +88,21 @@ std::optional<std::u32string> DecodeUtf8(std::string_view bytes) {
 
 std::u32string DecodeUtf8Lenient(std::string_view bytes) {
     std::u32string text;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        const std::optional<char32_t> c = DecodeOne(bytes, pos);
-        if (c) {
-            text.push_back(*c);
+    DecodeLeniently(bytes, [&text](char32_t c) { text.push_back(c); });
+    return text;
+}
+
+std::u16string Utf16FromUtf8Lenient(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    DecodeLeniently(bytes, [&text](char32_t c) {
+        if (c < 0x10000) {
+            text.push_back(static_cast<char16_t>(c));
         } else {
-            text.push_back(ReplacementCharacter);
-            ++pos;
+            text.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            text.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
         }
-    }
+    });
     return text;
 }
 
@@ -128,10 +145,4 @@ std::u16string ToUtf16(std::u32string_view text) {
     return out;
 }
 
-std::string CodePointName(char32_t c) {
-    char name[16];
-    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(c));
-    return name;
-}
-
-}  // namespace lexivane::tools
+}  // namespace lexivane
