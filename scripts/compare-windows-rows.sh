@@ -1,6 +1,7 @@
 #!/bin/sh
 # Compares lexivane-lookup of a Linux build and a Windows build (run under
-# Wine) on the sample data, for every language and both modes:
+# Wine) on the sample data, for every language of data/Languages.txt and
+# both modes:
 #   scripts/compare-windows-rows.sh LINUX_BUILD WINDOWS_BUILD SAMPLE_LISTS
 # Each language's words are every headword of its sample list and the
 # first one, two and three letters of each. JSON Lines must be the same
@@ -13,20 +14,24 @@ WINDOWS="$2/bin/lexivane-lookup.exe"
 LINUX_DATA="$1/sample-data"
 WINDOWS_DATA="$2/sample-data"
 LISTS="$3"
+# The languages' names and definitions files, one language a line.
+LANGUAGES=$(grep -v '^#' "$(dirname "$0")/../data/Languages.txt" | awk 'NF { print $1, $2 }')
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 status=0
 
-for file in index.img Files/English.dat Files/German.dat Files/French.dat Files/Dutch.dat \
-    Files/Italian.dat Files/Spanish.dat Files/Portuguese.dat; do
+files=$(echo "$LANGUAGES" | awk '{ print "Files/" $2 }')
+for file in index.img $files; do
     if ! cmp -s "$LINUX_DATA/$file" "$WINDOWS_DATA/$file"; then
         echo "data differs: $file"
         status=1
     fi
 done
-[ $status -eq 0 ] && echo "data files: index.img and 7 definitions files byte-identical"
+[ $status -eq 0 ] &&
+    echo "data files: index.img and $(echo "$files" | wc -l) definitions files byte-identical"
 
-for language in English German French Dutch Italian Spanish Portuguese; do
+for language in $(echo "$LANGUAGES" | cut -d' ' -f1); do
+    file=$(echo "$LANGUAGES" | awk -v name="$language" '$1 == name { print $2 }')
     # The words, one a line: headwords (a tab ends them) and their prefixes.
     grep -v '^#' "$LISTS/$language.txt" | cut -f1 | grep -v '^$' |
         awk '{ print; print substr($0, 1, 1); print substr($0, 1, 2); print substr($0, 1, 3) }' |
@@ -41,11 +46,11 @@ for language in English German French Dutch Italian Spanish Portuguese; do
             # The words as arguments, one each, spaces and all.
             tr '\n' '\0' <"$WORK/words" |
                 xargs -0 "$LINUX" --index "$LINUX_DATA/index.img" \
-                    --defs "$LINUX_DATA/Files/$language.dat" $flag $json -- \
+                    --defs "$LINUX_DATA/Files/$file" $flag $json -- \
                     >"$WORK/linux" 2>/dev/null || true
             tr '\n' '\0' <"$WORK/words" |
                 xargs -0 wine "$WINDOWS" --index "$WINDOWS_DATA/index.img" \
-                    --defs "$WINDOWS_DATA/Files/$language.dat" $flag $json -- \
+                    --defs "$WINDOWS_DATA/Files/$file" $flag $json -- \
                     >"$WORK/windows" 2>/dev/null || true
             if [ "$format" = text ]; then
                 tr -d '\r' <"$WORK/windows" >"$WORK/windows.lf"

@@ -3,7 +3,7 @@
 # missing: when everything is present it never calls apt-get, so it needs
 # neither root nor the network nor the package lock.
 #
-# Usage: install-deps.sh [run|test|bench|all]   (default: all)
+# Usage: install-deps.sh [run|test|bench|windows|all]   (default: all)
 #   run    building the program and running it, with the dictionaries its
 #          full data is compiled from
 #   test   run, plus what the tests use (GoogleTest, a virtual X server
@@ -11,7 +11,10 @@
 #          Debian package checkers) and clang-format for
 #          scripts/check-format.sh
 #   bench  run, plus the benchmark libraries and look(1)
-#   all    all of these
+#   windows  run, plus what scripts/windows.sh cross-builds and tests the
+#          Windows program with: the mingw-w64 compilers and zlib, Wine,
+#          GoogleTest's sources, the icon tools, a virtual X server, NSIS
+#   all    run, test and bench
 #
 # Names are those of real packages: dpkg never reports a virtual package
 # as installed, so one here would make every run reinstall.
@@ -30,14 +33,17 @@ wordnet-base"
 TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
 lintian dpkg-dev file clang-format xclip"
 BENCH_PACKAGES="libbenchmark-dev libsqlite3-dev bsdextrautils"
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
+googletest librsvg2-bin imagemagick xvfb xauth nsis"
 
 case "${1:-all}" in
     run) PACKAGES="$RUN_PACKAGES" ;;
     test) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES" ;;
     bench) PACKAGES="$RUN_PACKAGES $BENCH_PACKAGES" ;;
+    windows) PACKAGES="$RUN_PACKAGES $WINDOWS_PACKAGES" ;;
     all) PACKAGES="$RUN_PACKAGES $TEST_PACKAGES $BENCH_PACKAGES" ;;
     *)
-        echo "usage: $0 [run|test|bench|all]" >&2
+        echo "usage: $0 [run|test|bench|windows|all]" >&2
         exit 2
         ;;
 esac

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Cross-builds Lexivane for 64-bit Windows with mingw-w64 and tests it under
 # Wine, all in ./build-windows (or $LEXIVANE_WINDOWS_DIR):
-#  1. installs what is missing (the mingw-w64 compilers and zlib, Wine,
-#     GoogleTest's sources, the icon tools);
+#  1. installs what is missing (scripts/install-deps.sh windows: the
+#     mingw-w64 compilers and zlib, Wine, GoogleTest's sources, the icon
+#     tools);
 #  2. makes a private Wine prefix, so nothing of the user's own is touched;
 #  3. builds GoogleTest for mingw from /usr/src/googletest;
 #  4. cross-builds with the window off and the sample data (the data is
@@ -35,22 +36,7 @@ cd "$(dirname "$0")/.."
 ROOT="$PWD"
 START=$(date +%s)
 
-PACKAGES="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
-librsvg2-bin imagemagick cmake ninja-build qt6-base-dev xvfb xauth nsis"
-missing=""
-for p in $PACKAGES; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing="$missing $p"
-    fi
-done
-if [ -n "$missing" ]; then
-    SUDO=""
-    if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-    echo "Installing:$missing"
-    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    # shellcheck disable=SC2086
-    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
-fi
+scripts/install-deps.sh windows
 
 WIN_DIR="${LEXIVANE_WINDOWS_DIR:-build-windows}"
 mkdir -p "$WIN_DIR"

@@ -12,7 +12,10 @@ for tool in apt-get apt sudo; do
     printf '#!/bin/sh\necho "%s called: $*" >&2\nexit 100\n' "$tool" >"$stubs/$tool"
     chmod +x "$stubs/$tool"
 done
-for set in run test bench all ""; do
+# The Windows set too where scripts/windows.sh has installed it.
+windows=""
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1; then windows=windows; fi
+for set in run test bench all "" $windows; do
     # shellcheck disable=SC2086
     PATH="$stubs:$PATH" sh "$script" $set || { echo "install-deps.sh $set failed" >&2; exit 1; }
 done
