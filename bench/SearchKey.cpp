@@ -1,6 +1,7 @@
 // Folding the first three characters the way the bucket hash does.
 #include "SearchKey.h"
 
+#include "AsciiCase.h"
 #include "BucketHash.h"
 
 namespace lexivane::bench {
@@ -8,10 +9,7 @@ namespace {
 
 constexpr size_t HashedLength = 3;
 
-char16_t Folded(char16_t c) {
-    if (c >= u'A' && c <= u'Z') return static_cast<char16_t>(c - u'A' + u'a');
-    return LetterCode(c) == 0 ? u' ' : c;
-}
+char16_t Folded(char16_t c) { return LetterCode(c) == 0 ? u' ' : AsciiLower(c); }
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "AsciiCase.h"
+
 namespace lexivane {
 namespace {
 
@@ -24,10 +26,8 @@ constexpr std::string_view ExtendedA =
 // clang-format on
 
 void AppendFolded(char16_t c, std::string& out) {
-    if (c >= u'a' && c <= u'z') {
-        out.push_back(static_cast<char>(c));
-    } else if (c >= u'A' && c <= u'Z') {
-        out.push_back(static_cast<char>(c - u'A' + u'a'));
+    if (const char16_t lower = AsciiLower(c); lower >= u'a' && lower <= u'z') {
+        out.push_back(static_cast<char>(lower));
     } else if (c >= 0xC0 && c <= 0xFF) {
         out += Latin1[c - 0xC0];
     } else if (c >= 0x100 && c <= 0x17F) {

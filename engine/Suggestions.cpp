@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "AsciiCase.h"
 #include "CloseSpellings.h"
 #include "Errors.h"
 #include "LetterFold.h"
@@ -16,8 +17,6 @@ namespace fs = std::filesystem;
 // Close spellings asked for: more keys than places, since a key may offer
 // only headwords already offered.
 constexpr size_t CloseKeysWanted = 2 * MaxSuggestions;
-
-char16_t AsciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; }
 
 bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "AsciiCase.h"
 #include "BucketHash.h"
 #include "Format.h"
 
@@ -10,17 +11,6 @@ namespace lexivane {
 namespace {
 
 constexpr size_t LongestWord = static_cast<size_t>(MaxWordLength);
-
-// Only "A" to "Z" are lowered.
-char16_t LowerCase(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
-}
-
-std::u16string LowerCaseOf(std::u16string_view letters) {
-    std::u16string lower(letters);
-    std::transform(lower.begin(), lower.end(), lower.begin(), LowerCase);
-    return lower;
-}
 
 // The results of the last lookup whose translation is not empty.
 void HandListed(const TTranslator& translator, const RowSink& sink) {
@@ -48,7 +38,7 @@ std::u16string PlainLetters(std::u16string_view typed) {
 }
 
 std::u16string SearchedLetters(std::u16string_view typed) {
-    return LowerCaseOf(PlainLetters(typed));
+    return AsciiLowered(PlainLetters(typed));
 }
 
 void SearchWord(TTranslator& translator, std::u16string_view typed, std::vector<SearchRow>& rows) {
@@ -109,7 +99,7 @@ Reachability FindReachability(std::u16string_view headword) {
     }
     const size_t head = std::min(BucketPrefixLength, headword.size());
     for (size_t k = 1; k <= head && IsPlainLetter(headword[k - 1]); ++k) {
-        const std::u16string typed = LowerCaseOf(headword.substr(0, k));
+        const std::u16string typed = AsciiLowered(headword.substr(0, k));
         if (SearchLists(typed, headword)) {
             found.reach = Reach::Reachable;
             found.typed = typed;

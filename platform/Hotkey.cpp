@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "AsciiCase.h"
+
 namespace lexivane {
 
 namespace {
@@ -33,7 +35,7 @@ std::string Part(std::u16string_view text) {
     if (first == std::u16string_view::npos) return {};
     std::string part;
     for (char16_t c : text.substr(first, last - first + 1)) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+        c = AsciiLower(c);
         if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) return {};
         part += static_cast<char>(c);
     }

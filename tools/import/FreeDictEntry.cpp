@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "AsciiCase.h"
 #include "GrammarLabels.h"
 
 namespace lexivane::import {
@@ -341,7 +342,7 @@ std::u32string TranslationLinesOnly(std::u32string_view text) {
 std::u32string FoldForKey(std::u32string_view text) {
     std::u32string folded;
     for (char32_t c : text) {
-        if (c >= U'A' && c <= U'Z') folded.push_back(c - U'A' + U'a');
+        c = AsciiLower(c);
         if ((c >= U'a' && c <= U'z') || (c >= U'0' && c <= U'9')) folded.push_back(c);
     }
     return folded.empty() ? std::u32string(text) : folded;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "AsciiCase.h"
 #include "Cp1252.h"
 #include "mkdata/AsciiForms.h"
 
@@ -42,10 +43,7 @@ std::u32string SpeltOut(char32_t c) {
     if (c == 0x03BC) return U"\u00B5";  // micro sign, in Latin-1
     if (c >= 0x0391 && c <= 0x03A9) return std::u32string(GreekNames[c - 0x0391]);
     if (c >= 0x03B1 && c <= 0x03C9) {
-        std::u32string name(GreekNames[c - 0x03B1]);
-        for (char32_t& letter : name)
-            letter = letter >= U'A' && letter <= U'Z' ? letter + 32 : letter;
-        return name;
+        return AsciiLowered(std::u32string(GreekNames[c - 0x03B1]));
     }
     return {};
 }

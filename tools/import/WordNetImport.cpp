@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "AsciiCase.h"
 #include "FileFailure.h"
 #include "GrammarLabels.h"
 #include "HeadwordSet.h"
@@ -35,13 +36,6 @@ void ForEachLine(const std::string& path, Parse parse) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         parse(line, path + ":" + std::to_string(number));
     }
-}
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
 }
 
 std::u32string HeadwordOf(const std::string& word, const std::string& where) {
@@ -99,7 +93,7 @@ ImportResult ImportWordNet(const std::string& directory) {
                 // The synset spells the lemma with its case.
                 std::string word = lemma;
                 for (const std::string& candidate : synset.words) {
-                    if (Lower(candidate) == lemma) word = candidate;
+                    if (AsciiLowered(candidate) == lemma) word = candidate;
                 }
                 ++stats.sourceEntries;
                 ++stats.forms;

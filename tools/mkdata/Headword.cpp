@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "AsciiCase.h"
 #include "CodePointName.h"
 #include "Cp1252.h"
 #include "Format.h"
@@ -40,8 +41,7 @@ namespace {
 template <typename Char>
 bool CapitalInPrefix(std::basic_string_view<Char> headword) {
     const auto prefix = headword.substr(0, BucketPrefixLength);
-    return std::any_of(prefix.begin(), prefix.end(),
-                       [](Char c) { return c >= Char{'A'} && c <= Char{'Z'}; });
+    return std::any_of(prefix.begin(), prefix.end(), IsAsciiUpper<Char>);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "AsciiCase.h"
 #include "BucketHash.h"
 #include "CompileError.h"
 #include "Utf8.h"
@@ -10,20 +11,12 @@
 namespace lexivane::tools {
 namespace {
 
-std::u16string FoldAscii(const std::u16string& text) {
-    std::u16string folded = text;
-    for (char16_t& c : folded) {
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    }
-    return folded;
-}
-
 // Sorts one bucket into storage order, folding each headword only once.
 void SortIntoStorageOrder(std::vector<std::u16string>& bucket) {
     std::vector<std::pair<std::u16string, std::u16string>> keyed;
     keyed.reserve(bucket.size());
     for (std::u16string& headword : bucket) {
-        std::u16string folded = FoldAscii(headword);
+        std::u16string folded = AsciiLowered(headword);
         keyed.emplace_back(std::move(folded), std::move(headword));
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {

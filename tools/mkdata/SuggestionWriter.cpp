@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "AsciiCase.h"
 #include "ByteWriter.h"
 #include "Cp1252.h"
 #include "LetterFold.h"
@@ -19,16 +20,9 @@ struct KeyedHeadword {
     EntryAddress address;
 };
 
-std::string LowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
 uint16_t FrequencyOf(const std::u16string& headword,
                      const std::unordered_map<std::string, uint32_t>& counts) {
-    const auto found = counts.find(LowerAscii(EncodeUtf8(headword)));
+    const auto found = counts.find(AsciiLowered(EncodeUtf8(headword)));
     if (found == counts.end()) return 0;
     return static_cast<uint16_t>(std::min<uint32_t>(found->second, MaxFrequency));
 }
