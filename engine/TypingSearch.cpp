@@ -5,14 +5,9 @@
 #include <iterator>
 
 #include "CandidateMatch.h"
+#include "Format.h"
 
 namespace lexivane {
-namespace {
-
-// The fewest letters for which every pass stays in the word's own bucket.
-constexpr size_t NarrowableLength = 3;
-
-}  // namespace
 
 void TypingSearch::Search(TTranslator& translator, std::u16string_view typed) {
     const std::u16string word = SearchedLetters(typed);
@@ -36,7 +31,8 @@ void TypingSearch::Search(TTranslator& translator, std::u16string_view typed) {
 }
 
 bool TypingSearch::CanNarrow(std::u16string_view word, uint64_t fileState) const {
-    return ListedWord.size() >= NarrowableLength && fileState == ListedFileState &&
+    // From the bucket prefix on, every pass stays in the word's own bucket.
+    return ListedWord.size() >= BucketPrefixLength && fileState == ListedFileState &&
            word.starts_with(ListedWord);
 }
 
