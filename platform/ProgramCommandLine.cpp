@@ -1,19 +1,14 @@
 // See ProgramCommandLine.h.
 #include "ProgramCommandLine.h"
 
-#include <cstdio>
-
 #include "ToolOptions.h"
 
 namespace lexivane {
 
 namespace {
 
-constexpr int ExitUsage = 2;
-
 std::optional<int> UsageError(const std::string& message) {
-    std::fprintf(stderr, "lexivane: %s\n%s", message.c_str(), ProgramUsage);
-    return ExitUsage;
+    return tools::UsageError("lexivane", ProgramUsage, message);
 }
 
 }  // namespace

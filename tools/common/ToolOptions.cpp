@@ -24,6 +24,13 @@ std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
     return std::nullopt;
 }
 
+int UsageError(const char* programName, const char* usage, const std::string& problem) {
+    const std::string line =
+        problem.empty() ? "" : std::string(programName) + ": " + problem + "\n";
+    WriteText(stderr, line + usage);
+    return ExitUsage;
+}
+
 std::string LanguagesWithFiles(const std::filesystem::path& folder) {
     std::string found;
     for (const Language& language : Languages) {

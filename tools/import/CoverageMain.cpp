@@ -68,9 +68,7 @@ constexpr const char* UsageText =
     "cannot be read; 2 usage error.\n";
 
 int Usage(const std::string& problem) {
-    if (!problem.empty()) std::cerr << "lexivane-coverage: " << problem << '\n';
-    std::cerr << UsageText;
-    return 2;
+    return lexivane::tools::UsageError("lexivane-coverage", UsageText, problem);
 }
 
 std::string Row(const std::string& language, const LanguageCoverage& c, const RecordUse& use) {

@@ -91,9 +91,7 @@ constexpr const char* UsageText =
     "and is not a file.\n";
 
 int Usage(const std::string& problem) {
-    if (!problem.empty()) std::cerr << "lexivane-import: " << problem << '\n';
-    std::cerr << UsageText;
-    return 2;
+    return lexivane::tools::UsageError("lexivane-import", UsageText, problem);
 }
 
 std::optional<size_t> Count(const std::string& text) {
@@ -172,7 +170,7 @@ int Import(int argc, char** argv) {
         lexivane::files::CheckReplaceable(lexivane::PathFromUtf8(job.out));
     } catch (const lexivane::files::FileFailure& failure) {
         std::cerr << "lexivane-import: " << failure.what() << '\n';
-        return 2;
+        return lexivane::tools::ExitUsage;
     }
 
     try {

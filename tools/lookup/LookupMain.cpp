@@ -43,7 +43,6 @@ using namespace lexivane::tools;
 // Found or not, as grep tells it; each kind of error its own code.
 constexpr int ExitFound = 0;
 constexpr int ExitNoneFound = 1;
-constexpr int ExitUsage = 2;
 constexpr int ExitFile = 3;
 constexpr int ExitLookupRaised = 4;
 constexpr int ExitOutputFailed = 5;
@@ -134,10 +133,7 @@ int Lookup(int argc, char** argv) {
         return *answered;
     }
     const ParsedLookupOptions parsed = ParseLookupOptions(args);
-    if (!parsed.error.empty()) {
-        Complain(parsed.error + "\n" + Usage);
-        return ExitUsage;
-    }
+    if (!parsed.error.empty()) return UsageError("lexivane-lookup", Usage, parsed.error);
     const LookupOptions& options = parsed.options;
     // Text rows end as text does on the platform; JSON Lines are the same
     // bytes everywhere.

@@ -20,7 +20,6 @@ namespace {
 using namespace lexivane::tools;
 
 constexpr int ExitInput = 1;
-constexpr int ExitUsage = 2;
 constexpr int ExitFile = 3;
 
 constexpr const char* Usage =
@@ -49,8 +48,7 @@ constexpr const char* Usage =
     "message names where it was kept).\n";
 
 int UsageError(const std::string& message) {
-    WriteText(stderr, "lexivane-mkdata: " + message + "\n" + Usage);
-    return ExitUsage;
+    return lexivane::tools::UsageError("lexivane-mkdata", Usage, message);
 }
 
 int Failed(const std::exception& error, int exitCode) {
