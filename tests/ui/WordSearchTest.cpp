@@ -96,6 +96,8 @@ class WordSearchTest : public QObject {
                                 "household=Haushalt", "housekeeper=Haushälterin, Wirtschafterin"};
         QTest::newRow("pasting a1b")
             << "a1b" << true << "ab" << 2 << QStringList{"ab initio=von Anfang an"};
+        QTest::newRow("40,000 digits pasted before house: the box has no length limit")
+            << QString(40000, u'0') + QStringLiteral("house") << true << "house" << 5 << house;
         QTest::newRow("a digit typed after a")
             << "a1" << false << "a" << 1 << QStringList{"a=ein, eine"};
         QTest::newRow("house: longer headwords follow, shortest first")

@@ -775,6 +775,20 @@ TEST_F(GermanWindow, SecondCopyHandsItsWordToTheOpenWindowAndEnds) {
     EXPECT_EQ(running->Close(), 0);
 }
 
+// The word box has no length limit: pasted after 40,000 digits, a word is
+// kept and listed once the search has stripped the digits.
+TEST_F(GermanWindow, LongPasteKeepsTheWordAtItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Start(L""));
+    const std::string expected = LookupStatus(L"house");
+    ASSERT_NO_FATAL_FAILURE(SetClipboardText(std::wstring(40000, L'0') + L"house"));
+    SendMessageW(word, WM_PASTE, 0, 0);
+    wchar_t text[64] = {};
+    SendMessageW(word, WM_GETTEXT, std::size(text), reinterpret_cast<LPARAM>(text));
+    EXPECT_EQ(std::wstring(text), L"house");
+    EXPECT_EQ(StatusOnceItIs(running->Control(StatusBarId), expected), expected);
+    EXPECT_EQ(running->Close(), 0);
+}
+
 TEST(Window, WordOnTheCommandLineOpensAWindowWithItTypedIn) {
     SaveLanguage(L"German");
     const std::string expected = LookupStatus(L"house");

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <limits>
 #include <utility>
 
 #include "ApplicationTitle.h"
@@ -184,6 +185,9 @@ void TMainForm::CreateWordBox() {
     EditWord->setAccessibleName(tr("Word"));
     EditWord->setFont(DialogFont(form::EditWordFontHeight, true));
     EditWord->setFixedHeight(form::EditWordHeight);
+    // No length limit (Qt's default is 32,767): the end of a long paste,
+    // after the characters the search strips, is still searched.
+    EditWord->setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TMainForm::CreateGrid() {

@@ -60,6 +60,9 @@ void TMainForm::CreateComponents() {
                                MainForm, IdOf(EditWordId), Instance, nullptr);
     SendMessageW(EditWord, WM_SETFONT, reinterpret_cast<WPARAM>(EditWordFont), FALSE);
     SendMessageW(EditWord, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(Wide(WordCue)));
+    // No length limit (the box's default is 32,767): the end of a long
+    // paste, after the characters the search strips, is still searched.
+    SendMessageW(EditWord, EM_SETLIMITTEXT, 0, 0);
     SubclassWordBox();
 
     VList = ResultGrid::Create(MainForm, VListId, Instance, Scale(form::DefaultRowHeight));
