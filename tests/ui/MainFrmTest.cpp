@@ -335,6 +335,19 @@ class MainFrmTest : public QObject {
         QVERIFY(home.scheme().startsWith(QStringLiteral("http")));
     }
 
+    // A double-click comes from the system as two presses and releases, the
+    // second press also reported as a double-click.
+    void BannerDoubleClickOpensTheHomePageOnce() {
+        int opened = 0;
+        form->SetUrlOpener([&](const QUrl&) { ++opened; });
+        ShowForm();
+        const QPoint onBanner = form->Image->mapTo(form.get(), QPoint(300, 25));
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, onBanner);
+        QCOMPARE(opened, 1);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onBanner);
+        QCOMPARE(opened, 2);
+    }
+
     void PressAndReleaseOffTheBannerIsNoClick() {
         int clicks = 0;
         form->SetUrlOpener([&](const QUrl&) { ++clicks; });

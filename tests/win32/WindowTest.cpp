@@ -339,6 +339,111 @@ TEST(Window, BannerIsDrawnWholeAfterTheWindowGrowsWider) {
 
 namespace {
 
+// This program started as the fake browser below: it adds a line to the
+// file it is given, in one write that no other copy's can overwrite, and
+// ends before any test runs.
+const bool StartedAsFakeBrowser = [] {
+    int count = 0;
+    wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (args && count == 3 && std::wcscmp(args[1], L"--fake-browser") == 0) {
+        HANDLE file = CreateFileW(args[2], FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                  nullptr, OPEN_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, "opened\n", 7, &written, nullptr);
+        CloseHandle(file);
+        ExitProcess(0);
+    }
+    LocalFree(args);
+    return false;
+}();
+
+// Web addresses opened through the shell go to this program as a fake
+// browser, which adds a line to a file, while this lives; the commands it
+// replaces are put back. (Meant for the test's own Wine prefix: on Windows a
+// user's choice of browser may come first.)
+class FakeBrowser {
+  public:
+    FakeBrowser() : log(ThisFolder() + L"opened.txt") {
+        DeleteFileW(log.c_str());
+        wchar_t self[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        const std::wstring command =
+            L"\"" + std::wstring(self) + L"\" --fake-browser \"" + log + L"\"";
+        for (Scheme& scheme : schemes) {
+            wchar_t value[1024] = {};
+            DWORD bytes = sizeof(value);
+            scheme.had = RegGetValueW(HKEY_CLASSES_ROOT, scheme.key, nullptr, RRF_RT_REG_SZ,
+                                      nullptr, value, &bytes) == ERROR_SUCCESS;
+            scheme.before = value;
+            SetCommand(scheme.key, command);
+        }
+    }
+    ~FakeBrowser() {
+        for (const Scheme& scheme : schemes) {
+            if (scheme.had) {
+                SetCommand(scheme.key, scheme.before);
+            } else {
+                RegDeleteKeyValueW(HKEY_CLASSES_ROOT, scheme.key, nullptr);
+            }
+        }
+        DeleteFileW(log.c_str());
+    }
+
+    // How many addresses were opened so far.
+    int Opened() const {
+        std::FILE* file = _wfopen(log.c_str(), L"rb");
+        if (!file) return 0;
+        int lines = 0;
+        for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) lines += c == '\n';
+        std::fclose(file);
+        return lines;
+    }
+
+  private:
+    struct Scheme {
+        const wchar_t* key;
+        bool had = false;
+        std::wstring before;
+    };
+
+    static void SetCommand(const wchar_t* key, const std::wstring& command) {
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, key, nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+
+    std::wstring log;
+    Scheme schemes[2] = {{L"http\\shell\\open\\command", false, {}},
+                         {L"https\\shell\\open\\command", false, {}}};
+};
+
+// A left click on a control as the system delivers it: a press and a
+// release, and for a double-click the second press as a double-click.
+void ClickOn(HWND control, bool twice) {
+    const LPARAM at = MAKELPARAM(5, 5);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
+    if (!twice) return;
+    PostMessageW(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    PostMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+}  // namespace
+
+TEST(Window, BannerDoubleClickOpensTheHomePageOnce) {
+    FakeBrowser browser;
+    RunningCopy copy(Program());
+    ASSERT_NE(copy.MainWindow(), nullptr);
+    HWND panel = copy.Control(TopPanelId);
+    ClickOn(panel, true);
+    EXPECT_TRUE(WaitUntil([&] { return browser.Opened() == 1; }));
+    EXPECT_FALSE(WaitUntil([&] { return browser.Opened() > 1; }, AbsenceMs));
+    ClickOn(panel, false);
+    EXPECT_TRUE(WaitUntil([&] { return browser.Opened() == 2; }));
+    EXPECT_EQ(copy.Close(), 0);
+}
+
+namespace {
+
 // Waits for the window's thread to put the focus on `control`.
 bool FocusMovesTo(HWND main, HWND control) {
     return WaitUntil([&] { return FocusIn(main) == control; });

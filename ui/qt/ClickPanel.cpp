@@ -18,3 +18,11 @@ void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
     if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
 }
+
+void ClickPanel::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+    // Qt's own handler would take this for a press, and the release after
+    // it for a second click.
+    pressed = false;
+    event->accept();
+}

@@ -1,5 +1,7 @@
 // A plain panel that reports a click: the left button pressed and released
-// over it, the way a push button counts one. The banner and its panel use it.
+// over it, the way a push button counts one. A double-click is one click:
+// its second press starts none, so the banner opens the home page once for
+// it. The banner and its panel use it.
 #pragma once
 
 #include <QWidget>
@@ -15,6 +17,7 @@ class ClickPanel : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
     bool pressed = false;

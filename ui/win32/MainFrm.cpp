@@ -196,7 +196,8 @@ bool TMainForm::Command(WPARAM wParam, LPARAM lParam) {
         return true;
     }
     if (reinterpret_cast<HWND>(lParam) == TopPanel && id == TopPanelId) {
-        if (code == STN_CLICKED || code == STN_DBLCLK) Core.RunGuarded([this] { TopPanelClick(); });
+        // A double-click is one click: its first press has opened the page.
+        if (code == STN_CLICKED) Core.RunGuarded([this] { TopPanelClick(); });
         return true;
     }
     if (id >= ToolButtonCommandBase && id < ToolButtonCommand(ToolBarButtons.size())) {
