@@ -2,6 +2,7 @@
 #include "LookupChannel.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -11,14 +12,7 @@
 #include <optional>
 
 #include "HandedOverText.h"
-
-#ifdef Q_OS_WIN
-#include <QtGlobal>
-#else
-#include <QFile>
-
 #include "PrivateFolder.h"
-#endif
 
 namespace {
 
@@ -34,13 +28,7 @@ constexpr int ProbeTimeoutMs = 500;
 constexpr int LockTimeoutMs = 5000;
 
 bool PeerIsThisUser(const QLocalSocket& socket) {
-#ifdef Q_OS_WIN
-    // The pipe itself admits only this user (UserAccessOption).
-    Q_UNUSED(socket);
-    return true;
-#else
     return lexivane::PeerIsThisUser(static_cast<int>(socket.socketDescriptor()));
-#endif
 }
 
 // Whether a window answers at address: a connection closed at once, which
@@ -68,13 +56,9 @@ std::optional<QString> TextOf(const QByteArray& message) {
 }  // namespace
 
 QString LookupChannelAddress() {
-#ifdef Q_OS_WIN
-    return QStringLiteral("lexivane-lookup-") + qEnvironmentVariable("USERNAME");
-#else
     const std::optional<std::filesystem::path> folder = lexivane::UserPrivateFolder();
     if (!folder) return QString();
     return QFile::decodeName((*folder / "lexivane-lookup").c_str());
-#endif
 }
 
 bool HandOverToRunningWindow(const QString& text, const QString& address) {

@@ -21,9 +21,8 @@
 class QLocalServer;
 class QLocalSocket;
 
-// Where the channel is: a socket path in the user's private folder (on
-// Windows a pipe name of the user's own); "" when the user has no private
-// folder, and then there is no channel.
+// Where the channel is: a socket path in the user's private folder; "" when
+// the user has no private folder, and then there is no channel.
 QString LookupChannelAddress();
 
 // Hands text to the window listening at address. False when no window of

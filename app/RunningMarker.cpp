@@ -1,7 +1,6 @@
 // See RunningMarker.h.
 #include "RunningMarker.h"
 
-#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +9,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
-#endif
 
 RunningMarker::RunningMarker() {
     Create(QString::fromUtf16(lexivane::RunningMarkerName), QString());
@@ -19,24 +17,6 @@ RunningMarker::RunningMarker() {
 RunningMarker::RunningMarker(const QString& name, const QString& folder) { Create(name, folder); }
 
 RunningMarker::~RunningMarker() { Release(); }
-
-#ifdef _WIN32
-
-void RunningMarker::Create(const QString& name, const QString&) {
-    mutex = std::make_unique<lexivane::RunningMutex>(name.toStdU16String());
-}
-
-void RunningMarker::Release() {
-    if (mutex) mutex->Release();
-}
-
-bool RunningMarker::IsHeld() const { return mutex && mutex->IsHeld(); }
-
-bool RunningMarker::IsRunning(const QString& name, const QString&) {
-    return lexivane::RunningMutex::Exists(name.toStdU16String());
-}
-
-#else
 
 namespace {
 
@@ -98,5 +78,3 @@ bool RunningMarker::IsRunning(const QString& name, const QString& folder) {
     ::close(probe);
     return held;
 }
-
-#endif

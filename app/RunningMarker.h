@@ -1,7 +1,6 @@
 // The running-program marker, named in RunningMarkerName.h: something other
-// processes can see while the program runs. On Windows it is the named
-// mutex, owned by the first copy; later copies open it without owning it and
-// run beside. Elsewhere it is a file in the user's runtime folder held with
+// processes can see while the program runs, in place of the Windows
+// program's named mutex. It is a file in the user's runtime folder held with
 // a shared, non-blocking advisory lock: every copy holds one, none waits,
 // the system drops the lock when a process dies, and the last copy to
 // withdraw removes the file. A marker that cannot be made is ignored: the
@@ -12,18 +11,12 @@
 
 #include "RunningMarkerName.h"
 
-#ifdef _WIN32
-#include <memory>
-
-#include "RunningMutex.h"
-#endif
-
 class RunningMarker {
   public:
     // Makes the marker under its usual name and place.
     RunningMarker();
-    // Makes the marker `name`; outside Windows inside `folder` (the user's
-    // runtime folder when empty).
+    // Makes the marker `name` inside `folder` (the user's runtime folder when
+    // empty).
     RunningMarker(const QString& name, const QString& folder);
     ~RunningMarker();
 
@@ -42,10 +35,6 @@ class RunningMarker {
   private:
     void Create(const QString& name, const QString& folder);
 
-#ifdef _WIN32
-    std::unique_ptr<lexivane::RunningMutex> mutex;
-#else
     int fd = -1;
     QString path;
-#endif
 };

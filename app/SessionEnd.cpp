@@ -6,19 +6,10 @@
 // once, as it would have without a handler.
 #include "SessionEnd.h"
 
-#include <QCoreApplication>
-
-#ifdef _WIN32
-
-void CatchSessionEnd() {}
-
-void QuitLoopOnSessionEnd(QCoreApplication&) {}
-
-#else
-
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
@@ -64,5 +55,3 @@ void QuitLoopOnSessionEnd(QCoreApplication& application) {
     // The first thing the loop does once it runs.
     QTimer::singleShot(0, &application, [] { loopRunning = 1; });
 }
-
-#endif

@@ -1,9 +1,9 @@
 # The Windows program's resource: the application icon, made from our SVG
 # at build time (rsvg-convert draws each size, ImageMagick packs them into
-# an .ico), and the version information, compiled by the resource compiler
-# and linked into TARGET. With NATIVE_WINDOW also what the native window
-# needs: the application manifest (common controls 6, per-monitor DPI
-# awareness) and the banner and toolbar pictures (ui/win32/ResourceIds.h).
+# an .ico), the version information, the application manifest (common
+# controls 6, per-monitor DPI awareness) and the banner and toolbar pictures
+# (ui/win32/ResourceIds.h), compiled by the resource compiler and linked into
+# TARGET.
 find_program(LEXIVANE_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(LEXIVANE_MAGICK NAMES magick convert REQUIRED)
 
@@ -66,7 +66,6 @@ function(lexivane_render_window_pictures folder rc_lines_var pictures_var)
 endfunction()
 
 function(lexivane_add_windows_resource target)
-    cmake_parse_arguments(arg "NATIVE_WINDOW" "" "" ${ARGN})
     set(svg ${PROJECT_SOURCE_DIR}/ui/images/lexivane.svg)
     set(folder ${CMAKE_CURRENT_BINARY_DIR}/windows-icon)
     set(LEXIVANE_ICO ${folder}/lexivane.ico)
@@ -84,16 +83,12 @@ function(lexivane_add_windows_resource target)
         DEPENDS ${svg}
         COMMENT "Making the Windows application icon"
         VERBATIM)
-    set(depends ${LEXIVANE_ICO})
-    set(LEXIVANE_WINDOW_RESOURCES "")
-    if(arg_NATIVE_WINDOW)
-        file(MAKE_DIRECTORY ${folder})
-        lexivane_render_window_pictures(${folder} picture_lines pictures)
-        set(manifest ${PROJECT_SOURCE_DIR}/app/win32/lexivane.exe.manifest)
-        # 1 is the program's own manifest, 24 the manifest resource type.
-        set(LEXIVANE_WINDOW_RESOURCES "1 24 \"${manifest}\"\n${picture_lines}")
-        list(APPEND depends ${pictures} ${manifest})
-    endif()
+    file(MAKE_DIRECTORY ${folder})
+    lexivane_render_window_pictures(${folder} picture_lines pictures)
+    set(manifest ${PROJECT_SOURCE_DIR}/app/win32/lexivane.exe.manifest)
+    # 1 is the program's own manifest, 24 the manifest resource type.
+    set(LEXIVANE_WINDOW_RESOURCES "1 24 \"${manifest}\"\n${picture_lines}")
+    set(depends ${LEXIVANE_ICO} ${pictures} ${manifest})
     configure_file(${PROJECT_SOURCE_DIR}/app/lexivane.rc.in ${folder}/lexivane.rc @ONLY)
     set_source_files_properties(${folder}/lexivane.rc PROPERTIES OBJECT_DEPENDS "${depends}")
     target_sources(${target} PRIVATE ${folder}/lexivane.rc)

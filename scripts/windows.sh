@@ -12,24 +12,22 @@
 #  6. compares lexivane-lookup's rows of the Windows and Linux builds on the
 #     sample data, for every language in both modes, and the data files the
 #     two compilers made;
-#  7. compiles every ui/qt/ and app/ file with the mingw compiler, syntax only,
-#     against the Linux Qt headers with Q_OS_WIN in effect;
-#  8. builds the program for users, lexivane.exe with the full data in
+#  7. builds the program for users, lexivane.exe with the full data in
 #     ./build-windows/release/bin/Files, the data taken from a Linux build
 #     (LEXIVANE_FULL_BUILD_DIR, else ./build when it has the full data, else
 #     one made in ./build-windows/linux-full), and checks that it needs no
 #     DLL but the system's and that its programs are hardened
 #     (scripts/check-pe-hardening.sh);
-#  9. drives that program under Wine on a virtual X display and keeps a
+#  8. drives that program under Wine on a virtual X display and keeps a
 #     screenshot (tests/win32/ui_test.sh);
-# 10. makes the installer and the ZIP with cpack (nsis), installs silently
+#  9. makes the installer and the ZIP with cpack (nsis), installs silently
 #     under Wine, checks that the installed program lists rows, and
 #     uninstalls (tests/packaging/windows_install_test.sh).
 # The Linux build compared against is ./build (or $LEXIVANE_BUILD_DIR); it is
 # configured with the sample data when it does not exist yet.
 # LEXIVANE_WINDOWS_STEPS, when set, names the steps to run, for quicker
 # rounds while working on one of them (the first three always run):
-#   build ctest rows syntax release window install
+#   build ctest rows release window install
 # e.g. LEXIVANE_WINDOWS_STEPS="release window" scripts/windows.sh
 set -eu
 cd "$(dirname "$0")/.."
@@ -67,7 +65,7 @@ finish() {
         echo "windows.sh: the step \"$CURRENT_STEP\" failed (exit $status); logs in $LOGS" >&2
     fi
 }
-STEPS="${LEXIVANE_WINDOWS_STEPS:-build ctest rows syntax release window install}"
+STEPS="${LEXIVANE_WINDOWS_STEPS:-build ctest rows release window install}"
 wanted() {
     case " $STEPS " in
     *" $1 "*) return 0 ;;
@@ -105,7 +103,7 @@ if [ ! -f "$GTEST_PREFIX/lib/libgtest.a" ]; then
     cmake --install "$WIN_DIR/googletest" >/dev/null
 fi
 
-if wanted build || wanted ctest || wanted rows || wanted syntax; then
+if wanted build || wanted ctest || wanted rows; then
     step "Cross-build"
     BUILD="$WIN_DIR/build"
     cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
@@ -127,11 +125,6 @@ if wanted rows; then
     fi
     cmake --build "$LINUX_DIR" --parallel 2 --target lexivane-lookup lexivane_sample_data >/dev/null
     scripts/compare-windows-rows.sh "$LINUX_DIR" "$BUILD" data/sample
-fi
-
-if wanted syntax; then
-    step "Window sources, syntax only, as Windows code"
-    scripts/windows-syntax.sh "$BUILD"
 fi
 
 if wanted release || wanted window || wanted install; then

@@ -3,20 +3,17 @@
 // dropped, one window listens at an address while a dead one's socket is
 // replaced, there is no channel without a private folder, and (as root) a
 // connection from another user is refused.
-#include <QLocalSocket>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
-#ifndef Q_OS_WIN
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <cstring>
-#endif
 
 #include "HandedOverText.h"
 #include "LookupChannel.h"
@@ -34,7 +31,6 @@ void SendRaw(const QString& address, const QByteArray& bytes) {
     socket.disconnectFromServer();
 }
 
-#ifndef Q_OS_WIN
 // Makes a socket file that no one listens on, as a window that died leaves.
 void LeaveDeadSocket(const QString& address) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -45,7 +41,6 @@ void LeaveDeadSocket(const QString& address) {
     QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof(where)), 0);
     ::close(fd);
 }
-#endif
 
 class ScopedVariable {
   public:
@@ -140,17 +135,14 @@ class LookupChannelTest : public QObject {
             QTRY_COMPARE(toFirst.count(), 1);
         }
         QVERIFY(!HandOverToRunningWindow(QStringLiteral("house"), Address()));
-#ifndef Q_OS_WIN
         LeaveDeadSocket(Address());
         QVERIFY(QFile::exists(Address()));
         QVERIFY(!HandOverToRunningWindow(QStringLiteral("house"), Address()));
-#endif
         LookupServer next(Address());
         QVERIFY(next.IsListening());
         QVERIFY(HandOverToRunningWindow(QStringLiteral("house"), Address()));
     }
 
-#ifndef Q_OS_WIN
     void NoChannelWithoutAPrivateFolder() {
         QTemporaryDir open;
         QVERIFY(open.isValid());
@@ -201,7 +193,6 @@ class LookupChannelTest : public QObject {
         QTRY_COMPARE(received.count(), 1);
         QCOMPARE(received[0][0].toString(), QStringLiteral("good"));
     }
-#endif
 };
 
 QTEST_GUILESS_MAIN(LookupChannelTest)

@@ -7,6 +7,10 @@
 // The two-copies case runs this program itself as the copies: with
 // LEXIVANE_TEST_COPY set it opens one window, chooses that language and
 // closes (see RunCopy).
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -18,12 +22,6 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#ifndef Q_OS_WIN
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 #include "FormFixture.h"
 #include "Format.h"
@@ -88,7 +86,6 @@ int RunOffer() {
     return 0;
 }
 
-#ifndef Q_OS_WIN
 // Runs `program` with `variable` set, no shell or QString in between (Qt
 // would turn bytes that are not UTF-8 into U+FFFD); what it printed.
 std::string RunWithVariable(const std::filesystem::path& program, const char* variable,
@@ -106,7 +103,6 @@ std::string RunWithVariable(const std::filesystem::path& program, const char* va
     std::ifstream printed(output, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(printed), std::istreambuf_iterator<char>());
 }
-#endif
 
 class WindowFaultTest : public QObject {
     Q_OBJECT
@@ -224,7 +220,6 @@ class WindowFaultTest : public QObject {
         CheckSettingsValid(fixture, {closesLast});
     }
 
-#ifndef Q_OS_WIN
     // On Linux a folder name is bytes and need not be UTF-8. The program
     // installed in such a folder still finds its definitions files (it
     // offered no language when the folder went through Qt's text).
@@ -247,7 +242,6 @@ class WindowFaultTest : public QObject {
         QCOMPARE(offered, std::string("German\nFrench\nDutch\nItalian\nSpanish\nPortuguese\n"
                                       "English\n"));
     }
-#endif
 
     // Closing at the same moment: either language may win, but the file
     // holds one of them whole.

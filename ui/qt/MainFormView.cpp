@@ -1,6 +1,5 @@
 // TMainForm as the form core's view: the core's requests carried out on the
-// Qt components, and the settings file (the registry on Windows) that keeps
-// the chosen language.
+// Qt components, and the settings file that keeps the chosen language.
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
@@ -112,32 +111,19 @@ void TMainForm::ShowChosenLanguage(const lexivane::Language* language) {
 std::u16string TMainForm::ReadSetting(const std::u16string& keyPath,
                                       const std::u16string& valueName,
                                       const std::u16string& fallback) const {
-#ifdef _WIN32
-    return RegReadString(QString(), HKEY_CURRENT_USER, 0, ToQString(keyPath), ToQString(valueName),
-                         ToQString(fallback))
-        .toStdU16String();
-#else
     return RegReadString(SettingsFile(), ToQString(keyPath), ToQString(valueName),
                          ToQString(fallback))
         .toStdU16String();
-#endif
 }
 
 void TMainForm::WriteSetting(const std::u16string& keyPath, const std::u16string& valueName,
                              const std::u16string& value) {
-#ifdef _WIN32
-    RegWriteString(QString(), HKEY_CURRENT_USER, 0, ToQString(keyPath), ToQString(valueName),
-                   ToQString(value));
-#else
     RegWriteString(SettingsFile(), ToQString(keyPath), ToQString(valueName), ToQString(value));
-#endif
 }
 
-#ifndef _WIN32
 QString TMainForm::SettingsFile() const {
     return Options.SettingsFile.isEmpty() ? CurrentUserSettingsFile() : Options.SettingsFile;
 }
-#endif
 
 // --- The world outside -----------------------------------------------------------
 

@@ -21,7 +21,6 @@
 #include "ApplicationTitle.h"
 #include "BannerImage.h"
 #include "DialogFont.h"
-#include "EdgeSnap.h"
 #include "FlowLayout.h"
 #include "FormTexts.h"
 #include "Images.h"
@@ -269,12 +268,10 @@ void TMainForm::showEvent(QShowEvent* event) {
     ApplyOuterSizeLimits();
     QMainWindow::showEvent(event);
     if (!event->spontaneous()) Guarded([this] { FormShow(this); });
-#ifndef _WIN32
     // Said once, until the first search writes the bar again.
     if (firstShow && SettingsFile().isEmpty()) {
         StatusBar->SetSimpleText(QStringLiteral("No home folder: the language will not be kept"));
     }
-#endif
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -291,11 +288,6 @@ void TMainForm::moveEvent(QMoveEvent* event) {
     // window, which it reports with a move.
     ApplyOuterSizeLimits();
     QMainWindow::moveEvent(event);
-}
-
-bool TMainForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (SnapWhileMoving(message, result)) return true;
-    return QMainWindow::nativeEvent(eventType, message, result);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {

@@ -109,7 +109,6 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -162,9 +161,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void OpenAddress(const std::u16string& address) override;
     void ShowError(const std::u16string& message) override;
     void CopyText(const std::u16string& text) override;
-#ifndef _WIN32
     QString SettingsFile() const;
-#endif
 
     TMainFormOptions Options;
     lexivane::FormCore core;

@@ -1,6 +1,6 @@
-// Paths from Qt's text to the platform's own form of a path (bytes on Linux,
-// UTF-16 on Windows). The form core keeps the data folder in the platform's
-// form, so a folder name that is not valid UTF-8 still opens.
+// Paths from Qt's text to the system's own form of a path, bytes. The form
+// core keeps the data folder in that form, so a folder name that is not
+// valid UTF-8 still opens.
 #pragma once
 
 #include <QFile>
@@ -9,9 +9,5 @@
 
 // The file Qt would open for `path`.
 inline std::filesystem::path NativePath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
     return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
 }

@@ -1,27 +1,7 @@
-// See SettingsStore.h. On Windows the registry helpers of the platform layer
-// do the work in UTF-16; elsewhere QSettings keeps an INI file, saved through a temporary
-// file that replaces the old one, so a crash mid-write leaves the old file.
+// See SettingsStore.h. QSettings keeps an INI file, saved through a
+// temporary file that replaces the old one, so a crash mid-write leaves the
+// old file.
 #include "SettingsStore.h"
-
-#ifdef _WIN32
-
-#include "Registry.h"
-
-LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
-                    const QString& ValueName, const QString& Value) {
-    return lexivane::RegWriteString(Machine.toStdU16String(), Root, ExtraAccess,
-                                    KeyPath.toStdU16String(), ValueName.toStdU16String(),
-                                    Value.toStdU16String());
-}
-
-QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
-                      const QString& ValueName, const QString& Default) {
-    return QString::fromStdU16String(lexivane::RegReadString(
-        Machine.toStdU16String(), Root, ExtraAccess, KeyPath.toStdU16String(),
-        ValueName.toStdU16String(), Default.toStdU16String()));
-}
-
-#else
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -215,5 +195,3 @@ QString RegReadString(const QString& Root, const QString& KeyPath, const QString
     if (value.typeId() != QMetaType::QString) return Default;
     return UpToFirstNul(value.toString());
 }
-
-#endif

@@ -1,25 +1,13 @@
-// The two helpers that keep the chosen language between runs. On Windows
-// they read and write a REG_SZ value in the registry. Elsewhere a settings
-// file in the user's configuration folder stands for the registry root: the
-// key path becomes a group in it, the value name a key. Reading gives the
-// default on any failure, so a missing, unreadable or corrupt store reads as
-// nothing saved. Writing returns an error code (0 on success) that callers
-// may ignore; a write replaces the stored file whole or not at all.
+// The two helpers that keep the chosen language between runs, in place of
+// the registry: a settings file in the user's configuration folder stands for
+// the registry root, the key path becomes a group in it, the value name a
+// key. Reading gives the default on any failure, so a missing, unreadable or
+// corrupt store reads as nothing saved. Writing returns an error code (0 on
+// success) that callers may ignore; a write replaces the stored file whole or
+// not at all.
 #pragma once
 
 #include <QString>
-
-#ifdef _WIN32
-#include "WindowsHeaders.h"
-
-// Machine "" is the local registry. ExtraAccess is added to KEY_WRITE or
-// KEY_READ except on Windows 2000. A failed read sets the thread's last error.
-LONG RegWriteString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
-                    const QString& ValueName, const QString& Value);
-QString RegReadString(const QString& Machine, HKEY Root, REGSAM ExtraAccess, const QString& KeyPath,
-                      const QString& ValueName, const QString& Default);
-
-#else
 
 // The current user's settings file (UserSettingsFile.h); empty when there is none.
 QString CurrentUserSettingsFile();
@@ -34,5 +22,3 @@ int RegWriteString(const QString& Root, const QString& KeyPath, const QString& V
                    const QString& Value);
 QString RegReadString(const QString& Root, const QString& KeyPath, const QString& ValueName,
                       const QString& Default);
-
-#endif
