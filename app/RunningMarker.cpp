@@ -66,6 +66,12 @@ void RunningMarker::Release() {
     fd = -1;
 }
 
+void RunningMarker::LeaveToSystem() {
+    if (fd < 0) return;
+    ::close(fd);
+    fd = -1;
+}
+
 bool RunningMarker::IsHeld() const { return fd >= 0; }
 
 bool RunningMarker::IsRunning(const QString& name, const QString& folder) {

@@ -25,6 +25,9 @@ class RunningMarker {
 
     // Withdraws the marker (release and close); does nothing the second time.
     void Release();
+    // Lets go of the marker as the system does when the process ends, without
+    // withdrawing it: what the program does when the session ends under it.
+    void LeaveToSystem();
     // Whether this object holds the marker.
     bool IsHeld() const;
 

@@ -18,6 +18,7 @@ namespace {
 
 int wakeFds[2] = {-1, -1};
 volatile std::sig_atomic_t loopRunning = 0;
+bool sessionEnded = false;
 
 extern "C" void OnEndSignal(int signal) {
     if (!loopRunning) {
@@ -50,8 +51,12 @@ void QuitLoopOnSessionEnd(QCoreApplication& application) {
     auto* notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, &application);
     // exit() rather than quit(): quit() first asks every window to close,
     // which would run the close handler and save the language.
-    QObject::connect(notifier, &QSocketNotifier::activated, &application,
-                     [] { QCoreApplication::exit(0); });
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, [] {
+        sessionEnded = true;
+        QCoreApplication::exit(0);
+    });
     // The first thing the loop does once it runs.
     QTimer::singleShot(0, &application, [] { loopRunning = 1; });
 }
+
+bool SessionEnded() { return sessionEnded; }

@@ -15,3 +15,6 @@ void CatchSessionEnd();
 // Once the application exists: a session end noted once the event loop
 // runs stops it.
 void QuitLoopOnSessionEnd(QCoreApplication& application);
+
+// Whether the event loop was stopped because the session ends.
+bool SessionEnded();

@@ -2,7 +2,9 @@
 // application and the main window over the index image built into the
 // program, runs the event loop until the window closes, withdraws the
 // announcement, and only then destroys the window, so the window's destroy
-// handler runs after the marker is gone.
+// handler runs after the marker is gone. When the session ends under the
+// program, the window is destroyed and the marker left to the system, which
+// drops it with the process.
 //
 // A word to look up (or --selection, --clipboard) goes to the window this
 // user already has open, and then the program ends at once; without such a
@@ -61,6 +63,11 @@ int main(int argc, char* argv[]) {
     mainForm->show();
     if (text) mainForm->TypeHandedOverText(*text);
     application.exec();
+    if (SessionEnded()) {
+        mainForm.reset();
+        marker.LeaveToSystem();
+        return 0;
+    }
     marker.Release();
     mainForm.reset();
     return 0;

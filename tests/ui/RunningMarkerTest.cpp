@@ -123,10 +123,13 @@ class RunningMarkerTest : public QObject {
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
         QVERIFY(Running());
+        // At the session's end the marker is left to the system: the lock
+        // goes with the process, the file stays and marks nothing.
         Terminate(second);
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(!Running());
-        QVERIFY(!QFile::exists(MarkerFile()));
+        QVERIFY(QFile::exists(MarkerFile()));
+        QFile::remove(MarkerFile());
     }
 
     void TheSystemDropsTheMarkerOfAProgramThatDies() {
