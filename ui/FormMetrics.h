@@ -74,7 +74,12 @@ inline constexpr int GridLineWidth = 0;
 // Room beside the widest headword in the key column.
 inline constexpr int KeyColumnPadding = 10;
 // A cell's text starts this far in from its left edge; a row is this much
-// taller than its text.
+// taller than its text. The text is wrapped, measured and drawn in one
+// rectangle, the cell less this indent, and only the cell clips it. Drawn in
+// the extent its measure returns instead, the text loses letters: where one
+// word is wider than the column that extent is wider too, and the lines,
+// wrapped again at it, run past the column; and a last glyph whose ink
+// reaches past its advance is cut at the extent's edge.
 inline constexpr int TextIndent = 3;
 inline constexpr int RowPadding = 3;
 

@@ -162,6 +162,27 @@ class GridDrawingTest : public QObject {
         QVERIFY(!inkInKeyRows(LineHeight(true), key.height()));
     }
 
+    void HeadwordRunsOnToTheColumnsEdge() {
+        // Measured, the headword wraps after its first word; drawn on one
+        // line, it goes on past that measured extent up to the column's
+        // edge.
+        const QFontMetrics bold(DialogFont(lexivane::form::FormFontHeight, true));
+        const int word = bold.horizontalAdvance("xxxxxxxx");
+        ShowRows({"xxxxxxxx xxxxxxxx=x"}, 3 + word + 20);
+        QTRY_COMPARE(grid->rowHeight(0), 2 * LineHeight(true) + 3);
+        QTest::qWait(100);
+        const QImage screen = Screen();
+        const QRect key = grid->visualRect(grid->model()->index(0, 0));
+        bool ink = false;
+        for (int y = key.top(); y < key.top() + LineHeight(true); ++y) {
+            for (int x = key.left() + 3 + word + bold.horizontalAdvance(' ') + 1; x < key.right();
+                 ++x) {
+                ink |= screen.pixel(x, y) != White;
+            }
+        }
+        QVERIFY(ink);
+    }
+
     void RowsAreBandedAndEmptyCellsLeaveTheHeightAlone() {
         ShowRows({"a=one", "b=two", "c=three"});
         const QFontMetrics metrics(DialogFont(lexivane::form::FormFontHeight));

@@ -37,12 +37,15 @@ QColor TextColour(const QPalette& palette) {
     return text.lightness() < 128 ? text : QColor(Qt::black);
 }
 
-// Measures text wrapped into cell less the indent, leaving in textRect the extent
-// that the text is then drawn in; returns the row height the text needs.
-int MeasureCell(QPainter& canvas, const QString& text, const QRect& cell, QRect& textRect) {
-    textRect = cell.adjusted(form::TextIndent, 0, 0, 0);
-    DrawText(canvas, text, textRect, DrawTextFormat::CalcRect | DrawTextFormat::WordBreak);
-    return textRect.height() + form::RowPadding;
+// Where the text of a cell is wrapped, measured and drawn (see
+// form::TextIndent).
+QRect TextRect(const QRect& cell) { return cell.adjusted(form::TextIndent, 0, 0, 0); }
+
+// The row height the text needs, wrapped in the cell's text rectangle.
+int MeasureCell(QPainter& canvas, const QString& text, const QRect& cell) {
+    QRect extent = TextRect(cell);
+    DrawText(canvas, text, extent, DrawTextFormat::CalcRect | DrawTextFormat::WordBreak);
+    return extent.height() + form::RowPadding;
 }
 
 // The height the row's headword needs, as column 0 will measure it.
@@ -51,8 +54,7 @@ int KeyCellHeight(QPainter& canvas, const ResultGrid& grid, const QFont& wordBox
     if (key.isEmpty()) return 0;
     canvas.save();
     canvas.setFont(CellFont(0, wordBoxFont));
-    QRect textRect;
-    const int height = MeasureCell(canvas, key, QRect(0, 0, grid.columnWidth(0), 0), textRect);
+    const int height = MeasureCell(canvas, key, QRect(0, 0, grid.columnWidth(0), 0));
     canvas.restore();
     return height;
 }
@@ -73,21 +75,14 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
     if (Text.isEmpty()) return;
     Canvas.setFont(CellFont(ACol, EditWord->font()));
     Canvas.setPen(TextColour(VList->palette()));
-    QRect textRect;
-    const int height = MeasureCell(Canvas, Text, Rect, textRect);
+    const int height = MeasureCell(Canvas, Text, Rect);
     // Only the translation's rule needs the headword's height.
     const int keyHeight = ACol == 1 ? KeyCellHeight(Canvas, *VList, EditWord->font(), ARow) : 0;
     SetRowHeight(*VList, ARow,
                  form::RowHeightAfterDrawing(ACol, VList->rowHeight(ARow), height, keyHeight));
-    if (ACol == 1) {
-        // Wrapped again at a measured extent widened by one long word, the
-        // lines would run past the column and be cut off; wrapped at the
-        // column's own width they are the lines the row was measured for.
-        textRect.setRight(Rect.right());
-        DrawText(Canvas, Text, textRect, DrawTextFormat::WordBreak);
-    } else {
-        DrawText(Canvas, Text, textRect, DrawTextFormat::SingleLine);
-    }
+    QRect textRect = TextRect(Rect);
+    DrawText(Canvas, Text, textRect,
+             ACol == 1 ? DrawTextFormat::WordBreak : DrawTextFormat::SingleLine);
 }
 
 QString TMainForm::VListCutOffText(int ACol, int ARow) const {

@@ -1,8 +1,6 @@
 // A grid cell's text as it is laid out: wrapped, measured and drawn in one
-// rectangle, the cell less its indent, with the font selected into the
-// canvas. Measured in one rectangle and drawn in another (the measured
-// extent, say), the text can wrap or clip differently from its measure and
-// lose its last letter.
+// rectangle, the cell less its indent (see form::TextIndent for why), with
+// the font selected into the canvas.
 #pragma once
 
 #include <string>
