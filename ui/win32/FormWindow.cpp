@@ -34,11 +34,12 @@ HACCEL CreateLanguageKeys() {
 }  // namespace
 
 void TMainForm::CreateFonts() {
-    for (HFONT* font : {&FormFont, &EditWordFont, &CellFont, &CellBoldFont}) {
+    for (HFONT* font : {&FormFont, &FormBoldFont, &EditWordFont, &CellFont, &CellBoldFont}) {
         if (*font) DeleteObject(*font);
     }
-    FormFont = CreateDialogFont(form::FormFontHeight, false, Scale);
-    EditWordFont = CreateDialogFont(form::EditWordFontHeight, true, Scale);
+    FormFont = CreateFormFont(form::FormFontHeight, false, Scale);
+    FormBoldFont = CreateFormFont(form::FormFontHeight, true, Scale);
+    EditWordFont = CreateFormFont(form::EditWordFontHeight, true, Scale);
     CellFont = CreateDialogFont(form::FormFontHeight, false, Scale);
     CellBoldFont = CreateDialogFont(form::FormFontHeight, true, Scale);
 }

@@ -85,7 +85,7 @@ void TMainForm::AddRows(SharedRows rows) { VList->Add(std::move(rows)); }
 
 HeadwordWidth TMainForm::WidestHeadword(const std::vector<SearchRow>& rows) const {
     HDC canvas = GetDC(MainForm);
-    HGDIOBJ old = SelectObject(canvas, CellBoldFont);
+    HGDIOBJ old = SelectObject(canvas, FormBoldFont);
     HeadwordWidth widest;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const std::u16string& key = rows[row].first;

@@ -27,7 +27,7 @@ TMainForm::~TMainForm() {
     Destroy();
     if (ImageList) ImageList_Destroy(ImageList);
     if (Banner) DeleteObject(Banner);
-    for (HFONT font : {FormFont, EditWordFont, CellFont, CellBoldFont}) {
+    for (HFONT font : {FormFont, FormBoldFont, EditWordFont, CellFont, CellBoldFont}) {
         if (font) DeleteObject(font);
     }
     if (LanguageKeys) DestroyAcceleratorTable(LanguageKeys);

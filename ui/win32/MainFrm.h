@@ -145,6 +145,9 @@ class TMainForm final : public lexivane::FormView {
     HBITMAP Banner = nullptr;
     SIZE BannerSize{};
     HFONT FormFont = nullptr;
+    // The form's font in the word box's style, which the headwords are
+    // measured in for the key column.
+    HFONT FormBoldFont = nullptr;
     HFONT EditWordFont = nullptr;
     HFONT CellFont = nullptr;
     HFONT CellBoldFont = nullptr;
