@@ -71,7 +71,8 @@ function(lexivane_add_windows_resource target)
     set(LEXIVANE_ICO ${folder}/lexivane.ico)
     set(render)
     set(pngs)
-    foreach(size 16 24 32 48 256)
+    # The desktop's sizes, and 256 for the large views of Windows' own.
+    foreach(size ${LEXIVANE_ICON_SIZES} 256)
         list(APPEND render COMMAND ${LEXIVANE_RSVG_CONVERT} -w ${size} -h ${size}
             -o ${folder}/${size}.png ${svg})
         list(APPEND pngs ${folder}/${size}.png)

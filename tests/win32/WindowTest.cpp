@@ -319,6 +319,53 @@ std::vector<uint32_t> ShownPixels(HWND window) {
 
 }  // namespace
 
+namespace {
+
+// An icon group resource's directory (the layout of an .ico file's, with a
+// resource id in place of each image's file offset).
+#pragma pack(push, 2)
+struct IconGroupEntry {
+    BYTE width;  // 0 for 256
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bitsPerPixel;
+    DWORD bytes;
+    WORD id;
+};
+struct IconGroupHeader {
+    WORD reserved;
+    WORD type;
+    WORD count;
+};
+#pragma pack(pop)
+
+}  // namespace
+
+// The application icon comes in the squares the desktop asks for, and in
+// 256 pixels for the large views of Windows' own, all at 32-bit colour.
+TEST(Window, ProgramIconHasItsSizes) {
+    HMODULE program = LoadLibraryExW(Program().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(program, nullptr);
+    HRSRC group = FindResourceW(program, L"IDI_ICON1", RT_GROUP_ICON);
+    ASSERT_NE(group, nullptr);
+    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(program, group)));
+    ASSERT_NE(bytes, nullptr);
+    IconGroupHeader header{};
+    std::memcpy(&header, bytes, sizeof(header));
+    std::vector<int> sides;
+    for (WORD i = 0; i < header.count; ++i) {
+        IconGroupEntry entry{};
+        std::memcpy(&entry, bytes + sizeof(header) + i * sizeof(entry), sizeof(entry));
+        sides.push_back(entry.width ? entry.width : 256);
+        EXPECT_EQ(entry.bitsPerPixel, 32) << sides.back();
+    }
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 24, 32, 48, 128, 256}));
+    FreeLibrary(program);
+}
+
 TEST(Window, BannerIsDrawnWholeAfterTheWindowGrowsWider) {
     RunningCopy copy(Program());
     HWND main = copy.MainWindow();
