@@ -1,5 +1,6 @@
 // The texts both windows show beside the results: the word box's cue, the
-// language buttons' hints and the line above the suggestions. The menus' texts are the form core's
+// language buttons' hints, the line above the suggestions and each
+// suggestion's line. The menus' texts are the form core's
 // (FormCore::CopyMenu).
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "Languages.h"
+#include "WordSearch.h"
 
 namespace lexivane {
 
@@ -19,5 +21,10 @@ std::u16string LanguageHint(const Language& language);
 
 // The line above the suggestions offered when `word` lists nothing.
 std::u16string SuggestionsHeading(const std::u16string& word);
+
+// A suggestion as its list shows it, and as its tooltip: the headword and
+// its translation on one line ("T-shirt — T-Shirt n"), line breaks
+// turned into spaces.
+std::u16string SuggestionLine(const SearchRow& suggestion);
 
 }  // namespace lexivane

@@ -135,6 +135,12 @@ TEST(FormCoreInputTest, RowsAreCopiedWholeOrInParts) {
               (std::vector<std::u16string>{u"Copy &headword", u"Copy &translation", u"Copy &row"}));
 }
 
+TEST(FormCoreInputTest, SuggestionLineShowsHeadwordAndTranslationOnOneLine) {
+    EXPECT_EQ(SuggestionLine({u"T-shirt", u"T-Shirt n"}), u"T-shirt \u2014 T-Shirt n");
+    EXPECT_EQ(SuggestionLine({u"go", u"gehen\nfahren\r\nreisen"}),
+              u"go \u2014 gehen fahren  reisen");
+}
+
 TEST(FormCoreInputTest, LanguageHintsNameTheKeyThatPressesThem) {
     EXPECT_EQ(LanguageHint(LanguageNamed("German")), u"German (Alt+1)");
     EXPECT_EQ(LanguageHint(LanguageNamed("English")), u"English (Alt+7)");

@@ -832,6 +832,22 @@ TEST_F(GermanWindow, CutOffCellShowsItsWholeTextAsItsTooltip) {
     EXPECT_EQ(copy.Close(), 0);
 }
 
+// Each suggestion shows its whole line as its tooltip.
+TEST_F(GermanWindow, SuggestionShowsItsLineAsItsTooltip) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"recieve"));
+    HWND list = GetDlgItem(grid, SuggestionListId);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(IsWindowVisible(list));
+    ASSERT_GT(SendMessageW(list, LB_GETCOUNT, 0, 0), 1);
+    const POINT away = OnScreen(running->Control(StatusBarId), 5, 5);
+    EXPECT_TRUE(TipGoneAfterMovingTo(main, away));
+    Sleep(100);
+    MoveMouseTo(OnScreen(list, 5, 3));
+    EXPECT_EQ(Utf8(ShownTip(main, PatientMs)), Utf8(ListItemText(list, 0)));
+    EXPECT_TRUE(TipGoneAfterMovingTo(main, away));
+    EXPECT_EQ(running->Close(), 0);
+}
+
 // --- Text from outside the window ---------------------------------------------
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "FormTexts.h"
+
 SuggestionPanel::SuggestionPanel(QWidget* viewport, std::function<int()> blankRowHeight)
     : QWidget(viewport), blankRowHeight(std::move(blankRowHeight)) {
     setObjectName(QStringLiteral("Suggestions"));
@@ -35,13 +37,10 @@ void SuggestionPanel::Show(const QString& heading,
                            const std::vector<lexivane::SearchRow>& suggestions) {
     const bool hadFocus = List->hasFocus();
     List->clear();
-    for (const auto& [headword, translation] : suggestions) {
-        QString text = QString::fromStdU16String(translation);
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        const QString shown =
-            QString::fromStdU16String(headword) + QStringLiteral(" \u2014 ") + text;
-        auto* item = new QListWidgetItem(shown, List);
-        item->setToolTip(shown);
+    for (const lexivane::SearchRow& suggestion : suggestions) {
+        const QString line = QString::fromStdU16String(lexivane::SuggestionLine(suggestion));
+        auto* item = new QListWidgetItem(line, List);
+        item->setToolTip(line);
     }
     Heading->setText(heading);
     setVisible(!suggestions.empty());

@@ -126,6 +126,7 @@ class TMainForm final : public lexivane::FormView {
     // Suggestions.cpp: the suggestions' heading and list over the grid.
     void CreateSuggestions();
     void PlaceSuggestions();
+    void PlaceSuggestionTips();
     static LRESULT CALLBACK SuggestionListProc(HWND list, UINT message, WPARAM wParam,
                                                LPARAM lParam, UINT_PTR id, DWORD_PTR data);
 
@@ -141,6 +142,7 @@ class TMainForm final : public lexivane::FormView {
     HWND StatusBar = nullptr;
     HWND SuggestionsHeading = nullptr;
     HWND SuggestionList = nullptr;
+    HWND SuggestionTips = nullptr;
     HIMAGELIST ImageList = nullptr;
     HBITMAP Banner = nullptr;
     SIZE BannerSize{};

@@ -1,10 +1,13 @@
 // TMainForm's suggestions on the grid's empty area: a heading (STATIC) and a
 // list (LISTBOX) of the headwords offered with their translations, children
-// of the grid below its blank row. What Up, Down, Enter, Escape and a click
-// do is the form core's; the list hands them on and shows what it is told.
+// of the grid below its blank row, each line with its whole text as its
+// tooltip. What Up, Down, Enter, Escape and a click do is the form core's;
+// the list hands them on and shows what it is told.
 #include <algorithm>
+#include <string>
 
 #include "ControlIds.h"
+#include "FormTexts.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "WideText.h"
@@ -31,6 +34,39 @@ void TMainForm::CreateSuggestions() {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(CellFont), FALSE);
     }
     SetWindowSubclass(SuggestionList, SuggestionListProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SuggestionTips =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, MainForm, nullptr, Instance, nullptr);
+    // Long translations wrap rather than run across the screen.
+    if (SuggestionTips) {
+        SendMessageW(SuggestionTips, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN) / 2);
+    }
+}
+
+// One tool a line, over the line where the list now shows it.
+void TMainForm::PlaceSuggestionTips() {
+    if (!SuggestionTips) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    while (SendMessageW(SuggestionTips, TTM_ENUMTOOLSW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        SendMessageW(SuggestionTips, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    const int count = static_cast<int>(SendMessageW(SuggestionList, LB_GETCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        const LRESULT length = SendMessageW(SuggestionList, LB_GETTEXTLEN, index, 0);
+        if (length == LB_ERR) continue;
+        std::wstring line(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(SuggestionList, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()));
+        tool = TTTOOLINFOW{};
+        tool.cbSize = sizeof(tool);
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = SuggestionList;
+        tool.uId = static_cast<UINT_PTR>(index);
+        tool.lpszText = line.data();
+        SendMessageW(SuggestionList, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tool.rect));
+        SendMessageW(SuggestionTips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
 }
 
 void TMainForm::PlaceSuggestions() {
@@ -45,16 +81,16 @@ void TMainForm::PlaceSuggestions() {
     const int listTop = top + margin + headingHeight;
     MoveWindow(SuggestionList, margin, listTop, width,
                std::max<int>(client.bottom - listTop - margin, 0), TRUE);
+    PlaceSuggestionTips();
 }
 
 void TMainForm::ShowSuggestions(const std::u16string& heading,
                                 const std::vector<lexivane::SearchRow>& suggestions) {
     const bool hadFocus = GetFocus() == SuggestionList;
     SendMessageW(SuggestionList, LB_RESETCONTENT, 0, 0);
-    for (const auto& [headword, translation] : suggestions) {
-        std::u16string shown = headword + u" \u2014 " + translation;
-        std::replace(shown.begin(), shown.end(), u'\n', u' ');
-        SendMessageW(SuggestionList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(shown)));
+    for (const lexivane::SearchRow& suggestion : suggestions) {
+        SendMessageW(SuggestionList, LB_ADDSTRING, 0,
+                     reinterpret_cast<LPARAM>(Wide(lexivane::SuggestionLine(suggestion))));
     }
     SetWindowTextW(SuggestionsHeading, Wide(heading));
     const int show = suggestions.empty() ? SW_HIDE : SW_SHOW;
@@ -107,7 +143,12 @@ LRESULT CALLBACK TMainForm::SuggestionListProc(HWND list, UINT message, WPARAM w
         }
         case WM_NCDESTROY:
             RemoveWindowSubclass(list, SuggestionListProc, 0);
-            break;
+            return DefSubclassProc(list, message, wParam, lParam);
     }
-    return DefSubclassProc(list, message, wParam, lParam);
+    // The lines' tools follow the lines when the list scrolls. (Asked past
+    // this procedure, which would otherwise be asked again for the answer.)
+    const LRESULT top = DefSubclassProc(list, LB_GETTOPINDEX, 0, 0);
+    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    if (DefSubclassProc(list, LB_GETTOPINDEX, 0, 0) != top) form->PlaceSuggestionTips();
+    return result;
 }
