@@ -17,7 +17,7 @@
 
 namespace lexivane {
 
-// What Translate found. The values are part of the contract.
+// What Translate found: the result codes 0 to 3, whose numbers never change.
 enum class TranslateResult : int32_t {
     Found = 0,             // at least one result was stored
     NoBucketEntries = 1,   // the definitions file has nothing for the bucket

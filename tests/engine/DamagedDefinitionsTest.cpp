@@ -58,7 +58,7 @@ bool WorthCuttingAt(size_t size) {
 }
 
 // Every lookup's outcome as text, errors included. Whatever the data, a
-// lookup ends with a result code of the contract or a range or overflow
+// lookup ends with one of Translate's result codes or a range or overflow
 // error, and leaves results within bounds: a count within the store (one
 // past it when the result that did not fit raised), headwords of the
 // word's length, texts within the packed-text limit.

@@ -7,6 +7,20 @@
 // tooltips, menus and the settings file. Every binding runs its handler
 // through the core's RunGuarded, so an exception from a handler is reported
 // in an error box and the program goes on.
+//
+// The members are defined in one file a topic: MainFrm.cpp (the components,
+// their bindings and the handlers), MainFormView.cpp (the core's view),
+// GridDrawing.cpp (the cells), WheelHandlers.cpp, KeyboardHandlers.cpp,
+// ListHints.cpp (hints and tooltips) and RowCopy.cpp (the copy menu). They
+// stay members rather than classes of their own because each binds the
+// window's components to its core, which only the window holds together,
+// and the handlers are the window's, named after component and event; what
+// needs neither is a class of its own (ResultGrid, WheelRouter,
+// SuggestionPanel, DrawText).
+//
+// On Windows the program is the native window of ui/win32/, so this one has
+// no Windows code. Snapping to the work area's edges while the window is
+// dragged is the window manager's here: it owns the drag.
 #pragma once
 
 #include <QMainWindow>
@@ -49,7 +63,8 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     QToolButton* ButtonOf(const lexivane::Language& language) const;
     const lexivane::Language* LanguageOfButton(const QAbstractButton* button) const;
 
-    // Components, named as in the form description.
+    // The components, under the names their handlers carry (TopPanel for
+    // TopPanelClick, EditWord for EditWordChange, VList for VListDrawCell).
     ClickPanel* TopPanel = nullptr;
     BannerImage* Image = nullptr;
     QWidget* ToolBar = nullptr;
