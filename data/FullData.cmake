@@ -1,8 +1,9 @@
 # The full dictionaries: imports WordNet (English) and FreeDict's six
 # English-to-X dictionaries into word lists in the build tree, fills the
 # gaps of all but German from FreeDict's X-to-English dictionary read
-# backwards, for Spanish from Apertium's English-Spanish dictionary, and
-# then through German (English-German, then German-X), each
+# backwards, for Spanish from Apertium's English-Spanish dictionary, then
+# through German (English-German, then German-X) and for Italian,
+# Portuguese and French through Spanish (Apertium's), each
 # such text labelled with where it comes from, and copies
 # the sources' licence and attribution texts into the Files/ folder.
 # Included by data/CMakeLists.txt when the sources are installed in
@@ -31,6 +32,36 @@ endfunction()
 set(LEXIVANE_HUNSPELL_DIR /usr/share/hunspell CACHE PATH "Where the Hunspell word lists lie")
 set(LEXIVANE_APERTIUM_DIR /usr/share/apertium CACHE PATH "Where Apertium's language pairs lie")
 set(lexivane_apertium_pairs)
+find_program(LEXIVANE_LT_PRINT lt-print)
+if(NOT LEXIVANE_LT_PRINT)
+    message(FATAL_ERROR "lt-print is missing: install the Debian package lttoolbox-dev, "
+        "or configure with -DLEXIVANE_SAMPLE_DATA=ON")
+endif()
+
+# Prints the bilingual dictionary FILE of Apertium's PACKAGE as text
+# (lt-print) into the build tree; sets ${out} to the printed file. The
+# package's copyright statement goes into Files/ as Apertium-PAIR.txt.
+function(lexivane_print_apertium package file pair out)
+    set(bilingual ${LEXIVANE_APERTIUM_DIR}/${package}/${file})
+    lexivane_require_source(${bilingual} ${package})
+    set(printed ${lexivane_wordlist_dir}/apertium-${pair}.att)
+    if(NOT ${pair} IN_LIST lexivane_apertium_pairs)
+        add_custom_command(
+            OUTPUT ${printed}
+            COMMAND ${LEXIVANE_LT_PRINT} ${bilingual} ${printed}
+            DEPENDS ${bilingual}
+            COMMENT "Printing Apertium's ${pair} dictionary"
+            VERBATIM)
+        set(lexivane_apertium_pairs ${lexivane_apertium_pairs} ${pair} PARENT_SCOPE)
+    endif()
+    set(${out} ${printed} PARENT_SCOPE)
+endfunction()
+
+# Apertium's Spanish-X dictionaries: a second pivot, through Spanish, after
+# German, from Apertium's English-Spanish one.
+set(lexivane_apertium_spanish_to_ita apertium-spa-ita spa-ita.autobil.bin)
+set(lexivane_apertium_spanish_to_por apertium-es-pt es-pt.autobil.bin)
+set(lexivane_apertium_spanish_to_fra apertium-fr-es es-fr.autobil.bin)
 set(lexivane_freedict_codes)
 set(lexivane_derived_codes)
 set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
@@ -72,23 +103,16 @@ foreach(language ${LEXIVANE_LANGUAGES})
         lexivane_require_source(${words} hunspell-es)
         list(APPEND derived --words ${words})
         list(APPEND sources ${words})
-        set(bilingual ${LEXIVANE_APERTIUM_DIR}/apertium-eng-spa/eng-spa.autobil.bin)
-        lexivane_require_source(${bilingual} apertium-eng-spa)
-        find_program(LEXIVANE_LT_PRINT lt-print)
-        if(NOT LEXIVANE_LT_PRINT)
-            message(FATAL_ERROR "lt-print is missing: install the Debian package lttoolbox-dev, "
-                "or configure with -DLEXIVANE_SAMPLE_DATA=ON")
-        endif()
-        set(printed ${lexivane_wordlist_dir}/apertium-eng-spa.att)
-        add_custom_command(
-            OUTPUT ${printed}
-            COMMAND ${LEXIVANE_LT_PRINT} ${bilingual} ${printed}
-            DEPENDS ${bilingual}
-            COMMENT "Printing Apertium's English-Spanish dictionary"
-            VERBATIM)
+        lexivane_print_apertium(apertium-eng-spa eng-spa.autobil.bin eng-spa printed)
         list(APPEND derived --apertium ${printed} --apertium-label "[from Apertium]")
         list(APPEND sources ${printed})
-        list(APPEND lexivane_apertium_pairs eng-spa)
+    endif()
+    if(DEFINED lexivane_apertium_spanish_to_${code})
+        lexivane_print_apertium(apertium-eng-spa eng-spa.autobil.bin eng-spa to_spanish)
+        lexivane_print_apertium(${lexivane_apertium_spanish_to_${code}} spa-${code} from_spanish)
+        list(APPEND derived --apertium-pivot-via ${to_spanish} --apertium-pivot ${from_spanish}
+            --apertium-pivot-label "[via Spanish]")
+        list(APPEND sources ${to_spanish} ${from_spanish})
     endif()
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(

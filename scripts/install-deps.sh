@@ -28,7 +28,7 @@ dict-freedict-nld-eng dict-freedict-fra-eng dict-freedict-ita-eng
 dict-freedict-spa-eng dict-freedict-por-eng
 dict-freedict-deu-nld dict-freedict-deu-fra dict-freedict-deu-ita
 dict-freedict-deu-spa dict-freedict-deu-por hunspell-es
-apertium-eng-spa lttoolbox-dev
+apertium-eng-spa apertium-spa-ita apertium-es-pt apertium-fr-es lttoolbox-dev
 wordnet-base"
 TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
 lintian dpkg-dev file clang-format xclip"

@@ -1,8 +1,8 @@
 // The derived sources on tiny dictionaries: an English-French one with
-// gaps, French-English read backwards, an Apertium English-French one, and
+// gaps, French-English read backwards, an Apertium English-French one,
 // English-German with German-French as the pivot, including a pivot word
-// of two senses, and a direct entry whose senses come in alphabetical
-// order.
+// of two senses, Apertium's English-Spanish and Spanish-French as a second
+// pivot, and a direct entry whose senses come in alphabetical order.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -66,6 +66,17 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                                   {"cat<n>", "chat<n><m>"},
                                   {"seat<n>", "place<n><f>"},
                               }));
+    // Through Spanish, last: "wolf" is still empty, "table" is German's.
+    const std::string toSpanish = dir.File("apertium-eng-spa.att");
+    test::WriteFile(toSpanish, test::PrintedTransducer({
+                                   {"wolf<n>", "lobo<n><m>"},
+                                   {"table<n>", "mesa<n><f>"},
+                               }));
+    const std::string fromSpanish = dir.File("apertium-spa-fra.att");
+    test::WriteFile(fromSpanish, test::PrintedTransducer({
+                                     {"lobo<n>", "loup<n><m>"},
+                                     {"mesa<n>", "table<n><f>"},
+                                 }));
     ImportJob job;
     job.first = direct.first;
     job.second = direct.second;
@@ -78,6 +89,9 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
     job.pivotLabel = "[via German]";
     job.apertium = apertium;
     job.apertiumLabel = "[from Apertium]";
+    job.apertiumPivotVia = toSpanish;
+    job.apertiumPivot = fromSpanish;
+    job.apertiumPivotLabel = "[via Spanish]";
     std::ostringstream report;
     ASSERT_TRUE(RunImport(job, report));
 
@@ -91,7 +105,8 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
               "monday\tlundi [from French-English]\n"  // written as the row shows it
               "mother\tmère; dorloter\n"               // the sense the pivot reaches first
               "seat\tsiège [from French-English]\n"    // not "chaise": a second sense
-              "table\ttable [via German]\n");          // "Tisch" has one sense
+              "table\ttable [via German]\n"            // "Tisch" has one sense
+              "wolf\tloup [via Spanish]\n");
     // "bench": its one German word has two senses and nothing agrees.
 
     const std::string expected =
@@ -109,7 +124,15 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
         "  derived through eng-deu and deu-fra, main senses \"[via German]\": 2 headwords, 0 "
         "shared with the direct source: first alternative agrees 0.0 %, some alternative "
         "0.0 %\n"
-        "    headwords it gave a text: 1  e.g. \"table\"\n";
+        "    headwords it gave a text: 1  e.g. \"table\"\n"
+        "  derived through apertium-eng-spa.att and apertium-spa-fra.att, two paths agreeing "
+        "\"[via Spanish]\": 0 headwords, 0 shared with the direct source: first alternative "
+        "agrees 0.0 %, some alternative 0.0 %\n"
+        "    headwords it gave a text: 0\n"
+        "  derived through apertium-eng-spa.att and apertium-spa-fra.att, main senses "
+        "\"[via Spanish]\": 2 headwords, 0 shared with the direct source: first alternative "
+        "agrees 0.0 %, some alternative 0.0 %\n"
+        "    headwords it gave a text: 1  e.g. \"wolf\"\n";
     EXPECT_NE(report.str().find(expected), std::string::npos) << report.str();
 }
 

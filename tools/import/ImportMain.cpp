@@ -22,6 +22,11 @@
 //                        dictionary as lt-print prints it, for the headwords
 //                        the inverted dictionary leaves without text
 //   --apertium-label TEXT  what ends those texts (default "[Apertium]")
+//   --apertium-pivot-via FILE  (freedict) Apertium English to a pivot
+//   --apertium-pivot FILE      language and the pivot to the target, both
+//                        printed by lt-print: a second pivot, after the first
+//   --apertium-pivot-label TEXT  what ends those texts
+//                        (default "[via Apertium]")
 //   --words FILE         (freedict) the target language's Hunspell .dic: the
 //                        source's glued words are taken apart
 //
@@ -57,6 +62,8 @@ constexpr const char* UsageText =
     "                       [--inverse BASE] [--pivot-via BASE --pivot BASE]\n"
     "                       [--inverse-label TEXT] [--pivot-label TEXT] [--words FILE]\n"
     "                       [--apertium FILE [--apertium-label TEXT]]\n"
+    "                       [--apertium-pivot-via FILE --apertium-pivot FILE\n"
+    "                        [--apertium-pivot-label TEXT]]\n"
     "                       freedict INDEX DICT OUT\n"
     "       lexivane-import [options] wordnet DIRECTORY OUT\n"
     "       lexivane-import -h | --help | --version\n"
@@ -82,6 +89,12 @@ constexpr const char* UsageText =
     "                        dictionary as lt-print prints it, for the headwords\n"
     "                        the inverted dictionary leaves without text\n"
     "  --apertium-label TEXT what ends those texts (default \"[Apertium]\")\n"
+    "  --apertium-pivot-via FILE, --apertium-pivot FILE\n"
+    "                        (freedict) Apertium dictionaries from English to a\n"
+    "                        pivot language and from it to the target, printed\n"
+    "                        by lt-print: a second pivot, after the first\n"
+    "  --apertium-pivot-label TEXT  what ends those texts\n"
+    "                        (default \"[via Apertium]\")\n"
     "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
     "                        source's glued words are taken apart\n"
     "An option's value may also follow an \"=\" (--max-length=200).\n"
@@ -107,10 +120,11 @@ int Import(int argc, char** argv) {
         return *answered;
     }
     static constexpr OptionSpec Known[] = {
-        {"--name", true},     {"--max-length", true},    {"--record-budget", true},
-        {"--inverse", true},  {"--inverse-label", true}, {"--pivot-via", true},
-        {"--pivot", true},    {"--pivot-label", true},   {"--words", true},
-        {"--apertium", true}, {"--apertium-label", true}};
+        {"--name", true},           {"--max-length", true},          {"--record-budget", true},
+        {"--inverse", true},        {"--inverse-label", true},       {"--pivot-via", true},
+        {"--pivot", true},          {"--pivot-label", true},         {"--words", true},
+        {"--apertium", true},       {"--apertium-label", true},      {"--apertium-pivot-via", true},
+        {"--apertium-pivot", true}, {"--apertium-pivot-label", true}};
     const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
     if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
@@ -119,16 +133,19 @@ int Import(int argc, char** argv) {
         const std::string& arg = argument.name;
         const std::string& value = argument.value;
         if (argument.IsOption()) {
-            std::string* text = arg == "--name"             ? &job.name
-                                : arg == "--inverse"        ? &job.inverse
-                                : arg == "--inverse-label"  ? &job.inverseLabel
-                                : arg == "--pivot-via"      ? &job.pivotVia
-                                : arg == "--pivot"          ? &job.pivot
-                                : arg == "--pivot-label"    ? &job.pivotLabel
-                                : arg == "--words"          ? &job.words
-                                : arg == "--apertium"       ? &job.apertium
-                                : arg == "--apertium-label" ? &job.apertiumLabel
-                                                            : nullptr;
+            std::string* text = arg == "--name"                   ? &job.name
+                                : arg == "--inverse"              ? &job.inverse
+                                : arg == "--inverse-label"        ? &job.inverseLabel
+                                : arg == "--pivot-via"            ? &job.pivotVia
+                                : arg == "--pivot"                ? &job.pivot
+                                : arg == "--pivot-label"          ? &job.pivotLabel
+                                : arg == "--words"                ? &job.words
+                                : arg == "--apertium"             ? &job.apertium
+                                : arg == "--apertium-label"       ? &job.apertiumLabel
+                                : arg == "--apertium-pivot-via"   ? &job.apertiumPivotVia
+                                : arg == "--apertium-pivot"       ? &job.apertiumPivot
+                                : arg == "--apertium-pivot-label" ? &job.apertiumPivotLabel
+                                                                  : nullptr;
             if (text) {
                 *text = value;
                 continue;
@@ -156,6 +173,9 @@ int Import(int argc, char** argv) {
     }
     if (job.pivot.empty() != job.pivotVia.empty()) {
         return Usage("--pivot and --pivot-via go together");
+    }
+    if (job.apertiumPivot.empty() != job.apertiumPivotVia.empty()) {
+        return Usage("--apertium-pivot and --apertium-pivot-via go together");
     }
     if (wordnet &&
         !(job.inverse.empty() && job.pivot.empty() && job.words.empty() && job.apertium.empty())) {

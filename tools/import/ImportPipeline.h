@@ -39,6 +39,11 @@ struct ImportJob {
     // dictionary and before the pivot.
     std::string apertium;
     std::string apertiumLabel = "[Apertium]";
+    // A second pivot, after the first: Apertium bilingual dictionaries from
+    // English to the pivot language and from it to the target.
+    std::string apertiumPivotVia;
+    std::string apertiumPivot;
+    std::string apertiumPivotLabel = "[via Apertium]";
     // A Hunspell word list of the target language: its glued words are
     // taken apart (GluedWords.h). FreeDict only; empty when not used.
     std::string words;
