@@ -42,6 +42,7 @@ TEST(ApertiumBilingual, TakesTheLemmasOfWordsWithTheirTargetWords) {
                               {"grandmother<n>", "abuelo<n><f>"},
                               {"aviatrix<n>", "aviador<n><f>"},
                               {"pregnant<adj>", "embarazado<adj><f>"},
+                              {"éclair<n>", "pastelito<n><m>"},
                           }) + "--\n"
                                // Roman numerals: letters that loop, never a word.
                                "0\t1\tX\tX\t0.000000\t\n"
@@ -67,10 +68,11 @@ TEST(ApertiumBilingual, TakesTheLemmasOfWordsWithTheirTargetWords) {
         {U"grandmother", "(none)"},  // "abuela", which it does not write
         {U"aviatrix", "(none)"},
         {U"pregnant", "embarazado"},  // an adjective's lemma is its masculine
+        {U"éclair", "pastelito"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Texts(derived, c.english), c.texts) << EncodeUtf8(c.english);
-    EXPECT_EQ(derived.size(), 7u);
+    EXPECT_EQ(derived.size(), 8u);
 }
 
 TEST(ApertiumBilingual, RefusesWhatIsNoPrintedTransducer) {

@@ -80,7 +80,11 @@ std::vector<bool> LeadToTakenTags(const Transducer& transducer) {
     return leads;
 }
 
-bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+// A letter a lemma may begin with: "área" as well as "house".
+bool IsLetter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
+           (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+}
 
 std::optional<uint32_t> State(std::string_view field) {
     if (field.empty() || field.size() > 9 ||
@@ -183,7 +187,7 @@ void WalkPaths(const Transducer& transducer, const std::string& path, size_t& st
         }
         const Arc& arc = arcs[frame.next++];
         if (onPath[arc.to]) continue;  // a loop: numbers, never a lemma
-        if (in.empty() && !arc.in.empty() && !IsAsciiLetter(arc.in[0])) continue;
+        if (in.empty() && !arc.in.empty() && !IsLetter(arc.in[0])) continue;
         if (in.find(U'<') == std::u32string::npos && !IsTakenTag(arc.in)) {
             // Before the first tag: on to one that is taken.
             if (arc.in.starts_with(U'<') || !leads[arc.to]) continue;
