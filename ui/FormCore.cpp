@@ -231,6 +231,7 @@ void FormCore::LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProb
 // --- The wheel ---------------------------------------------------------------
 
 void FormCore::FormMouseWheel(int WheelDelta, bool& Handled) {
+    MovedInGrid(false);
     if (WheelDelta > 0) {
         view.ScrollGrid(GridScroll::Top);
         view.ScrollGrid(GridScroll::LineUp);
@@ -241,10 +242,51 @@ void FormCore::FormMouseWheel(int WheelDelta, bool& Handled) {
     Handled = true;
 }
 
-// Neither sets Handled: the grid's own step of the current row follows.
-void FormCore::VListMouseWheelDown(bool&) { view.ScrollGrid(GridScroll::Bottom); }
+// Both stop the grid's own step: it would move the current row one down (or
+// up) and scroll that row into view, so a second notch towards the user
+// would take the view from the last row back to wherever the current row
+// is, near the top after a search. Every notch thus shows an end, as the
+// window's handler does.
+void FormCore::VListMouseWheelDown(bool& Handled) {
+    MovedInGrid(false);
+    view.ScrollGrid(GridScroll::Bottom);
+    Handled = true;
+}
 
-void FormCore::VListMouseWheelUp(bool&) { view.ScrollGrid(GridScroll::Top); }
+void FormCore::VListMouseWheelUp(bool& Handled) {
+    MovedInGrid(false);
+    view.ScrollGrid(GridScroll::Top);
+    Handled = true;
+}
+
+// --- The current row's cue ---------------------------------------------------
+
+void FormCore::VListEnter(bool byKey) {
+    gridFocused = true;
+    if (byKey) movedByKeys = true;
+    UpdateCurrentRowCue();
+}
+
+void FormCore::VListExit() {
+    gridFocused = false;
+    UpdateCurrentRowCue();
+}
+
+void FormCore::VListKeyMove() { MovedInGrid(true); }
+
+void FormCore::VListClick() { MovedInGrid(false); }
+
+void FormCore::MovedInGrid(bool byKey) {
+    movedByKeys = byKey;
+    UpdateCurrentRowCue();
+}
+
+void FormCore::UpdateCurrentRowCue() {
+    const bool shown = gridFocused && movedByKeys;
+    if (shown == cueShown) return;
+    cueShown = shown;
+    view.ShowCurrentRowCue(cueShown);
+}
 
 // --- Keys, copying and hints -------------------------------------------------
 
@@ -257,6 +299,8 @@ void FormCore::LanguageKey(std::size_t place) {
 
 void FormCore::WordBoxDown() {
     if (suggestions.empty()) {
+        // First: the grid's focus arrives while the view moves it there.
+        MovedInGrid(true);
         view.FocusFirstRow();
     } else {
         MarkSuggestion(0);
@@ -278,9 +322,11 @@ void FormCore::SuggestionEscape() {
     view.FocusWord(false);
 }
 
-void FormCore::SuggestionEnter() { TakeSuggestion(markedSuggestion); }
+void FormCore::SuggestionEnter() { Take(markedSuggestion, true); }
 
-void FormCore::TakeSuggestion(int index) {
+void FormCore::TakeSuggestion(int index) { Take(index, false); }
+
+void FormCore::Take(int index, bool byKey) {
     if (index < 0 || static_cast<std::size_t>(index) >= suggestions.size()) return;
     const auto [headword, translation] = suggestions[static_cast<std::size_t>(index)];
     const auto firstNonLetter = std::find_if_not(headword.begin(), headword.end(), IsPlainLetter);
@@ -295,6 +341,7 @@ void FormCore::TakeSuggestion(int index) {
     const SearchRow wanted{ShownHeadword(headword, SearchedLetters(letters)), translation};
     const auto row = std::find(Rows().begin(), Rows().end(), wanted);
     if (row != Rows().end()) {
+        MovedInGrid(byKey);
         view.FocusRow(static_cast<int>(row - Rows().begin()));
     } else {
         view.FocusWord(false);

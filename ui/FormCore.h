@@ -83,10 +83,22 @@ class FormCore {
 
     // The wheel: the window's handler, offered a notch the focused control
     // left, and the grid's handlers, asked before the grid's own step.
-    // Handled is set to stop what would follow.
+    // Handled is set to stop what would follow. A notch shows the last row
+    // (towards the user) or the first, whichever control has the focus.
     void FormMouseWheel(int WheelDelta, bool& Handled);
     void VListMouseWheelDown(bool& Handled);
     void VListMouseWheelUp(bool& Handled);
+
+    // The grid's keyboard focus and how the user moves in it, for the cue
+    // that marks the current row: shown while the grid has the focus and
+    // the user last moved there with the keys, as the platform shows focus
+    // only to a keyboard user. The grid got the focus (byKey: the user
+    // brought it with a key, Tab) or lost it; a key moved its current cell;
+    // the mouse was pressed on it.
+    void VListEnter(bool byKey);
+    void VListExit();
+    void VListKeyMove();
+    void VListClick();
 
     // Everyday keys. Alt+1 … Alt+7 press the language of that place in the
     // visit order (one not offered does nothing); Down or Page Down in the
@@ -146,6 +158,8 @@ class FormCore {
     // one (-1: none).
     const std::vector<SearchRow>& Suggestions() const { return suggestions; }
     int MarkedSuggestion() const { return markedSuggestion; }
+    // Whether the current row's focus cue is shown.
+    bool CurrentRowCueShown() const { return cueShown; }
     const std::filesystem::path& DataPath() const { return dataPath; }
     // The engine; null before FormCreate and after FormDestroy.
     TTranslator* Translator() const { return translator.get(); }
@@ -160,6 +174,10 @@ class FormCore {
     void UpdateEmptyListHint();
     void OfferSuggestions(const std::u16string& typed);
     void MarkSuggestion(int index);
+    void Take(int index, bool byKey);
+    // The user's last way of moving in the grid; the cue follows.
+    void MovedInGrid(bool byKey);
+    void UpdateCurrentRowCue();
     void ReportCurrentException() noexcept;
 
     FormView& view;
@@ -190,6 +208,9 @@ class FormCore {
     Suggester suggester;
     std::vector<SearchRow> suggestions;
     int markedSuggestion = -1;
+    bool gridFocused = false;
+    bool movedByKeys = false;
+    bool cueShown = false;
 };
 
 // The fewest typed letters that are offered suggestions: fewer begin too

@@ -27,7 +27,9 @@ struct HeadwordWidth {
 };
 
 // Scroll requests to the grid, as a scroll bar makes them: they move the
-// view, not the current row, and give the grid the keyboard focus.
+// view, not the current row, and give the grid the keyboard focus. The
+// bottom stays shown while the rows drawn settle their heights, until the
+// view is moved otherwise (LastRowHold.h).
 enum class GridScroll { LineUp, LineDown, Top, Bottom };
 
 class FormView {
@@ -61,6 +63,9 @@ class FormView {
     virtual void SetEmptyListHint(const std::u16string& hint) = 0;
     // Focus to the grid with row `row` current and in view.
     virtual void FocusRow(int row) = 0;
+    // The focus cue around the current row's cells (the platform's dotted
+    // focus rectangle) shown or hidden; it follows the current row.
+    virtual void ShowCurrentRowCue(bool shown) = 0;
 
     // The suggestions offered on the grid's empty area when the word lists
     // nothing: a heading line, then each headword with its translation, none

@@ -17,6 +17,7 @@
 #include "FormCore.h"
 #include "FormMetrics.h"
 #include "FormView.h"
+#include "LastRowHold.h"
 
 namespace lexivane::formtest {
 
@@ -50,6 +51,7 @@ class FakeView : public FormView {
     mutable int measures = 0;  // WidestHeadword calls
     std::u16string hint;       // on the empty list
     std::vector<GridScroll> scrolls;
+    LastRowHold lastRow;  // the view held at the last row
     int currentRow = -1;
 
     // The suggestions on the empty list.
@@ -59,6 +61,7 @@ class FakeView : public FormView {
 
     enum class Focus { None, Word, Grid, Suggestions };
     Focus focus = Focus::None;
+    bool rowCue = false;  // the current row's focus cue
 
     std::u16string status;
     std::map<std::string, bool> shown;  // by language name
@@ -87,6 +90,22 @@ class FakeView : public FormView {
         core->RunGuarded([&] { core->ToolButton3Click(language); });
     }
 
+    // The focus moved by the user: Tab (byKey) or a click; the grid's
+    // coming and going is reported to the core, as a face reports it.
+    void MoveFocus(Focus to, bool byKey = false) {
+        const Focus from = focus;
+        focus = to;
+        if (!core || from == to) return;
+        if (to == Focus::Grid) core->RunGuarded([&] { core->VListEnter(byKey); });
+        if (from == Focus::Grid) core->RunGuarded([&] { core->VListExit(); });
+    }
+    // A click on a cell of the grid: the mouse is pressed, the grid takes the
+    // focus.
+    void ClickGrid() {
+        core->RunGuarded([&] { core->VListClick(); });
+        MoveFocus(Focus::Grid);
+    }
+
     // The caret as the box reports it: the selection start when text is
     // selected.
     int WordCaret() const { return selectionStart >= 0 ? selectionStart : caret; }
@@ -111,12 +130,15 @@ class FakeView : public FormView {
         selectionStart = -1;
     }
     void FocusWord(bool selectAll) override {
-        focus = Focus::Word;
+        MoveFocus(Focus::Word);
         wordSelected = selectAll;
         if (selectAll) selectionStart = 0;
     }
 
-    void ClearRows() override { rows.clear(); }
+    void ClearRows() override {
+        rows.clear();
+        lastRow.LetGo();
+    }
     void AddRows(SharedRows added) override {
         rows.insert(rows.end(), added->begin(), added->end());
         ++batches;
@@ -125,14 +147,20 @@ class FakeView : public FormView {
         keyWidth = width;
         valueWidth = form::ValueColumnWidth(clientWidth, width);
     }
-    void ScrollGrid(GridScroll request) override { scrolls.push_back(request); }
+    void ScrollGrid(GridScroll request) override {
+        scrolls.push_back(request);
+        lastRow.Scrolled(request);
+        MoveFocus(Focus::Grid);
+    }
     void FocusFirstRow() override {
-        focus = Focus::Grid;
+        lastRow.LetGo();
+        MoveFocus(Focus::Grid);
         currentRow = 0;
     }
     void SetEmptyListHint(const std::u16string& text) override { hint = text; }
     void FocusRow(int row) override {
-        focus = Focus::Grid;
+        lastRow.LetGo();
+        MoveFocus(Focus::Grid);
         currentRow = row;
     }
     void ShowSuggestions(const std::u16string& heading,
@@ -141,8 +169,9 @@ class FakeView : public FormView {
         suggestions = offered;
         markedSuggestion = -1;
     }
+    void ShowCurrentRowCue(bool shown) override { rowCue = shown; }
     void FocusSuggestion(int index) override {
-        focus = Focus::Suggestions;
+        MoveFocus(Focus::Suggestions);
         markedSuggestion = index;
     }
     HeadwordWidth WidestHeadword(const std::vector<SearchRow>& measured) const override {

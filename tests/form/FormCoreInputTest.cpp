@@ -3,6 +3,7 @@
 // exception into the view's error box.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -41,19 +42,78 @@ TEST(FormCoreInputTest, WindowWheelShowsAnEndOfTheList) {
     }
 }
 
-// With the grid focused, its handlers show the far end and leave the
-// wheel unhandled, so the grid's own step of the current row follows.
-TEST(FormCoreInputTest, GridWheelShowsTheFarEndAndLeavesTheStepToTheGrid) {
-    Settings settings;
-    FakeView view(settings);
-    FormCore core(view, {});
+// With the grid focused, its handlers show the far end and stop the grid's
+// own step, which would scroll the current row back into view: so a second
+// notch towards the user keeps the view at the last row while the rows
+// settle their heights, and a notch away shows the first row.
+TEST(FormCoreInputTest, EveryNotchShowsAnEndOfTheList) {
+    SampleForm form;
+    form.StartWith(u"German");
+    FakeView& view = *form.view;
+    view.Type(u"hous");
     bool handled = false;
-    core.VListMouseWheelDown(handled);
-    EXPECT_EQ(view.scrolls, Scrolls{GridScroll::Bottom});
-    EXPECT_FALSE(handled);
-    core.VListMouseWheelUp(handled);
-    EXPECT_EQ(view.scrolls, (Scrolls{GridScroll::Bottom, GridScroll::Top}));
-    EXPECT_FALSE(handled);
+    form.core->FormMouseWheel(-120, handled);  // from the word box
+    ASSERT_EQ(view.focus, FakeView::Focus::Grid);
+    EXPECT_TRUE(view.lastRow.Held());
+    for (const int notch : {1, 2}) {
+        SCOPED_TRACE(notch);
+        handled = false;
+        form.core->VListMouseWheelDown(handled);
+        EXPECT_TRUE(handled);
+        EXPECT_TRUE(view.lastRow.Held());
+    }
+    form.core->VListMouseWheelUp(handled);
+    EXPECT_TRUE(handled);
+    EXPECT_FALSE(view.lastRow.Held());
+    EXPECT_EQ(view.scrolls, (Scrolls{GridScroll::Bottom, GridScroll::LineDown, GridScroll::Bottom,
+                                     GridScroll::Bottom, GridScroll::Top}));
+}
+
+// The dotted cue around the current row shows only to a keyboard user: while
+// the grid has the focus and the last move there was by a key.
+TEST(FormCoreInputTest, CurrentRowCueShowsWhileTheKeysMoveInTheGrid) {
+    using Focus = FakeView::Focus;
+    struct Step {
+        const char* what;
+        std::function<void(SampleForm&)> act;
+        bool cue;
+    };
+    const auto core = [](void (FormCore::*handler)()) {
+        return [handler](SampleForm& form) { (form.core.get()->*handler)(); };
+    };
+    const auto wheel = [](SampleForm& form) {
+        bool handled = false;
+        form.core->VListMouseWheelDown(handled);
+    };
+    const std::vector<Step> steps = {
+        {"Down from the word box", core(&FormCore::WordBoxDown), true},
+        {"a key moves the row", core(&FormCore::VListKeyMove), true},
+        {"Escape back to the word", core(&FormCore::GridEscape), false},
+        {"Tab into the grid", [](SampleForm& form) { form.view->MoveFocus(Focus::Grid, true); },
+         true},
+        {"the window loses the focus", [](SampleForm& form) { form.view->MoveFocus(Focus::None); },
+         false},
+        {"and gets it back", [](SampleForm& form) { form.view->MoveFocus(Focus::Grid); }, true},
+        {"a click on a row", [](SampleForm& form) { form.view->ClickGrid(); }, false},
+        {"a key after the click", core(&FormCore::VListKeyMove), true},
+        {"the wheel", wheel, false},
+        {"Tab to the word box", [](SampleForm& form) { form.view->MoveFocus(Focus::Word, true); },
+         false},
+        {"the wheel over the word box",
+         [](SampleForm& form) {
+             bool handled = false;
+             form.core->FormMouseWheel(-120, handled);
+         },
+         false},
+    };
+    SampleForm form;
+    form.StartWith(u"German");
+    form.view->Type(u"hous");
+    for (const Step& step : steps) {
+        step.act(form);
+        EXPECT_EQ(form.view->rowCue, step.cue) << step.what;
+        EXPECT_EQ(form.core->CurrentRowCueShown(), step.cue) << step.what;
+    }
 }
 
 TEST(FormCoreInputTest, LanguageKeyPressesTheLanguageInVisitOrder) {

@@ -95,6 +95,7 @@ TEST_F(FormCoreSuggestionTest, TakingOnePutsItsLettersInTheWordBoxAndMakesItsRow
     EXPECT_EQ(View().status, u" Entries: 1");
     EXPECT_EQ(View().focus, FakeView::Focus::Grid);
     EXPECT_EQ(View().currentRow, 0);
+    EXPECT_TRUE(View().rowCue);  // reached by the keys
     EXPECT_TRUE(View().suggestions.empty());
 
     // A click takes the headword up to its first character that is not a
@@ -105,6 +106,7 @@ TEST_F(FormCoreSuggestionTest, TakingOnePutsItsLettersInTheWordBoxAndMakesItsRow
     ASSERT_GE(View().currentRow, 0);
     EXPECT_EQ(View().rows[static_cast<size_t>(View().currentRow)],
               (SearchRow{u"ice cream", u"Eis, Speiseeis, Eiscreme"}));
+    EXPECT_FALSE(View().rowCue);  // reached by the mouse
 }
 
 TEST_F(FormCoreSuggestionTest, ChangingTheLanguageOffersItsOwn) {

@@ -2,7 +2,9 @@
 // the language buttons in visit order and a hidden button's key does
 // nothing; Down and Page Down go from the word box to the list's first row;
 // Escape goes back to the word box with its text selected unless a cell is
-// being edited; Ctrl+C copies the current row as headword, tab, translation;
+// being edited; Tab goes between the word box and the list, also from a
+// cell's editor; the current row's focus cue shows while the keys move in the
+// list; Ctrl+C copies the current row as headword, tab, translation;
 // Ctrl+Q and Ctrl+W close the window, saving the language.
 #include <QApplication>
 #include <QButtonGroup>
@@ -11,12 +13,36 @@
 #include <QToolButton>
 
 #include "FormFixture.h"
+#include "FormMetrics.h"
+#include "QtMetrics.h"
+#include "ResultGrid.h"
 
 namespace {
 
 QString CheckedLanguage(const TMainForm& form) {
     QAbstractButton* checked = form.LanguageGroup->checkedButton();
     return checked ? checked->accessibleName() : QString();
+}
+
+// Whether anything but the row's band colour lies on the left edge of a
+// row, where no text reaches (it starts a few pixels in).
+bool CueDrawn(ResultGrid& grid, int row) {
+    // Drawing settles the rows' heights; the second drawing is the settled one.
+    grid.viewport()->grab();
+    QCoreApplication::processEvents();
+    const QRect cells = grid.visualRect(grid.model()->index(row, 0))
+                            .united(grid.visualRect(grid.model()->index(row, 1)));
+    const QImage shown = grid.viewport()->grab().toImage();
+    const QColor band = ToQColor(lexivane::form::RowBandColour(row));
+    for (int y = cells.top() + 2; y < cells.bottom() - 1; ++y) {
+        for (int x = cells.left(); x < cells.left() + 2; ++x) {
+            if (shown.pixelColor(x * shown.width() / grid.viewport()->width(),
+                                 y * shown.height() / grid.viewport()->height()) != band) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -107,6 +133,15 @@ class KeyboardHandlersTest : public QObject {
         QTest::newRow("Escape closes an editor first")
             << true << true << int(Qt::Key_Escape) << true << 3 << "";
         QTest::newRow("Down in the list") << true << false << int(Qt::Key_Down) << true << 4 << "";
+        // Tab goes between the word box and the list only, also from an
+        // open editor, whose text is kept.
+        QTest::newRow("Tab in the word") << false << false << int(Qt::Key_Tab) << true << 3 << "";
+        QTest::newRow("Tab in the list")
+            << true << false << int(Qt::Key_Tab) << false << 3 << "hous";
+        QTest::newRow("Tab in an editor")
+            << true << true << int(Qt::Key_Tab) << false << 3 << "hous";
+        QTest::newRow("Shift+Tab in an editor")
+            << true << true << int(Qt::Key_Backtab) << false << 3 << "hous";
     }
     void KeysMoveTheFocusBetweenWordAndList() {
         QFETCH(bool, fromList);
@@ -133,6 +168,30 @@ class KeyboardHandlersTest : public QObject {
         // Nothing here changes the rows or the word.
         QCOMPARE(form->VList->Rows()->Count(), 6);
         QCOMPARE(form->EditWord->text(), QStringLiteral("hous"));
+    }
+
+    // The dotted cue around the current row, drawn while the list has the
+    // focus and the keys moved there; a click hides it.
+    void CurrentRowCueFollowsTheKeys() {
+        ShowHous();
+        ResultGrid& grid = *form->VList;
+        QVERIFY(!CueDrawn(grid, 0));
+        QTest::keyClick(form->EditWord, Qt::Key_Down);
+        QVERIFY(grid.CurrentRowCueShown());
+        QTRY_VERIFY(CueDrawn(grid, 0));
+        QTest::keyClick(&grid, Qt::Key_Down);
+        QTRY_VERIFY(CueDrawn(grid, 1));
+        QVERIFY(!CueDrawn(grid, 0));
+        const QRect row3 = grid.visualRect(grid.model()->index(3, 1));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, row3.center());
+        QCOMPARE(grid.currentIndex().row(), 3);
+        QVERIFY(!grid.CurrentRowCueShown());
+        QTRY_VERIFY(!CueDrawn(grid, 3));
+        QTest::keyClick(&grid, Qt::Key_Up);
+        QTRY_VERIFY(CueDrawn(grid, 2));
+        QTest::keyClick(&grid, Qt::Key_Escape);  // to the word box
+        QVERIFY(!grid.CurrentRowCueShown());
+        QTRY_VERIFY(!CueDrawn(grid, 2));
     }
 
     void TypingAfterEscapeStartsANewWord() {

@@ -1,8 +1,7 @@
 // Tests of the mouse wheel on the window: it goes to the focused control
 // wherever the mouse is, then to the window. With the word box focused a
 // notch shows the first or last row and gives the grid the focus; with the
-// grid focused the grid shows the last or first row and then moves its
-// current row one step, scrolling that row into view.
+// grid focused too, and the current row stays where it is.
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -10,12 +9,14 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "FormMetrics.h"
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "SampleRows.h"
 
 namespace {
 
+namespace form = lexivane::form;
 constexpr int Rows = 100;
 constexpr int Notch = 120;
 
@@ -86,45 +87,66 @@ class WheelHandlersTest : public QObject {
         QVERIFY(grid->hasFocus());
     }
 
-    void GridFocusedNotchTowardsTheUserMovesTheCurrentRowDown() {
+    // The grid's own step of its current row would scroll that row back
+    // into view; the window stops it, so every notch shows an end.
+    void GridFocusedNotchesShowAnEndAndLeaveTheCurrentRow() {
         FocusGridAt(5);
-        Wheel(form->EditWord, -Notch);  // the mouse is over the word box
-        QCOMPARE(CurrentRow(), 6);
-        QVERIFY(RowIsInView(6));
-        QVERIFY(Bar()->value() < Bar()->maximum());  // the window's handler did not run
+        for (const int notch : {1, 2}) {
+            Wheel(form->EditWord, -Notch);  // the mouse is over the word box
+            QCOMPARE(Bar()->value(), Bar()->maximum());
+            QVERIFY2(RowIsInView(Rows - 1), QByteArray::number(notch));
+        }
+        QCOMPARE(CurrentRow(), 5);
         QVERIFY(grid->hasFocus());
-    }
-
-    void GridFocusedNotchTowardsTheUserInTheLastPageEndsThere() {
-        FocusGridAt(Rows - 2);
-        Wheel(grid->viewport(), -Notch);
-        QCOMPARE(CurrentRow(), Rows - 1);
-        QCOMPARE(Bar()->value(), Bar()->maximum());
-        Wheel(grid->viewport(), -Notch);  // already the last row
-        QCOMPARE(CurrentRow(), Rows - 1);
-        QCOMPARE(Bar()->value(), Bar()->maximum());
-    }
-
-    void GridFocusedNotchAwayFromTheUserMovesTheCurrentRowUp() {
-        FocusGridAt(50);
         Wheel(grid->viewport(), Notch);
-        QCOMPARE(CurrentRow(), 49);
-        QVERIFY(RowIsInView(49));
-        QVERIFY(Bar()->value() > 0);
-        FocusGridAt(0);
-        Wheel(grid->viewport(), Notch);  // already the first row
-        QCOMPARE(CurrentRow(), 0);
+        QCOMPARE(Bar()->value(), 0);
+        QCOMPARE(CurrentRow(), 5);
+    }
+
+    // Rows take their heights as they are drawn: the bottom a notch showed
+    // with the default heights is kept shown as the rows drawn grow, and a
+    // second notch stays there.
+    void LastRowStaysShownWhileRowsSettleTheirHeights() {
+        grid->Rows()->Clear();
+        QStringList rows;
+        const QString wrapped = QStringLiteral("long translation ").repeated(12);
+        for (int i = 0; i < Rows; ++i) rows.append(QStringLiteral("w%1=%2").arg(i).arg(wrapped));
+        grid->Rows()->AddRows(KeyValueRows(rows));
+        for (const int notch : {1, 2}) {
+            Wheel(notch == 1 ? static_cast<QWidget*>(form->EditWord) : grid->viewport(), -Notch);
+            // Settled: the rows in view drawn, no height left to change.
+            QTRY_VERIFY(grid->rowHeight(Rows - 1) > 2 * form::DefaultRowHeight);
+            QTest::qWait(100);
+            QVERIFY2(RowIsInView(Rows - 1), QByteArray::number(notch));
+            QCOMPARE(Bar()->value(), Bar()->maximum());
+        }
+        // A key that moves the current row lets the last row go.
+        QTest::keyClick(grid, Qt::Key_Home);
         QCOMPARE(Bar()->value(), 0);
     }
 
-    void PartsOfANotchAddUpToOneStep() {
+    void PartsOfANotchAddUpToOneNotch() {
         FocusGridAt(10);
+        Bar()->setValue(40);
         Wheel(grid->viewport(), -Notch / 2);
-        QCOMPARE(CurrentRow(), 10);
+        QCOMPARE(Bar()->value(), 40);
         Wheel(grid->viewport(), -Notch / 2);
-        QCOMPARE(CurrentRow(), 11);
-        Wheel(grid->viewport(), -3 * Notch);
-        QCOMPARE(CurrentRow(), 14);
+        QCOMPARE(Bar()->value(), Bar()->maximum());
+        Wheel(grid->viewport(), Notch / 3);
+        Wheel(grid->viewport(), Notch / 3);
+        QCOMPARE(Bar()->value(), Bar()->maximum());
+        Wheel(grid->viewport(), Notch / 3);
+        QCOMPARE(Bar()->value(), 0);
+    }
+
+    // The scroll bar's own use is a scroll request too: the grid takes the
+    // keyboard focus.
+    void ScrollBarGivesTheGridTheFocus() {
+        QVERIFY(form->EditWord->hasFocus());
+        const QPoint belowTheThumb(Bar()->width() / 2, Bar()->height() * 3 / 4);
+        QTest::mouseClick(Bar(), Qt::LeftButton, {}, belowTheThumb);
+        QVERIFY(Bar()->value() > 0);
+        QVERIFY(grid->hasFocus());
     }
 
     void EditorInTheGridPassesTheWheelToTheGrid() {
@@ -133,7 +155,8 @@ class WheelHandlersTest : public QObject {
         QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QVERIFY(QApplication::focusWidget() != form->EditWord);
         Wheel(QApplication::focusWidget(), -Notch);
-        QCOMPARE(CurrentRow(), 21);
+        QCOMPARE(Bar()->value(), Bar()->maximum());
+        QVERIFY(grid->hasFocus());
     }
 };
 

@@ -134,6 +134,15 @@ void PauseForScreenshot() {
     WaitUntil([&] { return GetFileAttributesW(done) != INVALID_FILE_ATTRIBUTES; });
 }
 
+// Drawing the rows settles their heights, which moves the rows below;
+// whether the grid came to rest.
+bool GridSettled(HWND grid) {
+    return WaitUntil([&] {
+        UpdateWindow(grid);
+        return !GetUpdateRect(grid, nullptr, FALSE);
+    });
+}
+
 }  // namespace
 
 // The program started with German saved and a word typed into the word
@@ -149,12 +158,8 @@ class GermanWindow : public ::testing::Test {
         word = running->Control(EditWordId);
         grid = running->Control(VListId);
         SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed));
-        // Drawing the rows settles their heights, which moves the rows
-        // below; points on the grid mean a row only once that is done.
-        ASSERT_TRUE(WaitUntil([&] {
-            UpdateWindow(grid);
-            return !GetUpdateRect(grid, nullptr, FALSE);
-        })) << "the grid kept changing";
+        // Points on the grid mean a row only once its heights settled.
+        ASSERT_TRUE(GridSettled(grid)) << "the grid kept changing";
     }
 
     std::unique_ptr<RunningCopy> running;
@@ -222,23 +227,34 @@ TEST_F(GermanWindow, WheelMovesTheFocusToTheGridWhereACellCanBeEdited) {
 
     // Turned over the grid, the wheel still belongs to the focused word box:
     // the form's wheel sends the grid to its last row, which takes the focus,
-    // and leaves the current row.
-    SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    EXPECT_EQ(FocusIn(main), grid);
-    EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 0);
-    // Now the grid's own step: the current row one down.
-    SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 1);
+    // and leaves the current row. The rows drawn there grow to their text;
+    // the last row stays in view as they do, and a second notch, now the
+    // grid's own, keeps it there.
+    const int last = static_cast<int>(SendMessageW(grid, GridGetRowCount, 0, 0)) - 1;
+    for (const int notch : {1, 2}) {
+        SCOPED_TRACE(notch);
+        SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        EXPECT_EQ(FocusIn(main), grid);
+        ASSERT_TRUE(GridSettled(grid));
+        EXPECT_TRUE(SendMessageW(grid, GridIsRowInView, last, 0));
+        EXPECT_EQ(SendMessageW(grid, GridGetCurrentRow, 0, 0), 0);
+    }
+    // A wheel of fine steps: three thirds of a notch away from the user
+    // make one, which shows the first row.
+    for (const int third : {1, 2, 3}) {
+        SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA / 3), 0);
+        EXPECT_EQ(SendMessageW(grid, GridGetTopRow, 0, 0) == 0, third == 3) << third;
+    }
 
     // F2 edits the current cell; Enter keeps the text in the shown row only.
-    const std::u16string before = CellText(grid, 0, 1);
+    const std::u16string before = CellText(grid, 0, 0);
     SendMessageW(grid, WM_KEYDOWN, VK_F2, 0);
     HWND editor = GetDlgItem(grid, CellEditorId);
     ASSERT_NE(editor, nullptr) << "no in-place editor";
     SendMessageW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"edited"));
     SendMessageW(editor, WM_KEYDOWN, VK_RETURN, 0);
     EXPECT_EQ(GetDlgItem(grid, CellEditorId), nullptr);
-    EXPECT_EQ(CellText(grid, 0, 1), u"edited");
+    EXPECT_EQ(CellText(grid, 0, 0), u"edited");
     EXPECT_EQ(FocusIn(main), grid);
 
     // Escape drops what was typed; the next search lists the rows afresh.
@@ -247,9 +263,9 @@ TEST_F(GermanWindow, WheelMovesTheFocusToTheGridWhereACellCanBeEdited) {
     ASSERT_NE(editor, nullptr);
     SendMessageW(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"dropped"));
     SendMessageW(editor, WM_KEYDOWN, VK_ESCAPE, 0);
-    EXPECT_EQ(CellText(grid, 0, 1), u"edited");
+    EXPECT_EQ(CellText(grid, 0, 0), u"edited");
     SendMessageW(word, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"house"));
-    EXPECT_EQ(CellText(grid, 0, 1), before);
+    EXPECT_EQ(CellText(grid, 0, 0), before);
     EXPECT_EQ(copy.Close(), 0);
 }
 
@@ -545,6 +561,74 @@ TEST_F(GermanWindow, KeysMoveBetweenTheWordBoxAndTheGrid) {
     PressKeys({VK_MENU, '2'});
     WaitUntil([&] { return PressedLanguages(toolBar) != "German"; });
     EXPECT_EQ(PressedLanguages(toolBar), Languages[1].name);
+    EXPECT_EQ(copy.Close(), 0);
+}
+
+namespace {
+
+// The first line of the grid's client area, from its top, whose left edge
+// shows anything but a band colour: the focus rectangle's dots (the text
+// starts a few pixels in); -1 for none.
+int FirstCueLine(HWND grid) {
+    RECT client{};
+    GetClientRect(grid, &client);
+    POINT origin{0, 0};
+    ClientToScreen(grid, &origin);
+    const int height = client.bottom;
+    HDC screen = GetDC(nullptr);
+    PixelCanvas copy(1, height);
+    int found = -2;
+    int unchanged = 0;
+    // Read once the grid has stopped painting.
+    WaitUntil([&] {
+        BitBlt(copy.Dc(), 0, 0, 1, height, screen, origin.x, origin.y, SRCCOPY);
+        int first = -1;
+        for (int y = 0; y < height && first < 0; ++y) {
+            const uint32_t pixel = copy.Pixels()[y] & 0xFFFFFF;
+            if (pixel != 0xFFFFFF && pixel != 0xF2F4FF) first = y;  // the bands
+        }
+        unchanged = first == found ? unchanged + 1 : 0;
+        found = first;
+        return unchanged >= 10;
+    });
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+}  // namespace
+
+// The dotted focus rectangle marks the current row while the grid has the
+// focus and the keys moved there; a click or the wheel hides it.
+TEST_F(GermanWindow, FocusRectangleMarksTheCurrentRowForTheKeyboard) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"house"));
+    RunningCopy& copy = *running;
+    SetForegroundWindow(main);
+    ASSERT_TRUE(FocusMovesTo(main, word));
+    EXPECT_EQ(FirstCueLine(grid), -1);
+    PressKeys({VK_DOWN});
+    ASSERT_TRUE(FocusMovesTo(main, grid));
+    const int onFirstRow = FirstCueLine(grid);
+    EXPECT_GE(onFirstRow, 0);
+    EXPECT_LE(onFirstRow, 1);
+    PressKeys({VK_DOWN});
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(grid, GridGetCurrentRow, 0, 0) == 1; }));
+    EXPECT_GT(FirstCueLine(grid), onFirstRow + 5);  // below the first row
+
+    const LPARAM onTheRows = MAKELPARAM(5, 30);
+    SendMessageW(grid, WM_LBUTTONDOWN, MK_LBUTTON, onTheRows);
+    SendMessageW(grid, WM_LBUTTONUP, 0, onTheRows);
+    EXPECT_EQ(FirstCueLine(grid), -1) << "a click hides it";
+    PressKeys({VK_DOWN});
+    EXPECT_GE(FirstCueLine(grid), 0);
+    SendMessageW(grid, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);  // to the first row
+    EXPECT_EQ(FirstCueLine(grid), -1) << "the wheel hides it";
+    // Away from the grid and back by the Tab key.
+    PressKeys({VK_TAB});
+    ASSERT_TRUE(FocusMovesTo(main, word));
+    EXPECT_EQ(FirstCueLine(grid), -1);
+    PressKeys({VK_TAB});
+    ASSERT_TRUE(FocusMovesTo(main, grid));
+    EXPECT_GE(FirstCueLine(grid), 0);
     EXPECT_EQ(copy.Close(), 0);
 }
 

@@ -1,9 +1,11 @@
 // TMainForm's keys beside the ones its controls have of their own: Alt+1 to
 // Alt+7 for the language buttons in visit order, Down and Page Down in the
 // word box, Up, Down, Enter and Escape in the suggestions, Escape in the list (unless a cell is
-// being edited, when it closes the editor), Ctrl+C in the list, and Ctrl+Q and Ctrl+W, which close
-// the window as its close button does (so the language is saved; Alt+F4 is the window manager's).
-// What each key does is the form core's; here they are bound and named.
+// being edited, when it closes the editor), Ctrl+C in the list, the keys that move in the list
+// (heard for the current row's cue, with the list's focus coming and going), and Ctrl+Q and Ctrl+W,
+// which close the window as its close button does (so the language is saved; Alt+F4 is the window
+// manager's). What each key does is the form core's; here they are bound and named.
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -38,7 +40,33 @@ bool TMainForm::EditWordKeyPress(const QKeyEvent& key) {
     return true;
 }
 
+namespace {
+
+// The keys that move the grid's current cell; the grid moves it itself, the
+// core only hears that the keyboard is in use there.
+bool MovesCurrentCell(int key) {
+    switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 bool TMainForm::VListKeyPress(const QKeyEvent& key) {
+    if (MovesCurrentCell(key.key())) {
+        Guarded([this] { core.VListKeyMove(); });
+        return false;
+    }
     if (key.matches(QKeySequence::Copy)) {
         const int row = VList->currentIndex().row();
         Guarded([this, row] { core.CopyRow(row); });
@@ -49,6 +77,16 @@ bool TMainForm::VListKeyPress(const QKeyEvent& key) {
         return true;
     }
     return false;
+}
+
+void TMainForm::VListFocusEvent(const QEvent& event) {
+    if (event.type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+        const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+        Guarded([this, byKey] { core.VListEnter(byKey); });
+    } else if (event.type() == QEvent::FocusOut) {
+        Guarded([this] { core.VListExit(); });
+    }
 }
 
 bool TMainForm::SuggestionsKeyPress(const QKeyEvent& key) {

@@ -71,6 +71,8 @@ void TMainForm::FocusRow(int row) {
     VList->scrollTo(cell);
 }
 
+void TMainForm::ShowCurrentRowCue(bool shown) { VList->ShowCurrentRowCue(shown); }
+
 void TMainForm::ShowSuggestions(const std::u16string& heading,
                                 const std::vector<lexivane::SearchRow>& suggestions) {
     Suggestions->Show(QString::fromStdU16String(heading), suggestions);

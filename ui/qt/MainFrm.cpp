@@ -299,6 +299,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (watched == EditWord && EditWordKeyPress(key)) return true;
         if (watched == VList && VListKeyPress(key)) return true;
     }
+    if (watched == VList) VListFocusEvent(*event);
+    if (watched == VList->viewport() && event->type() == QEvent::MouseButtonPress) {
+        Guarded([this] { core.VListClick(); });
+    }
     if (watched == VList->viewport() && event->type() == QEvent::ToolTip) {
         return VListToolTip(static_cast<const QHelpEvent&>(*event));
     }

@@ -112,6 +112,9 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     bool EditWordKeyPress(const QKeyEvent& key);
     bool VListKeyPress(const QKeyEvent& key);
     bool SuggestionsKeyPress(const QKeyEvent& key);
+    // The list's focus coming (by Tab or otherwise) or going, told to the
+    // core for the current row's cue.
+    void VListFocusEvent(const QEvent& event);
     // The copy menu of the row at a point of the list's viewport, not yet
     // shown and owned by the list; nullptr where there is no row.
     QMenu* VListMenuAt(const QPoint& position);
@@ -161,6 +164,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void FocusFirstRow() override;
     void SetEmptyListHint(const std::u16string& hint) override;
     void FocusRow(int row) override;
+    void ShowCurrentRowCue(bool shown) override;
     void ShowSuggestions(const std::u16string& heading,
                          const std::vector<lexivane::SearchRow>& suggestions) override;
     void FocusSuggestion(int index) override;

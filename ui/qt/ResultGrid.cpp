@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cstdlib>
 
 #include "FormMetrics.h"
 
@@ -19,6 +20,38 @@ ResultGrid::ResultGrid(QWidget* parent)
     applyInitialColumnWidths();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this] { keepValueColumnFitted(); });
+    connectScrollBar();
+    // A search replaces the rows and shows them from the first.
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { lastRow.LetGo(); });
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { lastRow.LetGo(); });
+}
+
+void ResultGrid::connectScrollBar() {
+    QScrollBar* bar = verticalScrollBar();
+    // Raised by the bar's own use and by VScroll's.
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        switch (action) {
+            case QAbstractSlider::SliderSingleStepSub:
+                lastRow.Scrolled(GridScroll::LineUp);
+                break;
+            case QAbstractSlider::SliderSingleStepAdd:
+                lastRow.Scrolled(GridScroll::LineDown);
+                break;
+            case QAbstractSlider::SliderToMinimum:
+                lastRow.Scrolled(GridScroll::Top);
+                break;
+            case QAbstractSlider::SliderToMaximum:
+                lastRow.Scrolled(GridScroll::Bottom);
+                break;
+            default:
+                lastRow.LetGo();
+        }
+        if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::MouseFocusReason);
+    });
+    // Rows drawn taller make the range longer; a held view follows its end.
+    connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar](int, int maximum) {
+        if (lastRow.Held()) bar->setValue(maximum);
+    });
 }
 
 void ResultGrid::applyViewSettings() {
@@ -81,13 +114,8 @@ void ResultGrid::wheelEvent(QWheelEvent* event) {
 }
 
 bool ResultGrid::HandleWheel(int angleDelta) {
-    constexpr int Notch = 120;
-    wheelAccumulator += angleDelta;
-    while (qAbs(wheelAccumulator) >= Notch) {
-        const bool down = wheelAccumulator < 0;
-        wheelAccumulator += down ? Notch : -Notch;
-        wheelNotch(down);
-    }
+    const int notches = wheel.Add(angleDelta);
+    for (int notch = 0; notch < std::abs(notches); ++notch) wheelNotch(notches < 0);
     return true;
 }
 
@@ -110,8 +138,12 @@ void ResultGrid::moveCurrentRow(int by) {
     scrollTo(target, EnsureVisible);
 }
 
+void ResultGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    lastRow.LetGo();
+    QTableView::scrollTo(index, hint);
+}
+
 void ResultGrid::VScroll(GridScroll request) {
-    if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::OtherFocusReason);
     QScrollBar* bar = verticalScrollBar();
     switch (request) {
         case GridScroll::LineUp:
@@ -137,10 +169,49 @@ void ResultGrid::SetEmptyText(const QString& text) {
 
 void ResultGrid::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
+    paintCurrentRowCue();
     if (emptyText.isEmpty() || rows->Count() > 0) return;
     constexpr int Margin = 8;
     QRect area = viewport()->rect().adjusted(Margin, rowHeight(0) + Margin, -Margin, -Margin);
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText);
+}
+
+void ResultGrid::ShowCurrentRowCue(bool shown) {
+    if (shown == rowCue) return;
+    rowCue = shown;
+    viewport()->update();
+}
+
+void ResultGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    // The view repaints only the current cell; the cue spans the row.
+    if (rowCue) viewport()->update();
+}
+
+// The classic dotted focus rectangle, dots and gaps a pixel each, as the
+// Win32 grid's DrawFocusRect draws it. Not the style's own focus frame: some
+// styles fill the cell inside it, which reads as the selection colour the
+// grid does not have. Black, as the bands are always pale.
+void ResultGrid::paintCurrentRowCue() {
+    const QModelIndex current = currentIndex();
+    if (!rowCue || !current.isValid()) return;
+    const QRect row = visualRect(model()->index(current.row(), 0))
+                          .united(visualRect(model()->index(current.row(), 1)));
+    if (!row.isValid()) return;
+    QPen dots(Qt::black, 1);
+    dots.setCosmetic(true);
+    dots.setDashPattern({1, 1});
+    QPainter painter(viewport());
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(row.adjusted(0, 0, -1, -1));
+}
+
+void ResultGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool toNext = hint == QAbstractItemDelegate::EditNextItem;
+    const bool toPrevious = hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableView::closeEditor(editor, toNext || toPrevious ? QAbstractItemDelegate::NoHint : hint);
+    if (toNext || toPrevious) focusNextPrevChild(toNext);
 }

@@ -10,8 +10,10 @@
 #include <functional>
 
 #include "FormView.h"
+#include "LastRowHold.h"
 #include "ResultDelegate.h"
 #include "ResultModel.h"
+#include "WheelNotches.h"
 
 class ResultGrid : public QTableView {
     Q_OBJECT
@@ -30,8 +32,17 @@ class ResultGrid : public QTableView {
 
     // A scroll request (FormView.h), as a scroll bar makes it. It moves the
     // view, not the current row, and takes the keyboard focus when the grid
-    // can have it.
+    // can have it, as the scroll bar's own use does. The bottom is kept
+    // shown while the rows drawn settle their heights (LastRowHold.h).
     void VScroll(lexivane::GridScroll request);
+    // Keys, clicks and the program bring a row into view through here; that
+    // lets go of the last row.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
+    // The focus cue around the current row's cells, a dotted rectangle; it
+    // follows the current row.
+    void ShowCurrentRowCue(bool shown);
+    bool CurrentRowCueShown() const { return rowCue; }
 
     // The grid's wheel handling for a vertical angle delta (120 a notch,
     // positive away from the user): for each whole notch gathered, the
@@ -59,6 +70,11 @@ class ResultGrid : public QTableView {
     // goes, without the grid itself changing size.
     bool viewportEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // Tab in a cell's editor leaves the grid, as Tab in the grid does, rather
+    // than editing the next cell: Tab goes between the grid and the word box
+    // only.
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
     void applyViewSettings();
@@ -68,9 +84,13 @@ class ResultGrid : public QTableView {
     void keepValueColumnFitted();
     void wheelNotch(bool down);
     void moveCurrentRow(int by);
+    void connectScrollBar();
+    void paintCurrentRowCue();
 
     ResultModel* rows;
     ResultDelegate* delegate;
-    int wheelAccumulator = 0;
+    lexivane::WheelNotches wheel;
+    lexivane::LastRowHold lastRow;
+    bool rowCue = false;
     QString emptyText;
 };

@@ -25,6 +25,10 @@ void TMainForm::ConnectGrid() {
     VList->OnMouseWheelUp = [this](bool& handled) {
         Core.RunGuarded([&] { VListMouseWheelUp(handled); });
     };
+    VList->OnEnter = [this](bool byKey) { Core.RunGuarded([&] { Core.VListEnter(byKey); }); };
+    VList->OnExit = [this] { Core.RunGuarded([this] { Core.VListExit(); }); };
+    VList->OnKeyMove = [this] { Core.RunGuarded([this] { Core.VListKeyMove(); }); };
+    VList->OnClick = [this] { Core.RunGuarded([this] { Core.VListClick(); }); };
     VList->OnEscape = [this] { Core.RunGuarded([this] { Core.GridEscape(); }); };
     VList->OnCopy = [this](int row) { Core.RunGuarded([&] { Core.CopyRow(row); }); };
     VList->OnContextMenu = [this](int row, POINT at) {
@@ -126,3 +130,5 @@ void TMainForm::ScrollGrid(GridScroll request) {
 void TMainForm::FocusFirstRow() { VList->FocusFirstRow(); }
 
 void TMainForm::FocusRow(int row) { VList->FocusRow(row); }
+
+void TMainForm::ShowCurrentRowCue(bool shown) { VList->ShowCurrentRowCue(shown); }

@@ -78,6 +78,7 @@ class TMainForm final : public lexivane::FormView {
     void FocusFirstRow() override;
     void SetEmptyListHint(const std::u16string& hint) override;
     void FocusRow(int row) override;
+    void ShowCurrentRowCue(bool shown) override;
     void ShowSuggestions(const std::u16string& heading,
                          const std::vector<lexivane::SearchRow>& suggestions) override;
     void FocusSuggestion(int index) override;

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "ControlIds.h"
@@ -117,7 +118,11 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         case WM_SETFOCUS:
+            // Tab brings the focus here while its key is down.
+            if (OnEnter) OnEnter(GetKeyState(VK_TAB) < 0);
+            return 0;
         case WM_KILLFOCUS:
+            if (OnExit) OnExit();
             return 0;
         case GridGetRowCount:
             return RowCount();
@@ -129,6 +134,11 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return geometry.Top();
         case GridGetCurrentColumn:
             return currentColumn;
+        case GridIsRowInView: {
+            const int row = static_cast<int>(wParam);
+            return row >= geometry.Top() && row < ShownRows() &&
+                   CellRect(0, row).bottom <= geometry.ClientHeight();
+        }
         case GridEditorLeft:
             if (editor && wParam == editing) EndEditing(true);
             return 0;
@@ -145,6 +155,7 @@ void ResultGrid::Clear() {
     geometry.SetRowCount(ShownRows());
     current = 0;
     keepInView = -1;
+    lastRow.LetGo();
     SetTop(0);
     InvalidateRect(window, nullptr, FALSE);
 }
@@ -214,6 +225,11 @@ void ResultGrid::Paint() {
         }
         y += RowHeight(row);
     }
+    if (rowCue && current >= geometry.Top() && current < ShownRows()) {
+        const RECT cue{0, CellRect(0, current).top, ColumnWidth(0) + ColumnWidth(1),
+                       CellRect(0, current).bottom};
+        if (cue.top < client.bottom) DrawFocusRect(canvas, &cue);
+    }
     if (RowCount() == 0 && !emptyText.empty()) PaintEmptyText(canvas, client);
     BitBlt(screen, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY);
     SelectObject(canvas, oldBitmap);
@@ -278,27 +294,27 @@ void ResultGrid::Scroll(WPARAM request) {
     HideTip();
     switch (LOWORD(request)) {
         case SB_TOP:
-            keepInView = -1;
+            lastRow.Scrolled(GridScroll::Top);
             SetTop(0);
             break;
         case SB_BOTTOM:
-            keepInView = ShownRows() - 1;
+            lastRow.Scrolled(GridScroll::Bottom);
             SetTop(geometry.LastTop());
             break;
         case SB_LINEUP:
-            keepInView = -1;
+            lastRow.Scrolled(GridScroll::LineUp);
             SetTop(geometry.Top() - 1);
             break;
         case SB_LINEDOWN:
-            keepInView = -1;
+            lastRow.Scrolled(GridScroll::LineDown);
             SetTop(geometry.Top() + 1);
             break;
         case SB_PAGEUP:
-            keepInView = -1;
+            lastRow.LetGo();
             SetTop(geometry.Top() - geometry.PageFrom(geometry.Top()));
             break;
         case SB_PAGEDOWN:
-            keepInView = -1;
+            lastRow.LetGo();
             SetTop(geometry.Top() + geometry.PageFrom(geometry.Top()));
             break;
         case SB_THUMBPOSITION: {
@@ -306,7 +322,7 @@ void ResultGrid::Scroll(WPARAM request) {
             info.cbSize = sizeof(info);
             info.fMask = SIF_TRACKPOS;
             GetScrollInfo(window, SB_VERT, &info);
-            keepInView = -1;
+            lastRow.LetGo();
             SetTop(info.nTrackPos);
             break;
         }
@@ -314,28 +330,43 @@ void ResultGrid::Scroll(WPARAM request) {
             // Dragging the thumb moves the rows only when it is released.
             return;
     }
+    keepInView = lastRow.Held() ? ShownRows() - 1 : -1;
     SetFocus(window);
 }
 
 void ResultGrid::Wheel(int delta) {
-    if (delta == 0) return;
+    const int notches = wheel.Add(delta);
+    for (int notch = 0; notch < std::abs(notches); ++notch) WheelNotch(notches < 0);
+}
+
+void ResultGrid::WheelNotch(bool down) {
     bool handled = false;
-    if (delta < 0 && OnMouseWheelDown) OnMouseWheelDown(handled);
-    if (delta > 0 && OnMouseWheelUp) OnMouseWheelUp(handled);
-    if (!handled) SetCurrent(current + (delta < 0 ? 1 : -1));
+    if (down && OnMouseWheelDown) OnMouseWheelDown(handled);
+    if (!down && OnMouseWheelUp) OnMouseWheelUp(handled);
+    if (!handled) SetCurrent(current + (down ? 1 : -1));
 }
 
 void ResultGrid::SetCurrent(int row) {
     EndEditing(true);
+    // The cue moves with the row.
+    if (rowCue) InvalidateRect(window, nullptr, FALSE);
     current = std::clamp(row, 0, ShownRows() - 1);
     keepInView = current;
+    lastRow.LetGo();
     ScrollIntoView(current);
+}
+
+void ResultGrid::ShowCurrentRowCue(bool shown) {
+    if (shown == rowCue) return;
+    rowCue = shown;
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void ResultGrid::Click(int x, int y) {
     const int row = geometry.RowAt(y);
     const int column = x < ColumnWidth(0) ? 0 : 1;
     const bool onCurrentCell = GetFocus() == window && row == current && column == currentColumn;
+    if (OnClick) OnClick();
     SetFocus(window);
     if (row < 0) return;
     if (onCurrentCell) {
@@ -383,6 +414,18 @@ void ResultGrid::FocusRow(int row) {
 
 bool ResultGrid::Key(WPARAM key) {
     const bool control = GetKeyState(VK_CONTROL) < 0;
+    switch (key) {
+        case VK_UP:
+        case VK_DOWN:
+        case VK_PRIOR:
+        case VK_NEXT:
+        case VK_HOME:
+        case VK_END:
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (OnKeyMove) OnKeyMove();
+            break;
+    }
     switch (key) {
         case VK_UP:
             SetCurrent(current - 1);

@@ -5,7 +5,8 @@
 // the scroll requests (WM_VSCROLL) move the view, not the current row, and
 // give the grid the keyboard focus. The thumb moves the rows only when it is
 // released. The current cell is moved by the keys, a click and the wheel's
-// own step, and is drawn like any other cell.
+// own step, and is drawn like any other cell; the owner may have a focus
+// rectangle drawn around its row.
 //
 // A cell can be edited in place: F2, typing, or a click on the current cell
 // opens an editor over it (control ID CellEditorId); Enter or leaving it
@@ -27,6 +28,7 @@
 //   GridGetCurrentRow    the current row.
 //   GridGetTopRow        the first row in view.
 //   GridGetCurrentColumn the current column.
+//   GridIsRowInView      wParam row: 1 when the row lies wholly in view.
 #pragma once
 
 #include <functional>
@@ -34,7 +36,9 @@
 #include <vector>
 
 #include "GridGeometry.h"
+#include "LastRowHold.h"
 #include "ResultRows.h"
+#include "WheelNotches.h"
 #include "WindowsHeaders.h"
 #include "WordSearch.h"
 
@@ -45,6 +49,7 @@ inline constexpr UINT GridGetCellText = WM_USER + 101;
 inline constexpr UINT GridGetCurrentRow = WM_USER + 102;
 inline constexpr UINT GridGetTopRow = WM_USER + 103;
 inline constexpr UINT GridGetCurrentColumn = WM_USER + 104;
+inline constexpr UINT GridIsRowInView = WM_USER + 105;
 // The grid's own: its in-place editor lost the focus.
 inline constexpr UINT GridEditorLeft = WM_USER + 120;
 
@@ -79,6 +84,14 @@ class ResultGrid {
     // A cell's whole text when it does not fit its cell, else "".
     std::function<std::u16string(int column, int row)> OnCutOffText;
 
+    // The grid's focus came (byKey: with the Tab key) or went; a key moved
+    // the current cell; the mouse was pressed on the rows. The owner shows
+    // the current row's cue from these.
+    std::function<void(bool byKey)> OnEnter;
+    std::function<void()> OnExit;
+    std::function<void()> OnKeyMove;
+    std::function<void()> OnClick;
+
     // Rows (ResultRows.h): clearing keeps one blank row with the former first
     // row's height; the first row added then takes its place.
     void Clear();
@@ -99,6 +112,9 @@ class ResultGrid {
     // The text shown on the empty area while no rows are listed, in `font`.
     void SetEmptyText(const std::u16string& text, HFONT font);
 
+    // The focus cue (DrawFocusRect) around the current row's cells.
+    void ShowCurrentRowCue(bool shown);
+
     int CurrentRow() const { return current; }
     int TopRow() const { return geometry.Top(); }
     // The first row current and in view, and the focus here.
@@ -115,7 +131,9 @@ class ResultGrid {
     void Paint();
     void PaintEmptyText(HDC canvas, const RECT& area) const;
     void Scroll(WPARAM request);
+    // Gathers the wheel's deltas into notches (WheelNotches.h).
     void Wheel(int delta);
+    void WheelNotch(bool down);
     bool Key(WPARAM key);
     void SetCurrent(int row);
     void ScrollIntoView(int row);
@@ -161,8 +179,12 @@ class ResultGrid {
     bool tipShown = false;
     bool trackingLeave = false;
     // The row a scroll request or key brought into view, kept in view when
-    // painting settles the heights differently.
+    // painting settles the heights differently: the current row, or the
+    // last row while the view is held there.
     int keepInView = -1;
+    LastRowHold lastRow;
+    WheelNotches wheel;
+    bool rowCue = false;
     bool heightsChanged = false;
 };
 
