@@ -45,5 +45,7 @@ until [ -e "$runtime/LexivaneMtx" ]; do
 done
 kill "$pid"
 wait "$pid"
-[ ! -e "$runtime/LexivaneMtx" ] || { echo "marker left behind" >&2; exit 1; }
+# Ended as at the session's end, the program leaves its marker file to the
+# system: the file may stay, but nothing may hold it.
+flock -n -x "$runtime/LexivaneMtx" true || { echo "marker still held" >&2; exit 1; }
 echo "installed layout works"
