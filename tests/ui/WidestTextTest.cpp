@@ -1,4 +1,4 @@
-// The widest-text search must agree with measuring every text exactly,
+// The widest-headword search must agree with measuring every text exactly,
 // whatever mix of widths, characters and fonts it is given.
 #include <QFontMetrics>
 #include <QRandomGenerator>
@@ -52,16 +52,12 @@ class WidestTextTest : public QObject {
         QFont font;
         font.setPixelSize(11);
         font.setBold(bold);
-        const WidestText widest =
-            FindWidestText(font, static_cast<int>(texts.size()), [&](int row) {
-                return std::u16string_view(reinterpret_cast<const char16_t*>(texts[row].utf16()),
-                                           static_cast<std::size_t>(texts[row].size()));
-            });
+        std::vector<lexivane::SearchRow> rows;
+        for (const QString& text : texts) rows.emplace_back(text.toStdU16String(), u"");
+        const lexivane::HeadwordWidth widest = WidestHeadwordIn(font, rows);
         QCOMPARE(widest.width, MeasureEvery(font, texts));
-        if (texts.isEmpty()) {
-            QCOMPARE(widest.index, -1);
-        } else {
-            QCOMPARE(QFontMetrics(font).horizontalAdvance(texts[widest.index]), widest.width);
+        if (!texts.isEmpty()) {
+            QCOMPARE(QFontMetrics(font).horizontalAdvance(texts[widest.row]), widest.width);
         }
     }
 };

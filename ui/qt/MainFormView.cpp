@@ -53,11 +53,7 @@ lexivane::HeadwordWidth TMainForm::WidestHeadword(
     canvasFont.setItalic(wordFont.italic());
     canvasFont.setUnderline(wordFont.underline());
     canvasFont.setStrikeOut(wordFont.strikeOut());
-    const WidestText widest =
-        FindWidestText(canvasFont, static_cast<int>(rows.size()), [&rows](int row) {
-            return std::u16string_view(rows[static_cast<std::size_t>(row)].first);
-        });
-    return {widest.width, widest.index < 0 ? 0 : static_cast<std::size_t>(widest.index)};
+    return WidestHeadwordIn(canvasFont, rows);
 }
 
 void TMainForm::SetKeyColumnWidth(int width) { VList->SetKeyColumnWidth(width); }

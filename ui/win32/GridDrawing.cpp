@@ -3,6 +3,7 @@
 // translation word-wrapped; drawing a cell settles its row's height by the
 // rule of FormMetrics.h, so a second paint changes nothing.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "MainFrm.h"
 #include "ResultGrid.h"
 #include "WideText.h"
+#include "WidestHeadword.h"
 
 using namespace lexivane;
 using namespace lexivane::win32;
@@ -90,13 +92,22 @@ void TMainForm::AddRows(SharedRows rows) { VList->Add(std::move(rows)); }
 HeadwordWidth TMainForm::WidestHeadword(const std::vector<SearchRow>& rows) const {
     HDC canvas = GetDC(MainForm);
     HGDIOBJ old = SelectObject(canvas, FormBoldFont);
-    HeadwordWidth widest;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-        const std::u16string& key = rows[row].first;
-        SIZE extent{};
-        GetTextExtentPoint32W(canvas, Wide(key), static_cast<int>(key.size()), &extent);
-        if (extent.cx > widest.width) widest = {static_cast<int>(extent.cx), row};
+    // Read for each search, as the font may change with the display's DPI.
+    LatinAdvances advances{};
+    INT widths[256] = {};
+    if (GetCharWidth32W(canvas, 0, 255, widths)) {
+        for (int c = 0; c < 256; ++c) advances[c] = widths[c];
+    } else {
+        // No estimates: every headword is measured.
+        advances.fill(std::numeric_limits<double>::infinity());
     }
+    const HeadwordWidth widest =
+        FindWidestHeadword(rows, advances, [canvas](std::u16string_view key) {
+            SIZE extent{};
+            GetTextExtentPoint32W(canvas, reinterpret_cast<const wchar_t*>(key.data()),
+                                  static_cast<int>(key.size()), &extent);
+            return static_cast<int>(extent.cx);
+        });
     SelectObject(canvas, old);
     ReleaseDC(MainForm, canvas);
     return widest;
