@@ -6,7 +6,7 @@
 #include "Images.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-    setApplicationName(QString::fromUtf8(kApplicationTitle));
+    setApplicationName(QString::fromUtf8(ApplicationTitle));
     setDesktopFileName(QStringLiteral("lexivane"));
     setWindowIcon(ApplicationIcon());
 }

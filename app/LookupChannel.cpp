@@ -81,7 +81,7 @@ LookupServer::LookupServer(const QString& address, QObject* parent) : QObject(pa
     if (!address.isEmpty()) Listen(address);
 }
 
-bool LookupServer::IsListening() const { return server && server->isListening(); }
+bool LookupServer::IsListening() const { return Server && Server->isListening(); }
 
 void LookupServer::Listen(const QString& address) {
     // Two windows starting at once must not both find the socket dead and
@@ -91,14 +91,14 @@ void LookupServer::Listen(const QString& address) {
     if (Answers(address)) return;
     // What a window that died left behind.
     QLocalServer::removeServer(address);
-    server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    server->listen(address);
-    connect(server, &QLocalServer::newConnection, this, &LookupServer::Accept);
+    Server = new QLocalServer(this);
+    Server->setSocketOptions(QLocalServer::UserAccessOption);
+    Server->listen(address);
+    connect(Server, &QLocalServer::newConnection, this, &LookupServer::Accept);
 }
 
 void LookupServer::Accept() {
-    while (QLocalSocket* client = server->nextPendingConnection()) {
+    while (QLocalSocket* client = Server->nextPendingConnection()) {
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         if (!PeerIsThisUser(*client)) {
             client->abort();

@@ -51,5 +51,5 @@ class LookupServer : public QObject {
     void Accept();
     void Read(QLocalSocket* client, QByteArray& message);
 
-    QLocalServer* server = nullptr;
+    QLocalServer* Server = nullptr;
 };

@@ -39,9 +39,9 @@ bool StillNamedBy(int fd, const QByteArray& path) {
 }  // namespace
 
 void RunningMarker::Create(const QString& name, const QString& folder) {
-    path = MarkerPath(name, folder);
-    if (path.isEmpty()) return;
-    const QByteArray native = QFile::encodeName(path);
+    Path = MarkerPath(name, folder);
+    if (Path.isEmpty()) return;
+    const QByteArray native = QFile::encodeName(Path);
     // A few quick tries cover a marker being removed or probed this instant;
     // none of them waits on another process. A link planted in the marker's
     // place is not followed (the marker would create or lock its target).
@@ -50,7 +50,7 @@ void RunningMarker::Create(const QString& name, const QString& folder) {
                                      O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (candidate < 0) return;
         if (::flock(candidate, LOCK_SH | LOCK_NB) == 0 && StillNamedBy(candidate, native)) {
-            fd = candidate;
+            Fd = candidate;
             return;
         }
         ::close(candidate);
@@ -59,20 +59,20 @@ void RunningMarker::Create(const QString& name, const QString& folder) {
 }
 
 void RunningMarker::Release() {
-    if (fd < 0) return;
+    if (Fd < 0) return;
     // Only the last holder gets the exclusive lock, and it removes the file.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlink(QFile::encodeName(path).constData());
-    ::close(fd);
-    fd = -1;
+    if (::flock(Fd, LOCK_EX | LOCK_NB) == 0) ::unlink(QFile::encodeName(Path).constData());
+    ::close(Fd);
+    Fd = -1;
 }
 
 void RunningMarker::LeaveToSystem() {
-    if (fd < 0) return;
-    ::close(fd);
-    fd = -1;
+    if (Fd < 0) return;
+    ::close(Fd);
+    Fd = -1;
 }
 
-bool RunningMarker::IsHeld() const { return fd >= 0; }
+bool RunningMarker::IsHeld() const { return Fd >= 0; }
 
 bool RunningMarker::IsRunning(const QString& name, const QString& folder) {
     const QString where = MarkerPath(name, folder);

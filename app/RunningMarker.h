@@ -38,6 +38,6 @@ class RunningMarker {
   private:
     void Create(const QString& name, const QString& folder);
 
-    int fd = -1;
-    QString path;
+    int Fd = -1;
+    QString Path;
 };

@@ -2,4 +2,4 @@
 // of the error box that reports a failed event handler.
 #pragma once
 
-inline constexpr char kApplicationTitle[] = "Lexivane";
+inline constexpr char ApplicationTitle[] = "Lexivane";

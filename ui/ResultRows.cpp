@@ -15,12 +15,12 @@ const SharedRows& NoRows() {
 
 }  // namespace
 
-ResultRows::ResultRows() : listed(NoRows()) {}
+ResultRows::ResultRows() : Listed(NoRows()) {}
 
 const SearchRow& ResultRows::Row(int row) const {
-    const auto edit = edited.find(row);
-    if (edit != edited.end()) return edit->second;
-    return listed->empty() ? BlankRow : (*listed)[static_cast<std::size_t>(row)];
+    const auto edit = Edited.find(row);
+    if (edit != Edited.end()) return edit->second;
+    return Listed->empty() ? BlankRow : (*Listed)[static_cast<std::size_t>(row)];
 }
 
 const std::u16string& ResultRows::Cell(int column, int row) const {
@@ -30,16 +30,16 @@ const std::u16string& ResultRows::Cell(int column, int row) const {
 }
 
 void ResultRows::Clear() {
-    listed = NoRows();
-    edited.clear();
-    blankOnly = true;
+    Listed = NoRows();
+    Edited.clear();
+    BlankOnly = true;
 }
 
 void ResultRows::Add(SharedRows added) {
     if (!added || added->empty()) return;
-    if (blankOnly) {
-        listed = std::move(added);
-        blankOnly = false;
+    if (BlankOnly) {
+        Listed = std::move(added);
+        BlankOnly = false;
         return;
     }
     // Rows listed already, or an edited blank row: a list of its own.
@@ -47,8 +47,8 @@ void ResultRows::Add(SharedRows added) {
     joined->reserve(static_cast<std::size_t>(Shown()) + added->size());
     for (int row = 0; row < Shown(); ++row) joined->push_back(Row(row));
     joined->insert(joined->end(), added->begin(), added->end());
-    listed = std::move(joined);
-    edited.clear();
+    Listed = std::move(joined);
+    Edited.clear();
 }
 
 void ResultRows::Add(const std::vector<SearchRow>& added) {
@@ -59,8 +59,8 @@ void ResultRows::SetCell(int column, int row, const std::u16string& text) {
     if (row < 0 || row >= Shown() || column < 0 || column > 1) return;
     SearchRow shown = Row(row);
     (column == 0 ? shown.first : shown.second) = text;
-    edited[row] = std::move(shown);
-    blankOnly = false;
+    Edited[row] = std::move(shown);
+    BlankOnly = false;
 }
 
 }  // namespace lexivane

@@ -24,9 +24,9 @@ class ResultRows {
     ResultRows();
 
     // Rows listed; the blank row of an empty list is not one.
-    int Count() const { return blankOnly ? 0 : Shown(); }
+    int Count() const { return BlankOnly ? 0 : Shown(); }
     // Rows shown: the listed ones, or the blank row.
-    int Shown() const { return listed->empty() ? 1 : static_cast<int>(listed->size()); }
+    int Shown() const { return Listed->empty() ? 1 : static_cast<int>(Listed->size()); }
     // Text of a shown cell; "" outside them.
     const std::u16string& Cell(int column, int row) const;
 
@@ -42,10 +42,10 @@ class ResultRows {
   private:
     const SearchRow& Row(int row) const;
 
-    SharedRows listed;
+    SharedRows Listed;
     // Rows edited in place, by their place.
-    std::map<int, SearchRow> edited;
-    bool blankOnly = true;
+    std::map<int, SearchRow> Edited;
+    bool BlankOnly = true;
 };
 
 }  // namespace lexivane

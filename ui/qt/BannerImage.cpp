@@ -17,8 +17,8 @@ QSize BannerImage::sizeHint() const { return BannerSize; }
 
 QPixmap BannerImage::Picture() const {
     const qreal ratio = devicePixelRatioF();
-    if (picture.isNull() || picture.devicePixelRatio() != ratio) picture = BannerPixmap(ratio);
-    return picture;
+    if (FPicture.isNull() || FPicture.devicePixelRatio() != ratio) FPicture = BannerPixmap(ratio);
+    return FPicture;
 }
 
 void BannerImage::paintEvent(QPaintEvent*) {

@@ -23,5 +23,5 @@ class BannerImage : public ClickPanel {
   private:
     QPixmap Picture() const;
 
-    mutable QPixmap picture;
+    mutable QPixmap FPicture;
 };

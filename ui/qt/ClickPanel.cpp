@@ -7,14 +7,14 @@ ClickPanel::ClickPanel(QWidget* parent) : QWidget(parent) {}
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    pressed = true;
+    Pressed = true;
     event->accept();
 }
 
 void ClickPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
-    const bool wasPressed = pressed;
-    pressed = false;
+    const bool wasPressed = Pressed;
+    Pressed = false;
     event->accept();
     if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
 }
@@ -23,6 +23,6 @@ void ClickPanel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
     // Qt's own handler would take this for a press, and the release after
     // it for a second click.
-    pressed = false;
+    Pressed = false;
     event->accept();
 }

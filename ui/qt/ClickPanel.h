@@ -20,5 +20,5 @@ class ClickPanel : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    bool pressed = false;
+    bool Pressed = false;
 };

@@ -27,7 +27,7 @@ class FlowLayout : public QLayout {
   private:
     // Lays the items out in rect (or only measures when apply is false) and
     // returns the height used, margins included.
-    int arrange(const QRect& rect, bool apply) const;
+    int Arrange(const QRect& rect, bool apply) const;
 
-    QList<QLayoutItem*> items;
+    QList<QLayoutItem*> Items;
 };

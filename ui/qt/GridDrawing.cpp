@@ -71,35 +71,35 @@ void TMainForm::VListDrawCell(QObject*, int ACol, int ARow, const QRect& Rect, Q
     // A headword wider than its column must not spill into the translation.
     Canvas.setClipRect(Rect, Qt::IntersectClip);
     Canvas.fillRect(Rect, ToQColor(form::RowBandColour(ARow)));
-    const QString Text = VList->Rows()->Cell(ACol, ARow);
-    if (Text.isEmpty()) return;
+    const QString text = VList->Rows()->Cell(ACol, ARow);
+    if (text.isEmpty()) return;
     Canvas.setFont(CellFont(ACol, EditWord->font()));
     Canvas.setPen(TextColour(VList->palette()));
-    const int height = MeasureCell(Canvas, Text, Rect);
+    const int height = MeasureCell(Canvas, text, Rect);
     // Only the translation's rule needs the headword's height.
     const int keyHeight = ACol == 1 ? KeyCellHeight(Canvas, *VList, EditWord->font(), ARow) : 0;
     SetRowHeight(*VList, ARow,
                  form::RowHeightAfterDrawing(ACol, VList->rowHeight(ARow), height, keyHeight));
     QRect textRect = TextRect(Rect);
-    DrawText(Canvas, Text, textRect,
+    DrawText(Canvas, text, textRect,
              ACol == 1 ? DrawTextFormat::WordBreak : DrawTextFormat::SingleLine);
 }
 
 QString TMainForm::VListCutOffText(int ACol, int ARow) const {
-    const QString Text = VList->Rows()->Cell(ACol, ARow);
-    if (Text.isEmpty()) return QString();
+    const QString text = VList->Rows()->Cell(ACol, ARow);
+    if (text.isEmpty()) return QString();
     // Measured as drawn: the headword on one line, the translation wrapped
     // at its column less the indent.
     QPixmap scratch(1, 1);
-    QPainter Canvas(&scratch);
-    Canvas.setFont(CellFont(ACol, EditWord->font()));
+    QPainter canvas(&scratch);
+    canvas.setFont(CellFont(ACol, EditWord->font()));
     const lexivane::form::Extent cell{VList->columnWidth(ACol), VList->rowHeight(ARow)};
     QRect textRect(0, 0, cell.width - lexivane::form::TextIndent, 0);
     const unsigned format = DrawTextFormat::CalcRect |
                             (ACol == 0 ? DrawTextFormat::SingleLine : DrawTextFormat::WordBreak);
-    DrawText(Canvas, Text, textRect, format);
+    DrawText(canvas, text, textRect, format);
     return lexivane::form::CellCutsTextOff(cell, {textRect.width(), textRect.height()},
                                            lexivane::form::TextIndent)
-               ? Text
+               ? text
                : QString();
 }

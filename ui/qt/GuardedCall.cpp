@@ -19,7 +19,7 @@ void ShowErrorBox(QWidget* parent, const QString& message) {
         handler(parent, message);
         return;
     }
-    QMessageBox::critical(parent, QString::fromUtf8(kApplicationTitle), message);
+    QMessageBox::critical(parent, QString::fromUtf8(ApplicationTitle), message);
 }
 
 void SetErrorBoxHandler(ErrorBoxHandler handler) { CurrentHandler() = std::move(handler); }

@@ -23,7 +23,7 @@ void TMainForm::CreateLanguageKeys() {
         button->setAccessibleDescription(tr("Target language; key %1").arg(keyName));
         auto* shortcut = new QShortcut(key, this);
         connect(shortcut, &QShortcut::activated, this,
-                [this, k] { Guarded([this, k] { core.LanguageKey(k); }); });
+                [this, k] { Guarded([this, k] { FCore.LanguageKey(k); }); });
     }
 }
 
@@ -36,7 +36,7 @@ void TMainForm::CreateCloseKeys() {
 bool TMainForm::EditWordKeyPress(const QKeyEvent& key) {
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return false;
     if (key.key() != Qt::Key_Down && key.key() != Qt::Key_PageDown) return false;
-    Guarded([this] { core.WordBoxDown(); });
+    Guarded([this] { FCore.WordBoxDown(); });
     return true;
 }
 
@@ -64,16 +64,16 @@ bool MovesCurrentCell(int key) {
 
 bool TMainForm::VListKeyPress(const QKeyEvent& key) {
     if (MovesCurrentCell(key.key())) {
-        Guarded([this] { core.VListKeyMove(); });
+        Guarded([this] { FCore.VListKeyMove(); });
         return false;
     }
     if (key.matches(QKeySequence::Copy)) {
         const int row = VList->currentIndex().row();
-        Guarded([this, row] { core.CopyRow(row); });
+        Guarded([this, row] { FCore.CopyRow(row); });
         return true;
     }
     if (key.key() == Qt::Key_Escape && !VList->IsEditing()) {
-        Guarded([this] { core.GridEscape(); });
+        Guarded([this] { FCore.GridEscape(); });
         return true;
     }
     return false;
@@ -83,9 +83,9 @@ void TMainForm::VListFocusEvent(const QEvent& event) {
     if (event.type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
         const bool byKey = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
-        Guarded([this, byKey] { core.VListEnter(byKey); });
+        Guarded([this, byKey] { FCore.VListEnter(byKey); });
     } else if (event.type() == QEvent::FocusOut) {
-        Guarded([this] { core.VListExit(); });
+        Guarded([this] { FCore.VListExit(); });
     }
 }
 
@@ -93,17 +93,17 @@ bool TMainForm::SuggestionsKeyPress(const QKeyEvent& key) {
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return false;
     switch (key.key()) {
         case Qt::Key_Up:
-            Guarded([this] { core.SuggestionUp(); });
+            Guarded([this] { FCore.SuggestionUp(); });
             return true;
         case Qt::Key_Down:
-            Guarded([this] { core.SuggestionDown(); });
+            Guarded([this] { FCore.SuggestionDown(); });
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            Guarded([this] { core.SuggestionEnter(); });
+            Guarded([this] { FCore.SuggestionEnter(); });
             return true;
         case Qt::Key_Escape:
-            Guarded([this] { core.SuggestionEscape(); });
+            Guarded([this] { FCore.SuggestionEscape(); });
             return true;
         default:
             return false;

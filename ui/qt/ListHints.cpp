@@ -14,7 +14,7 @@ void TMainForm::CreateHints() {
     EditWord->setPlaceholderText(QString::fromStdU16String(lexivane::WordCue));
     EditWord->setAccessibleDescription(
         tr("Lists the headwords that begin with the letters typed. Down: to the results"));
-    SetEmptyListHint(core.EmptyListHint());
+    SetEmptyListHint(FCore.EmptyListHint());
 }
 
 void TMainForm::SetEmptyListHint(const std::u16string& text) {

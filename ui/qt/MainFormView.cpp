@@ -126,7 +126,7 @@ QString TMainForm::SettingsFile() const {
 // --- The world outside -----------------------------------------------------------
 
 void TMainForm::OpenAddress(const std::u16string& address) {
-    if (openUrl) openUrl(QUrl(ToQString(address)));
+    if (OpenUrl) OpenUrl(QUrl(ToQString(address)));
 }
 
 void TMainForm::ShowError(const std::u16string& message) { ShowErrorBox(this, ToQString(message)); }

@@ -81,10 +81,10 @@ QString AccessibleNameOf(const ToolBarButton& button) {
 TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     : QMainWindow(parent),
       Options(options),
-      core(*this, CoreOptions(options)),
-      openUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
+      FCore(*this, CoreOptions(options)),
+      OpenUrl([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QString::fromUtf8(kApplicationTitle));
+    setWindowTitle(QString::fromUtf8(ApplicationTitle));
     setFont(DialogFont(form::FormFontHeight));
     CreateTopPanel();
     CreateToolBar();
@@ -106,7 +106,7 @@ TMainForm::~TMainForm() {
     Guarded([this] { FormDestroy(this); });
 }
 
-void TMainForm::SetUrlOpener(UrlOpener opener) { openUrl = std::move(opener); }
+void TMainForm::SetUrlOpener(UrlOpener opener) { OpenUrl = std::move(opener); }
 
 QToolButton* TMainForm::ButtonOf(const lexivane::Language& language) const {
     QToolButton* TMainForm::*field = FieldOf(language.buttonName);
@@ -247,7 +247,7 @@ void TMainForm::ConnectHandlers() {
     ConnectWheel();
     Suggestions->OnKey = [this](const QKeyEvent& key) { return SuggestionsKeyPress(key); };
     Suggestions->OnClick = [this](int index) {
-        Guarded([this, index] { core.TakeSuggestion(index); });
+        Guarded([this, index] { FCore.TakeSuggestion(index); });
     };
     EditWord->installEventFilter(this);
     VList->installEventFilter(this);
@@ -260,9 +260,9 @@ void TMainForm::ConnectHandlers() {
 // --- Window events ---------------------------------------------------------
 
 void TMainForm::showEvent(QShowEvent* event) {
-    const bool firstShow = !shownBefore;
+    const bool firstShow = !ShownBefore;
     if (firstShow) {
-        shownBefore = true;
+        ShownBefore = true;
         PlaceOnScreen();
     }
     ApplyOuterSizeLimits();
@@ -301,7 +301,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == VList) VListFocusEvent(*event);
     if (watched == VList->viewport() && event->type() == QEvent::MouseButtonPress) {
-        Guarded([this] { core.VListClick(); });
+        Guarded([this] { FCore.VListClick(); });
     }
     if (watched == VList->viewport() && event->type() == QEvent::ToolTip) {
         return VListToolTip(static_cast<const QHelpEvent&>(*event));
@@ -313,7 +313,7 @@ void TMainForm::TypeHandedOverText(const QString& text) {
     if (isMinimized()) showNormal();
     raise();
     activateWindow();
-    Guarded([&] { core.TypeHandedOverText(text.toStdU16String()); });
+    Guarded([&] { FCore.TypeHandedOverText(text.toStdU16String()); });
 }
 
 // In Qt's device-independent pixels, which a scale factor has already
@@ -343,26 +343,26 @@ void TMainForm::ApplyOuterSizeLimits() {
 
 // --- Handlers: each forwards to the core -------------------------------------
 
-void TMainForm::FormCreate(QObject*) { core.FormCreate(); }
+void TMainForm::FormCreate(QObject*) { FCore.FormCreate(); }
 
-void TMainForm::FormShow(QObject*) { core.FormShow(); }
+void TMainForm::FormShow(QObject*) { FCore.FormShow(); }
 
 void TMainForm::ToolButton3Click(QObject* Sender) {
     if (const auto* language = LanguageOfButton(qobject_cast<QAbstractButton*>(Sender))) {
-        core.ToolButton3Click(*language);
+        FCore.ToolButton3Click(*language);
     }
 }
 
 void TMainForm::EditWordChange(QObject*) {
     const int caret =
         EditWord->hasSelectedText() ? EditWord->selectionStart() : EditWord->cursorPosition();
-    core.EditWordChange(EditWord->text().toStdU16String(), caret);
+    FCore.EditWordChange(EditWord->text().toStdU16String(), caret);
 }
 
-void TMainForm::GrdColWidth(ResultGrid*) { core.GrdColWidth(); }
+void TMainForm::GrdColWidth(ResultGrid*) { FCore.GrdColWidth(); }
 
-void TMainForm::FormClose(QObject*) { core.FormClose(); }
+void TMainForm::FormClose(QObject*) { FCore.FormClose(); }
 
-void TMainForm::FormDestroy(QObject*) { core.FormDestroy(); }
+void TMainForm::FormDestroy(QObject*) { FCore.FormDestroy(); }
 
-void TMainForm::TopPanelClick(QObject*) { core.TopPanelClick(); }
+void TMainForm::TopPanelClick(QObject*) { FCore.TopPanelClick(); }

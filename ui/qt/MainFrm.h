@@ -85,7 +85,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
 
     // The form core: the engine, the data folder and every rule of the
     // window.
-    const lexivane::FormCore& Core() const { return core; }
+    const lexivane::FormCore& Core() const { return FCore; }
 
     // Event handlers. Sender is the object that raised the event.
     void FormCreate(QObject* Sender);
@@ -150,7 +150,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     // Runs a handler as an entry point from Qt.
     template <typename Fn>
     void Guarded(Fn&& body) noexcept {
-        core.RunGuarded(std::forward<Fn>(body));
+        FCore.RunGuarded(std::forward<Fn>(body));
     }
 
     // The form core's view (MainFormView.cpp).
@@ -183,8 +183,8 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     QString SettingsFile() const;
 
     TMainFormOptions Options;
-    lexivane::FormCore core;
+    lexivane::FormCore FCore;
 
-    UrlOpener openUrl;
-    bool shownBefore = false;
+    UrlOpener OpenUrl;
+    bool ShownBefore = false;
 };

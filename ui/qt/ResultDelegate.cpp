@@ -5,12 +5,12 @@
 
 ResultDelegate::ResultDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
-void ResultDelegate::SetDrawCell(DrawCellHandler handler) { drawCell = std::move(handler); }
+void ResultDelegate::SetDrawCell(DrawCellHandler handler) { DrawCell = std::move(handler); }
 
 void ResultDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
-    if (!drawCell) return QStyledItemDelegate::paint(painter, option, index);
+    if (!DrawCell) return QStyledItemDelegate::paint(painter, option, index);
     painter->save();
-    drawCell(*painter, index.column(), index.row(), option.rect);
+    DrawCell(*painter, index.column(), index.row(), option.rect);
     painter->restore();
 }

@@ -20,5 +20,5 @@ class ResultDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
 
   private:
-    DrawCellHandler drawCell;
+    DrawCellHandler DrawCell;
 };

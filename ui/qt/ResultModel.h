@@ -18,7 +18,7 @@ class ResultModel : public QAbstractTableModel {
 
     // Number of rows held (the blank row of an empty list is not one of
     // them).
-    int Count() const { return rows.Count(); }
+    int Count() const { return Rows.Count(); }
     // Adds the rows in order as one insertion, so a view updates once.
     // Shared rows are shown where they lie; a cell's text becomes a QString
     // only when it is asked for, so only the rows in view are converted.
@@ -35,5 +35,5 @@ class ResultModel : public QAbstractTableModel {
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   private:
-    lexivane::ResultRows rows;
+    lexivane::ResultRows Rows;
 };

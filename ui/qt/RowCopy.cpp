@@ -16,13 +16,14 @@ void CopyToClipboard(const QString& text) {
 }
 
 QMenu* TMainForm::VListMenuAt(const QPoint& position) {
-    const std::vector<lexivane::CopyChoice> choices = core.CopyMenu(VList->indexAt(position).row());
+    const std::vector<lexivane::CopyChoice> choices =
+        FCore.CopyMenu(VList->indexAt(position).row());
     if (choices.empty()) return nullptr;
     auto* menu = new QMenu(VList);
     menu->setAccessibleName(tr("Copy"));
     for (const lexivane::CopyChoice& choice : choices) {
         connect(menu->addAction(QString::fromStdU16String(choice.label)), &QAction::triggered, menu,
-                [this, choice] { Guarded([&] { core.Copy(choice); }); });
+                [this, choice] { Guarded([&] { FCore.Copy(choice); }); });
     }
     return menu;
 }

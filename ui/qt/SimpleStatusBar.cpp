@@ -5,16 +5,16 @@
 
 #include "FormMetrics.h"
 
-SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), label(new QLabel(this)) {
+SimpleStatusBar::SimpleStatusBar(QWidget* parent) : QStatusBar(parent), Label(new QLabel(this)) {
     setFixedHeight(lexivane::form::StatusBarHeight);
-    label->setObjectName(QStringLiteral("StatusText"));
-    label->setAccessibleName(tr("Status"));
-    addWidget(label, 1);
+    Label->setObjectName(QStringLiteral("StatusText"));
+    Label->setAccessibleName(tr("Status"));
+    addWidget(Label, 1);
 }
 
-QString SimpleStatusBar::SimpleText() const { return label->text(); }
+QString SimpleStatusBar::SimpleText() const { return Label->text(); }
 
 void SimpleStatusBar::SetSimpleText(const QString& text) {
-    label->setText(text);
-    label->setAccessibleDescription(text);
+    Label->setText(text);
+    Label->setAccessibleDescription(text);
 }

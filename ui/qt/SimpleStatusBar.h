@@ -17,5 +17,5 @@ class SimpleStatusBar : public QStatusBar {
     void SetSimpleText(const QString& text);
 
   private:
-    QLabel* label;
+    QLabel* Label;
 };

@@ -8,7 +8,7 @@
 #include "FormTexts.h"
 
 SuggestionPanel::SuggestionPanel(QWidget* viewport, std::function<int()> blankRowHeight)
-    : QWidget(viewport), blankRowHeight(std::move(blankRowHeight)) {
+    : QWidget(viewport), BlankRowHeight(std::move(blankRowHeight)) {
     setObjectName(QStringLiteral("Suggestions"));
     setAutoFillBackground(true);
     Heading = new QLabel;
@@ -55,7 +55,7 @@ void SuggestionPanel::Mark(int index) {
 }
 
 void SuggestionPanel::FitViewport() {
-    const int top = blankRowHeight();
+    const int top = BlankRowHeight();
     setGeometry(0, top, parentWidget()->width(), std::max(0, parentWidget()->height() - top));
     raise();
 }

@@ -41,5 +41,5 @@ class SuggestionPanel : public QWidget {
   private:
     void FitViewport();
 
-    std::function<int()> blankRowHeight;
+    std::function<int()> BlankRowHeight;
 };

@@ -22,9 +22,9 @@ void TMainForm::ConnectWheel() {
 }
 
 void TMainForm::FormMouseWheel(QObject*, int WheelDelta, bool& Handled) {
-    core.FormMouseWheel(WheelDelta, Handled);
+    FCore.FormMouseWheel(WheelDelta, Handled);
 }
 
-void TMainForm::VListMouseWheelDown(QObject*, bool& Handled) { core.VListMouseWheelDown(Handled); }
+void TMainForm::VListMouseWheelDown(QObject*, bool& Handled) { FCore.VListMouseWheelDown(Handled); }
 
-void TMainForm::VListMouseWheelUp(QObject*, bool& Handled) { core.VListMouseWheelUp(Handled); }
+void TMainForm::VListMouseWheelUp(QObject*, bool& Handled) { FCore.VListMouseWheelUp(Handled); }

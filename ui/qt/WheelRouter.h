@@ -29,9 +29,9 @@ class WheelRouter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool isForWindow(QObject* watched) const;
-    void route(int angleDelta);
+    bool IsForWindow(QObject* watched) const;
+    void Route(int angleDelta);
 
-    QWidget* window;
-    QHash<const QWidget*, Receiver> receivers;
+    QWidget* Window;
+    QHash<const QWidget*, Receiver> Receivers;
 };

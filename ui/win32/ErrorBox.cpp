@@ -6,5 +6,5 @@
 
 void TMainForm::ShowError(const std::u16string& message) {
     MessageBoxW(MainForm, lexivane::win32::Wide(message),
-                lexivane::win32::WidenAscii(kApplicationTitle).c_str(), MB_ICONERROR);
+                lexivane::win32::WidenAscii(ApplicationTitle).c_str(), MB_ICONERROR);
 }

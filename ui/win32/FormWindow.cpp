@@ -172,11 +172,11 @@ void TMainForm::RescaleTo(Dpi dpi, const RECT& suggested) {
 // in a dialog; before the first activation it is where FormShow put it.
 void TMainForm::SaveFocus() {
     HWND focus = GetFocus();
-    if (focus && IsChild(MainForm, focus)) focusBeforeDeactivation = focus;
+    if (focus && IsChild(MainForm, focus)) FocusBeforeDeactivation = focus;
 }
 
 void TMainForm::RestoreFocus() {
-    HWND focus = focusBeforeDeactivation ? focusBeforeDeactivation : GetFocus();
+    HWND focus = FocusBeforeDeactivation ? FocusBeforeDeactivation : GetFocus();
     if (!focus || !IsChild(MainForm, focus)) focus = VList->Handle();
     SetFocus(focus);
 }

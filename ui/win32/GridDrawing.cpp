@@ -47,12 +47,12 @@ void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) 
     HBRUSH band = CreateSolidBrush(form::RowBandColour(ARow));
     FillRect(Canvas, &Rect, band);
     DeleteObject(band);
-    const std::u16string& Text = VList->Cell(ACol, ARow);
-    if (Text.empty()) return;
+    const std::u16string& text = VList->Cell(ACol, ARow);
+    if (text.empty()) return;
     SelectObject(Canvas, ACol == 0 ? CellBoldFont : CellFont);
     SetTextColor(Canvas, GetSysColor(COLOR_WINDOWTEXT));
     SetBkMode(Canvas, TRANSPARENT);
-    const int needed = CellTextHeight(Canvas, Text, Rect, Scale);
+    const int needed = CellTextHeight(Canvas, text, Rect, Scale);
     int keyNeeded = needed;
     if (ACol == 1) {
         // The headword's height, as column 0 measured it.
@@ -66,23 +66,23 @@ void TMainForm::VListDrawCell(int ACol, int ARow, const RECT& Rect, HDC Canvas) 
     }
     VList->SetRowHeight(
         ARow, form::RowHeightAfterDrawing(ACol, VList->RowHeight(ARow), needed, keyNeeded));
-    DrawCellText(Canvas, Text, Rect, ACol, Scale);
+    DrawCellText(Canvas, text, Rect, ACol, Scale);
 }
 
 std::u16string TMainForm::VListCutOffText(int ACol, int ARow) const {
-    const std::u16string& Text = VList->Cell(ACol, ARow);
-    if (Text.empty()) return {};
+    const std::u16string& text = VList->Cell(ACol, ARow);
+    if (text.empty()) return {};
     // Measured as drawn: the headword on one line, the translation wrapped
     // at its column less the indent.
     const form::Extent cell{VList->ColumnWidth(ACol), VList->RowHeight(ARow)};
-    const RECT Rect{0, 0, cell.width, cell.height};
+    const RECT cellRect{0, 0, cell.width, cell.height};
     HDC canvas = GetDC(VList->Handle());
     HGDIOBJ old = SelectObject(canvas, ACol == 0 ? CellBoldFont : CellFont);
-    const RECT textRect = CellTextExtent(canvas, Text, Rect, ACol, Scale);
+    const RECT textRect = CellTextExtent(canvas, text, cellRect, ACol, Scale);
     SelectObject(canvas, old);
     ReleaseDC(VList->Handle(), canvas);
-    const form::Extent text{textRect.right - textRect.left, textRect.bottom - textRect.top};
-    return form::CellCutsTextOff(cell, text, Scale(form::TextIndent)) ? Text : std::u16string();
+    const form::Extent drawn{textRect.right - textRect.left, textRect.bottom - textRect.top};
+    return form::CellCutsTextOff(cell, drawn, Scale(form::TextIndent)) ? text : std::u16string();
 }
 
 void TMainForm::ClearRows() { VList->Clear(); }

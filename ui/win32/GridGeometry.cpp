@@ -8,50 +8,50 @@
 namespace lexivane::win32 {
 
 void GridGeometry::SetRowCount(int rows) {
-    heights.resize(static_cast<std::size_t>(std::max(rows, 0)), defaultHeight);
-    SetTop(top);
+    Heights.resize(static_cast<std::size_t>(std::max(rows, 0)), DefaultHeight);
+    SetTop(FTop);
 }
 
 bool GridGeometry::SetRowHeight(int row, int height) {
-    if (row < 0 || row >= RowCount() || heights[static_cast<std::size_t>(row)] == height) {
+    if (row < 0 || row >= RowCount() || Heights[static_cast<std::size_t>(row)] == height) {
         return false;
     }
-    heights[static_cast<std::size_t>(row)] = height;
+    Heights[static_cast<std::size_t>(row)] = height;
     return true;
 }
 
 void GridGeometry::SetClientSize(int width, int height) {
-    clientWidth = width;
-    clientHeight = height;
+    FClientWidth = width;
+    FClientHeight = height;
     FitValueColumn();
-    SetTop(top);
+    SetTop(FTop);
 }
 
 void GridGeometry::SetColumnWidths(int key, int value) {
-    keyWidth = std::max(0, key);
-    valueWidth = std::max(0, value);
+    KeyWidth = std::max(0, key);
+    ValueWidth = std::max(0, value);
     FitValueColumn();
 }
 
-void GridGeometry::FitValueColumn() { valueWidth = form::ValueColumnWidth(clientWidth, keyWidth); }
+void GridGeometry::FitValueColumn() { ValueWidth = form::ValueColumnWidth(FClientWidth, KeyWidth); }
 
 int GridGeometry::ColumnAt(int x) const {
     if (x < 0) return -1;
-    if (x < keyWidth) return 0;
-    return x < keyWidth + valueWidth ? 1 : -1;
+    if (x < KeyWidth) return 0;
+    return x < KeyWidth + ValueWidth ? 1 : -1;
 }
 
 bool GridGeometry::SetTop(int row) {
     const int clamped = std::clamp(row, 0, std::max(LastTop(), 0));
-    if (clamped == top) return false;
-    top = clamped;
+    if (clamped == FTop) return false;
+    FTop = clamped;
     return true;
 }
 
 int GridGeometry::PageFrom(int first) const {
     int used = 0;
     int count = 0;
-    for (int row = std::max(first, 0); row < RowCount() && used + RowHeight(row) <= clientHeight;
+    for (int row = std::max(first, 0); row < RowCount() && used + RowHeight(row) <= FClientHeight;
          ++row) {
         used += RowHeight(row);
         ++count;
@@ -62,13 +62,13 @@ int GridGeometry::PageFrom(int first) const {
 int GridGeometry::LastTop() const {
     int used = 0;
     int first = RowCount();
-    while (first > 0 && used + RowHeight(first - 1) <= clientHeight) used += RowHeight(--first);
+    while (first > 0 && used + RowHeight(first - 1) <= FClientHeight) used += RowHeight(--first);
     return std::min(first, RowCount() - 1);
 }
 
 int GridGeometry::RowAt(int y) const {
     if (y < 0) return -1;
-    for (int row = top, bottom = 0; row < RowCount(); ++row) {
+    for (int row = FTop, bottom = 0; row < RowCount(); ++row) {
         bottom += RowHeight(row);
         if (y < bottom) return row;
     }
@@ -77,19 +77,19 @@ int GridGeometry::RowAt(int y) const {
 
 bool GridGeometry::ScrollIntoView(int row) {
     if (row < 0 || row >= RowCount()) return false;
-    if (row < top) return SetTop(row);
+    if (row < FTop) return SetTop(row);
     // The lowest top that still shows the row whole.
     int used = RowHeight(row);
     int first = row;
-    while (first > top && used + RowHeight(first - 1) <= clientHeight) used += RowHeight(--first);
-    if (used > clientHeight || first > top) return SetTop(first);
+    while (first > FTop && used + RowHeight(first - 1) <= FClientHeight) used += RowHeight(--first);
+    if (used > FClientHeight || first > FTop) return SetTop(first);
     return false;
 }
 
 CellBox GridGeometry::CellRect(int column, int row) const {
     int y = 0;
-    for (int above = top; above < row; ++above) y += RowHeight(above);
-    const int x = column == 0 ? 0 : keyWidth;
+    for (int above = FTop; above < row; ++above) y += RowHeight(above);
+    const int x = column == 0 ? 0 : KeyWidth;
     return CellBox{x, y, x + ColumnWidth(column), y + RowHeight(row)};
 }
 

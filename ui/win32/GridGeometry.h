@@ -20,28 +20,28 @@ struct CellBox {
 
 class GridGeometry {
   public:
-    explicit GridGeometry(int defaultRowHeight) : defaultHeight(defaultRowHeight) {}
+    explicit GridGeometry(int defaultRowHeight) : DefaultHeight(defaultRowHeight) {}
 
     // Rows: as many as the grid shows. Rows kept keep their heights; new
     // ones start at the default height.
     void SetRowCount(int rows);
-    int RowCount() const { return static_cast<int>(heights.size()); }
-    int RowHeight(int row) const { return heights[static_cast<std::size_t>(row)]; }
+    int RowCount() const { return static_cast<int>(Heights.size()); }
+    int RowHeight(int row) const { return Heights[static_cast<std::size_t>(row)]; }
     // False when the height was already that (or the row is not shown).
     bool SetRowHeight(int row, int height);
 
     void SetClientSize(int width, int height);
-    int ClientWidth() const { return clientWidth; }
-    int ClientHeight() const { return clientHeight; }
+    int ClientWidth() const { return FClientWidth; }
+    int ClientHeight() const { return FClientHeight; }
 
     // The key column's width sticks; the value column is kept at
     // form::ValueColumnWidth of the client width.
     void SetColumnWidths(int key, int value);
-    int ColumnWidth(int column) const { return column == 0 ? keyWidth : valueWidth; }
+    int ColumnWidth(int column) const { return column == 0 ? KeyWidth : ValueWidth; }
     // The column at x; -1 left or right of the columns.
     int ColumnAt(int x) const;
 
-    int Top() const { return top; }
+    int Top() const { return FTop; }
     // Sets the top, kept between the first row and LastTop(); false when it
     // did not change.
     bool SetTop(int row);
@@ -60,13 +60,13 @@ class GridGeometry {
   private:
     void FitValueColumn();
 
-    int defaultHeight;
-    std::vector<int> heights;
-    int clientWidth = 0;
-    int clientHeight = 0;
-    int keyWidth = 0;
-    int valueWidth = 0;
-    int top = 0;
+    int DefaultHeight;
+    std::vector<int> Heights;
+    int FClientWidth = 0;
+    int FClientHeight = 0;
+    int KeyWidth = 0;
+    int ValueWidth = 0;
+    int FTop = 0;
 };
 
 }  // namespace lexivane::win32

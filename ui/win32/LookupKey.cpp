@@ -42,15 +42,15 @@ void TMainForm::RegisterLookupKey() {
         Core.RunGuarded([&] { Core.LookupKeyUnavailable(keyText, Problem::NamesNoKey); });
         return;
     }
-    lookupKeyRegistered =
+    LookupKeyRegistered =
         RegisterHotKey(MainForm, LookupKeyId, key->modifiers | MOD_NOREPEAT, key->virtualKey);
-    if (!lookupKeyRegistered && !AnotherWindowRuns(MainForm)) {
+    if (!LookupKeyRegistered && !AnotherWindowRuns(MainForm)) {
         Core.RunGuarded(
             [&] { Core.LookupKeyUnavailable(keyText, Problem::TakenByAnotherProgram); });
     }
 }
 
 void TMainForm::UnregisterLookupKey() {
-    if (lookupKeyRegistered) UnregisterHotKey(MainForm, LookupKeyId);
-    lookupKeyRegistered = false;
+    if (LookupKeyRegistered) UnregisterHotKey(MainForm, LookupKeyId);
+    LookupKeyRegistered = false;
 }

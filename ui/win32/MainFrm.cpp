@@ -47,7 +47,7 @@ bool TMainForm::Create() {
         return false;
     }
     if (!ResultGrid::Register(Instance)) return false;
-    CreateWindowExW(0, MainWindowClass, WidenAscii(kApplicationTitle).c_str(),
+    CreateWindowExW(0, MainWindowClass, WidenAscii(ApplicationTitle).c_str(),
                     WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, Instance, this);
     return MainForm != nullptr;
@@ -147,15 +147,15 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             if (focus && (focus == VList->Handle() || IsChild(VList->Handle(), focus))) {
                 return SendMessageW(VList->Handle(), message, wParam, lParam);
             }
-            bool Handled = false;
-            Core.RunGuarded([&] { FormMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam), Handled); });
+            bool handled = false;
+            Core.RunGuarded([&] { FormMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam), handled); });
             return 0;
         }
         case WM_CLOSE:
             // The language is saved, the loop ends; the window is destroyed only
             // after the program has withdrawn its running mutex.
             Core.RunGuarded([this] { FormClose(); });
-            closing = true;
+            Closing = true;
             ShowWindow(MainForm, SW_HIDE);
             PostQuitMessage(0);
             return 0;
@@ -165,7 +165,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The session ends: no close handler (the language is not saved),
             // but the window is destroyed, so the engine is freed.
             if (wParam) {
-                sessionEnded = true;
+                FSessionEnded = true;
                 DestroyWindow(MainForm);
             }
             return 0;
@@ -182,7 +182,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_DESTROY:
             UnregisterLookupKey();
             Core.RunGuarded([this] { FormDestroy(); });
-            if (!closing) PostQuitMessage(0);
+            if (!Closing) PostQuitMessage(0);
             return 0;
     }
     return DefWindowProcW(MainForm, message, wParam, lParam);
@@ -250,13 +250,13 @@ void TMainForm::PaintBackground(HDC canvas) {
 
 bool TMainForm::PreTranslateMessage(MSG& message) {
     if (LanguageKeys && TranslateAcceleratorW(MainForm, LanguageKeys, &message)) {
-        if (message.message == WM_SYSKEYDOWN) altKeysUsed = true;
+        if (message.message == WM_SYSKEYDOWN) AltKeysUsed = true;
         return true;
     }
     // After an Alt combination the window used, the rest of it is used up
     // too, up to and with Alt's release: seen by the system, a lone Alt
     // going up would open the window menu and hold the keyboard there.
-    if (altKeysUsed) {
+    if (AltKeysUsed) {
         switch (message.message) {
             case WM_SYSCHAR:
             case WM_SYSDEADCHAR:
@@ -265,11 +265,11 @@ bool TMainForm::PreTranslateMessage(MSG& message) {
                 // Alt's own repeats; another key starts a combination of
                 // its own, which the system may use.
                 if (message.wParam == VK_MENU) return true;
-                altKeysUsed = false;
+                AltKeysUsed = false;
                 return false;
             case WM_SYSKEYUP:
             case WM_KEYUP:
-                if (message.wParam == VK_MENU) altKeysUsed = false;
+                if (message.wParam == VK_MENU) AltKeysUsed = false;
                 return message.message == WM_SYSKEYUP || message.wParam == VK_MENU;
         }
     }

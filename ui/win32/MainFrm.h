@@ -38,7 +38,7 @@ class TMainForm final : public lexivane::FormView {
     void Destroy();
     HWND Handle() const { return MainForm; }
     // Whether the desktop session ended under the program.
-    bool SessionEnded() const { return sessionEnded; }
+    bool SessionEnded() const { return FSessionEnded; }
     // The message loop's look at a message before it is dispatched: the
     // language keys and Tab between the grid and the word box. True when
     // the message was used.
@@ -156,10 +156,10 @@ class TMainForm final : public lexivane::FormView {
     HFONT CellBoldFont = nullptr;
     HACCEL LanguageKeys = nullptr;
 
-    HWND focusBeforeDeactivation = nullptr;
+    HWND FocusBeforeDeactivation = nullptr;
     // An Alt combination was used as a command and Alt is still down.
-    bool altKeysUsed = false;
-    bool lookupKeyRegistered = false;
-    bool closing = false;
-    bool sessionEnded = false;
+    bool AltKeysUsed = false;
+    bool LookupKeyRegistered = false;
+    bool Closing = false;
+    bool FSessionEnded = false;
 };

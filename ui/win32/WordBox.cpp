@@ -60,6 +60,6 @@ void TMainForm::SetWordCaret(int caret) {
 
 void TMainForm::FocusWord(bool selectAll) {
     SetFocus(EditWord);
-    focusBeforeDeactivation = EditWord;
+    FocusBeforeDeactivation = EditWord;
     if (selectAll) SendMessageW(EditWord, EM_SETSEL, 0, -1);
 }
