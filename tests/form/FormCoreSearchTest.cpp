@@ -188,7 +188,9 @@ TEST_F(FormCoreSearchTest, TypingOnFitsTheKeyColumnAsAFreshSearchDoes) {
         for (const auto& row : View().rows) widest = std::max(widest, row.first.size());
         EXPECT_EQ(View().keyWidth, static_cast<int>(widest) * FakeView::LetterWidth + 10);
         // "housekeeper", the widest, stays listed.
-        if (std::u16string_view(word) == u"house") EXPECT_EQ(View().measures, measuresBefore);
+        if (std::u16string_view(word) == u"house") {
+            EXPECT_EQ(View().measures, measuresBefore);
+        }
     }
 }
 
