@@ -78,7 +78,8 @@ std::optional<std::string> DefinitionsMisfit(TStream& index, TStream& definition
         const uint32_t end = (*directory)[h + 1];
         if (start == end) continue;  // the language has nothing in this bucket
         if (start < OffsetBias || end < start || end > MaxStoredOffset) return OtherIndex;
-        if ((end - start) % 4 != 0 || (end - start) / 4 != HeadwordsInBucket(index, (*buckets)[h])) {
+        if ((end - start) % 4 != 0 ||
+            (end - start) / 4 != HeadwordsInBucket(index, (*buckets)[h])) {
             return OtherIndex;
         }
     }
