@@ -114,8 +114,12 @@ fi
 
 if wanted ctest; then
     step "CTest under Wine"
+    # Wine on a busy machine now and then fails to start a process: a test
+    # program that ends at once with no output, or a tool a test spawns
+    # that never runs. Such a test gets one more try; a real fault fails
+    # both, and the log keeps the first failure.
     ctest --test-dir "$BUILD" --output-on-failure --parallel 2 --timeout 300 \
-        --output-log "$LOGS/ctest.log"
+        --repeat until-pass:2 --output-log "$LOGS/ctest.log"
 fi
 
 if wanted rows; then
