@@ -88,9 +88,10 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     set.Add(U"house", Senses({{"Haus", "Familie"}, {"Familie"}}));
     set.Add(U"Москва", Senses({{"Moskau"}}));
     set.Add(U"above", {});
+    set.Add(U"vergelĳken", Senses({{"compare"}}));  // a Dutch word, read as a text is
     const ImportResult result = set.Finish();
 
-    ASSERT_EQ(result.headwords.size(), 3u);
+    ASSERT_EQ(result.headwords.size(), 4u);
     EXPECT_EQ(result.headwords[0].text, U"house");
     EXPECT_EQ(RenderSenses(result.headwords[0].senses, LabelDetail::All),
               U"Geschlecht, Familie; Haus");
@@ -99,6 +100,7 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     EXPECT_EQ(result.stats.withoutTranslation.count, 1u);
     EXPECT_EQ(result.stats.mergedForms, 1u);
     EXPECT_EQ(result.stats.duplicateItems, 2u);
+    EXPECT_EQ(result.headwords[3].text, U"vergelijken");
     ASSERT_EQ(result.rejected.size(), 1u);
     EXPECT_EQ(result.rejected[0].text, U"Москва");
 }

@@ -119,14 +119,19 @@ void Tally::Add(const std::string& example, size_t times) {
 }
 
 void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, bool translated) {
-    CleanHeadword clean = CleanHeadwordText(form);
+    // Headwords kept as written are the target language's words of a
+    // dictionary into English: they become texts, whose ligatures are spelt
+    // out ("vergelĳken"), not headwords to be set aside for them.
+    std::u32string spelt = form;
+    const bool ligatures = Case == HeadwordCase::AsWritten && SpellOutLigatures(spelt) > 0;
+    CleanHeadword clean = CleanHeadwordText(spelt);
     if (!clean.error.empty()) {
         if (Rejections.emplace(form, Result.rejected.size()).second) {
             Result.rejected.push_back({std::move(form), clean.error});
         }
         return;
     }
-    if (clean.normalized) Stats.headwordsNormalized.Add(EncodeUtf8(form));
+    if (clean.normalized || ligatures) Stats.headwordsNormalized.Add(EncodeUtf8(form));
     const std::u32string spelling = clean.text;
     if (Case == HeadwordCase::Listed) clean.text = ListedForm(std::move(clean.text));
     const bool lowered = clean.text != spelling;
