@@ -137,7 +137,9 @@ TEST(DefinitionsFileFaultTest, ChangedWhileOpenThenChosenAgain) {
 
         c.apply(dir, path);
         const std::string whileOpen = Outcome(translator);  // within bounds, whatever it is
-        if (!c.whileOpen.empty()) EXPECT_EQ(whileOpen, c.whileOpen);
+        if (!c.whileOpen.empty()) {
+            EXPECT_EQ(whileOpen, c.whileOpen);
+        }
         const std::string refused = ChooseLanguageAgain(translator, path);
         EXPECT_EQ(refused + Outcome(translator), c.chosenAgain);
     }
