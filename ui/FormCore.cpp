@@ -47,41 +47,41 @@ std::u16string ShownPath(const std::filesystem::path& path) {
 }  // namespace
 
 FormCore::FormCore(FormView& view, FormCoreOptions options)
-    : view(view), options(std::move(options)), keyColumnWidth(form::InitialKeyWidth) {}
+    : View(view), Options(std::move(options)), FKeyColumnWidth(form::InitialKeyWidth) {}
 
 FormCore::~FormCore() = default;
 
 std::filesystem::path FormCore::DefinitionsPath(const Language& language) const {
-    return dataPath / language.fileName;
+    return FDataPath / language.fileName;
 }
 
 const std::vector<SearchRow>& FormCore::Rows() const {
     static const std::vector<SearchRow> none;
-    return rowsListed ? typing.Rows() : none;
+    return RowsListed ? Typing.Rows() : none;
 }
 
 bool FormCore::IsOffered(const Language& language) const {
-    return offered[static_cast<std::size_t>(&language - Languages.data())];
+    return Offered[static_cast<std::size_t>(&language - Languages.data())];
 }
 
 // --- The window's life -------------------------------------------------------
 
 void FormCore::FormCreate() {
-    dataPath = options.DataPath.empty() ? ProgramFolder() / "Files" / "" : options.DataPath;
-    translator = options.IndexImageOutlivesCore
-                     ? std::make_unique<TTranslator>(options.IndexImage, TTranslator::ReadInPlace{})
-                     : std::make_unique<TTranslator>(options.IndexImage);
+    FDataPath = Options.DataPath.empty() ? ProgramFolder() / "Files" / "" : Options.DataPath;
+    FTranslator = Options.IndexImageOutlivesCore
+                     ? std::make_unique<TTranslator>(Options.IndexImage, TTranslator::ReadInPlace{})
+                     : std::make_unique<TTranslator>(Options.IndexImage);
     for (std::size_t place = 0; place < Languages.size(); ++place) {
         // A folder of that name is no definitions file.
         std::error_code error;
-        offered[place] = std::filesystem::is_regular_file(DefinitionsPath(Languages[place]), error);
-        view.ShowLanguageButton(Languages[place], offered[place]);
+        Offered[place] = std::filesystem::is_regular_file(DefinitionsPath(Languages[place]), error);
+        View.ShowLanguageButton(Languages[place], Offered[place]);
     }
     UpdateEmptyListHint();
 }
 
 void FormCore::FormShow() {
-    const std::u16string Lang = view.ReadSetting(LanguageKeyPath, LanguageValueName, u"");
+    const std::u16string Lang = View.ReadSetting(LanguageKeyPath, LanguageValueName, u"");
     for (const Language& language : Languages) {
         // Choosing here raises no click, so no handler runs.
         if (Lang == Widen(language.name) && IsOffered(language)) Choose(&language);
@@ -89,7 +89,7 @@ void FormCore::FormShow() {
     OpenChosenLanguage();
     // Not reached when the definitions file failed to open: the focus then
     // stays where the toolkit put it.
-    view.FocusWord(false);
+    View.FocusWord(false);
 }
 
 void FormCore::ToolButton3Click(const Language& language) {
@@ -98,8 +98,8 @@ void FormCore::ToolButton3Click(const Language& language) {
 }
 
 void FormCore::Choose(const Language* language) {
-    chosen = language;
-    view.ShowChosenLanguage(chosen);
+    Chosen = language;
+    View.ShowChosenLanguage(Chosen);
     UpdateEmptyListHint();
 }
 
@@ -108,77 +108,77 @@ void FormCore::Choose(const Language* language) {
 void FormCore::OpenChosenLanguage() {
     // Without an engine (its creation failed and was reported) there is
     // nothing to open or search.
-    if (!translator) return;
-    translator->SetDefinitionFile({});
-    if (chosen) translator->SetDefinitionFile(DefinitionsPath(*chosen));
-    view.SetStatusText(u"");
+    if (!FTranslator) return;
+    FTranslator->SetDefinitionFile({});
+    if (Chosen) FTranslator->SetDefinitionFile(DefinitionsPath(*Chosen));
+    View.SetStatusText(u"");
     Search();
 }
 
 void FormCore::FormClose() {
-    const std::u16string Lang = chosen ? Widen(chosen->name) : std::u16string();
-    view.WriteSetting(LanguageKeyPath, LanguageValueName, Lang);  // a failed write is not reported
+    const std::u16string Lang = Chosen ? Widen(Chosen->name) : std::u16string();
+    View.WriteSetting(LanguageKeyPath, LanguageValueName, Lang);  // a failed write is not reported
 }
 
-void FormCore::FormDestroy() { translator.reset(); }
+void FormCore::FormDestroy() { FTranslator.reset(); }
 
 // --- The search as you type --------------------------------------------------
 
 void FormCore::EditWordChange(const std::u16string& text, int textCaret) {
-    word = text;
-    caret = textCaret;
-    view.SetStatusText(u"");
+    FWord = text;
+    Caret = textCaret;
+    View.SetStatusText(u"");
     Search();
 }
 
 void FormCore::Search() {
-    if (!translator || translator->DefinitionFile().empty()) return;
-    const int Caret = caret;
-    const std::u16string Text = PlainLetters(word);
-    if (Text != word) {
+    if (!FTranslator || FTranslator->DefinitionFile().empty()) return;
+    const int caret = Caret;
+    const std::u16string text = PlainLetters(FWord);
+    if (text != FWord) {
         // Writing the text raises this handler again, and that run searches
         // the cleaned text; this one only puts the caret back.
-        view.SetWordText(Text);
-        view.SetWordCaret(Caret);
+        View.SetWordText(text);
+        View.SetWordCaret(caret);
         return;
     }
-    rowsListed = false;
-    view.ClearRows();
-    keyColumnFitsRows = false;
+    RowsListed = false;
+    View.ClearRows();
+    KeyColumnFitsRows = false;
     OfferSuggestions({});
-    if (Text.empty()) return;
-    ListHeadwordsBeginningWith(Text);
+    if (text.empty()) return;
+    ListHeadwordsBeginningWith(text);
     FitKeyColumn(true);
     // Only once the rows are shown, and only when there are none, so that
     // they never wait for the suggestions.
-    if (Rows().empty() && Text.size() >= MinSuggestedLength) OfferSuggestions(Text);
+    if (Rows().empty() && text.size() >= MinSuggestedLength) OfferSuggestions(text);
 }
 
 // The suggestions for `typed`; none for "".
 void FormCore::OfferSuggestions(const std::u16string& typed) {
     std::vector<SearchRow> offered;
     if (!typed.empty()) {
-        for (Suggestion& suggestion : suggester.Suggest(*translator, typed)) {
+        for (Suggestion& suggestion : SuggestionSource.Suggest(*FTranslator, typed)) {
             offered.emplace_back(std::move(suggestion.headword), std::move(suggestion.text));
         }
     }
-    markedSuggestion = -1;
-    if (offered.empty() && suggestions.empty()) return;
-    suggestions = std::move(offered);
-    view.ShowSuggestions(suggestions.empty() ? std::u16string() : SuggestionsHeading(typed),
-                         suggestions);
+    FMarkedSuggestion = -1;
+    if (offered.empty() && FSuggestions.empty()) return;
+    FSuggestions = std::move(offered);
+    View.ShowSuggestions(FSuggestions.empty() ? std::u16string() : SuggestionsHeading(typed),
+                         FSuggestions);
 }
 
 void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {
     // A failed lookup ends the search, but the rows found before it are shown
     // and counted, as they would be had each been added on its own.
     const auto show = [&] {
-        rowsListed = true;
-        view.AddRows(typing.Shared());
-        view.SetStatusText(EntriesText(typing.Rows().size()));
+        RowsListed = true;
+        View.AddRows(Typing.Shared());
+        View.SetStatusText(EntriesText(Typing.Rows().size()));
     };
     try {
-        typing.Search(*translator, typed);
+        Typing.Search(*FTranslator, typed);
     } catch (...) {
         show();
         throw;
@@ -196,34 +196,34 @@ void FormCore::GrdColWidth() { FitKeyColumn(false); }
 // Right after a search the widest headword of the search before may be
 // known to hold still; otherwise every headword listed is measured.
 void FormCore::FitKeyColumn(bool afterSearch) {
-    if (!afterSearch || !fittedTo.known || !typing.KeptOnNarrowing(fittedTo.headword)) {
-        const HeadwordWidth widest = view.WidestHeadword(Rows());
-        fittedTo.known = widest.row < Rows().size();
-        fittedTo.headword = fittedTo.known ? Rows()[widest.row].first : std::u16string();
-        fittedTo.width = widest.width;
+    if (!afterSearch || !FittedTo.known || !Typing.KeptOnNarrowing(FittedTo.headword)) {
+        const HeadwordWidth widest = View.WidestHeadword(Rows());
+        FittedTo.known = widest.row < Rows().size();
+        FittedTo.headword = FittedTo.known ? Rows()[widest.row].first : std::u16string();
+        FittedTo.width = widest.width;
     }
-    keyColumnWidth = FittedKeyColumnWidth(Rows().size(), fittedTo.width);
-    keyColumnFitsRows = true;
-    view.SetKeyColumnWidth(keyColumnWidth);
+    FKeyColumnWidth = FittedKeyColumnWidth(Rows().size(), FittedTo.width);
+    KeyColumnFitsRows = true;
+    View.SetKeyColumnWidth(FKeyColumnWidth);
 }
 
 void FormCore::FontsChanged() {
-    fittedTo.known = false;
-    if (keyColumnFitsRows) GrdColWidth();
+    FittedTo.known = false;
+    if (KeyColumnFitsRows) GrdColWidth();
 }
 
-void FormCore::TopPanelClick() { view.OpenAddress(HomePageAddress()); }
+void FormCore::TopPanelClick() { View.OpenAddress(HomePageAddress()); }
 
 // --- Text from outside the window ---------------------------------------------
 
 void FormCore::TypeHandedOverText(const std::u16string& text) {
     const std::u16string cut = CutToHandedOverLength(text);
-    if (!cut.empty()) view.SetWordText(cut);
-    view.FocusWord(true);
+    if (!cut.empty()) View.SetWordText(cut);
+    View.FocusWord(true);
 }
 
 void FormCore::LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem) {
-    view.SetStatusText(problem == LookupKeyProblem::TakenByAnotherProgram
+    View.SetStatusText(problem == LookupKeyProblem::TakenByAnotherProgram
                            ? u" The lookup key " + keyText + u" is taken by another program"
                            : u" The lookup key setting \"" + keyText + u"\" names no key");
 }
@@ -233,11 +233,11 @@ void FormCore::LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProb
 void FormCore::FormMouseWheel(int WheelDelta, bool& Handled) {
     MovedInGrid(false);
     if (WheelDelta > 0) {
-        view.ScrollGrid(GridScroll::Top);
-        view.ScrollGrid(GridScroll::LineUp);
+        View.ScrollGrid(GridScroll::Top);
+        View.ScrollGrid(GridScroll::LineUp);
     } else if (WheelDelta < 0) {
-        view.ScrollGrid(GridScroll::Bottom);
-        view.ScrollGrid(GridScroll::LineDown);
+        View.ScrollGrid(GridScroll::Bottom);
+        View.ScrollGrid(GridScroll::LineDown);
     }
     Handled = true;
 }
@@ -249,26 +249,26 @@ void FormCore::FormMouseWheel(int WheelDelta, bool& Handled) {
 // window's handler does.
 void FormCore::VListMouseWheelDown(bool& Handled) {
     MovedInGrid(false);
-    view.ScrollGrid(GridScroll::Bottom);
+    View.ScrollGrid(GridScroll::Bottom);
     Handled = true;
 }
 
 void FormCore::VListMouseWheelUp(bool& Handled) {
     MovedInGrid(false);
-    view.ScrollGrid(GridScroll::Top);
+    View.ScrollGrid(GridScroll::Top);
     Handled = true;
 }
 
 // --- The current row's cue ---------------------------------------------------
 
 void FormCore::VListEnter(bool byKey) {
-    gridFocused = true;
-    if (byKey) movedByKeys = true;
+    GridFocused = true;
+    if (byKey) MovedByKeys = true;
     UpdateCurrentRowCue();
 }
 
 void FormCore::VListExit() {
-    gridFocused = false;
+    GridFocused = false;
     UpdateCurrentRowCue();
 }
 
@@ -277,15 +277,15 @@ void FormCore::VListKeyMove() { MovedInGrid(true); }
 void FormCore::VListClick() { MovedInGrid(false); }
 
 void FormCore::MovedInGrid(bool byKey) {
-    movedByKeys = byKey;
+    MovedByKeys = byKey;
     UpdateCurrentRowCue();
 }
 
 void FormCore::UpdateCurrentRowCue() {
-    const bool shown = gridFocused && movedByKeys;
-    if (shown == cueShown) return;
-    cueShown = shown;
-    view.ShowCurrentRowCue(cueShown);
+    const bool shown = GridFocused && MovedByKeys;
+    if (shown == CueShown) return;
+    CueShown = shown;
+    View.ShowCurrentRowCue(CueShown);
 }
 
 // --- Keys, copying and hints -------------------------------------------------
@@ -293,62 +293,62 @@ void FormCore::UpdateCurrentRowCue() {
 void FormCore::LanguageKey(std::size_t place) {
     // The flags take no focus, so the key is their only keyboard way; a
     // language that is not offered has no button to press.
-    if (place >= Languages.size() || !offered[place]) return;
+    if (place >= Languages.size() || !Offered[place]) return;
     ToolButton3Click(Languages[place]);
 }
 
 void FormCore::WordBoxDown() {
-    if (suggestions.empty()) {
+    if (FSuggestions.empty()) {
         // First: the grid's focus arrives while the view moves it there.
         MovedInGrid(true);
-        view.FocusFirstRow();
+        View.FocusFirstRow();
     } else {
         MarkSuggestion(0);
     }
 }
 
 void FormCore::MarkSuggestion(int index) {
-    if (suggestions.empty()) return;
-    markedSuggestion = std::clamp(index, 0, static_cast<int>(suggestions.size()) - 1);
-    view.FocusSuggestion(markedSuggestion);
+    if (FSuggestions.empty()) return;
+    FMarkedSuggestion = std::clamp(index, 0, static_cast<int>(FSuggestions.size()) - 1);
+    View.FocusSuggestion(FMarkedSuggestion);
 }
 
-void FormCore::SuggestionUp() { MarkSuggestion(markedSuggestion - 1); }
+void FormCore::SuggestionUp() { MarkSuggestion(FMarkedSuggestion - 1); }
 
-void FormCore::SuggestionDown() { MarkSuggestion(markedSuggestion + 1); }
+void FormCore::SuggestionDown() { MarkSuggestion(FMarkedSuggestion + 1); }
 
 void FormCore::SuggestionEscape() {
-    markedSuggestion = -1;
-    view.FocusWord(false);
+    FMarkedSuggestion = -1;
+    View.FocusWord(false);
 }
 
-void FormCore::SuggestionEnter() { Take(markedSuggestion, true); }
+void FormCore::SuggestionEnter() { Take(FMarkedSuggestion, true); }
 
 void FormCore::TakeSuggestion(int index) { Take(index, false); }
 
 void FormCore::Take(int index, bool byKey) {
-    if (index < 0 || static_cast<std::size_t>(index) >= suggestions.size()) return;
-    const auto [headword, translation] = suggestions[static_cast<std::size_t>(index)];
+    if (index < 0 || static_cast<std::size_t>(index) >= FSuggestions.size()) return;
+    const auto [headword, translation] = FSuggestions[static_cast<std::size_t>(index)];
     const auto firstNonLetter = std::find_if_not(headword.begin(), headword.end(), IsPlainLetter);
     const std::u16string letters(headword.begin(), firstNonLetter);
     // The box raises its change event only when its text changes.
-    if (letters == word) {
+    if (letters == FWord) {
         EditWordChange(letters, static_cast<int>(letters.size()));
     } else {
-        view.SetWordText(letters);
-        view.SetWordCaret(static_cast<int>(letters.size()));
+        View.SetWordText(letters);
+        View.SetWordCaret(static_cast<int>(letters.size()));
     }
     const SearchRow wanted{ShownHeadword(headword, SearchedLetters(letters)), translation};
     const auto row = std::find(Rows().begin(), Rows().end(), wanted);
     if (row != Rows().end()) {
         MovedInGrid(byKey);
-        view.FocusRow(static_cast<int>(row - Rows().begin()));
+        View.FocusRow(static_cast<int>(row - Rows().begin()));
     } else {
-        view.FocusWord(false);
+        View.FocusWord(false);
     }
 }
 
-void FormCore::GridEscape() { view.FocusWord(true); }
+void FormCore::GridEscape() { View.FocusWord(true); }
 
 std::vector<CopyChoice> FormCore::CopyMenu(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return {};
@@ -361,7 +361,7 @@ std::vector<CopyChoice> FormCore::CopyMenu(int row) const {
 }
 
 void FormCore::Copy(const CopyChoice& choice) {
-    if (!choice.text.empty()) view.CopyText(choice.text);
+    if (!choice.text.empty()) View.CopyText(choice.text);
 }
 
 void FormCore::CopyRow(int row) {
@@ -372,15 +372,15 @@ void FormCore::CopyRow(int row) {
 
 void FormCore::UpdateEmptyListHint() {
     std::u16string hint;
-    if (std::none_of(offered.begin(), offered.end(), [](bool shown) { return shown; })) {
+    if (std::none_of(Offered.begin(), Offered.end(), [](bool shown) { return shown; })) {
         hint = u"No definitions files (German.dat and so on) were found in " +
-               ShownPath(dataPath.empty() ? options.DataPath : dataPath);
-    } else if (!chosen) {
+               ShownPath(FDataPath.empty() ? Options.DataPath : FDataPath);
+    } else if (!Chosen) {
         hint = u"Choose a target language with the flags above";
     }
-    if (hint == emptyListHint) return;
-    emptyListHint = hint;
-    view.SetEmptyListHint(emptyListHint);
+    if (hint == FEmptyListHint) return;
+    FEmptyListHint = hint;
+    View.SetEmptyListHint(FEmptyListHint);
 }
 
 // --- Errors --------------------------------------------------------------------
@@ -398,7 +398,7 @@ std::u16string DescribeCurrentException() {
 
 void FormCore::ReportCurrentException() noexcept {
     try {
-        view.ShowError(DescribeCurrentException());
+        View.ShowError(DescribeCurrentException());
     } catch (...) {
         // Nothing is left that could report a failing report.
     }

@@ -147,22 +147,22 @@ class FormCore {
 
     // The state, for the faces' own drawing and for tests.
     bool IsOffered(const Language& language) const;
-    const Language* ChosenLanguage() const { return chosen; }
-    const std::u16string& Word() const { return word; }
+    const Language* ChosenLanguage() const { return Chosen; }
+    const std::u16string& Word() const { return FWord; }
     const std::vector<SearchRow>& Rows() const;
-    int KeyColumnWidth() const { return keyColumnWidth; }
+    int KeyColumnWidth() const { return FKeyColumnWidth; }
     // Why nothing can be listed (no definitions files, no language chosen),
     // or "" when a search can list rows.
-    const std::u16string& EmptyListHint() const { return emptyListHint; }
+    const std::u16string& EmptyListHint() const { return FEmptyListHint; }
     // The suggestions offered (headword and translation), and the marked
     // one (-1: none).
-    const std::vector<SearchRow>& Suggestions() const { return suggestions; }
-    int MarkedSuggestion() const { return markedSuggestion; }
+    const std::vector<SearchRow>& Suggestions() const { return FSuggestions; }
+    int MarkedSuggestion() const { return FMarkedSuggestion; }
     // Whether the current row's focus cue is shown.
-    bool CurrentRowCueShown() const { return cueShown; }
-    const std::filesystem::path& DataPath() const { return dataPath; }
+    bool CurrentRowCueShown() const { return CueShown; }
+    const std::filesystem::path& DataPath() const { return FDataPath; }
     // The engine; null before FormCreate and after FormDestroy.
-    TTranslator* Translator() const { return translator.get(); }
+    TTranslator* Translator() const { return FTranslator.get(); }
 
   private:
     std::filesystem::path DefinitionsPath(const Language& language) const;
@@ -180,22 +180,22 @@ class FormCore {
     void UpdateCurrentRowCue();
     void ReportCurrentException() noexcept;
 
-    FormView& view;
-    FormCoreOptions options;
-    std::filesystem::path dataPath;
-    std::unique_ptr<TTranslator> translator;
+    FormView& View;
+    FormCoreOptions Options;
+    std::filesystem::path FDataPath;
+    std::unique_ptr<TTranslator> FTranslator;
 
-    std::array<bool, Languages.size()> offered{};
-    const Language* chosen = nullptr;
+    std::array<bool, Languages.size()> Offered{};
+    const Language* Chosen = nullptr;
     // The word box's text and caret as its last change reported them.
-    std::u16string word;
-    int caret = 0;
+    std::u16string FWord;
+    int Caret = 0;
     // The last search's rows, which the next keystroke may narrow; listed
     // until the grid is cleared.
-    TypingSearch typing;
-    bool rowsListed = false;
-    int keyColumnWidth;
-    bool keyColumnFitsRows = false;
+    TypingSearch Typing;
+    bool RowsListed = false;
+    int FKeyColumnWidth;
+    bool KeyColumnFitsRows = false;
     // The widest headword the key column was last fitted to. Typing on lists
     // fewer of the same rows; while that headword stays among them, it is
     // still the widest, and no headword needs measuring.
@@ -203,14 +203,14 @@ class FormCore {
         std::u16string headword;
         int width = 0;
         bool known = false;
-    } fittedTo;
-    std::u16string emptyListHint;
-    Suggester suggester;
-    std::vector<SearchRow> suggestions;
-    int markedSuggestion = -1;
-    bool gridFocused = false;
-    bool movedByKeys = false;
-    bool cueShown = false;
+    } FittedTo;
+    std::u16string FEmptyListHint;
+    Suggester SuggestionSource;
+    std::vector<SearchRow> FSuggestions;
+    int FMarkedSuggestion = -1;
+    bool GridFocused = false;
+    bool MovedByKeys = false;
+    bool CueShown = false;
 };
 
 // The fewest typed letters that are offered suggestions: fewer begin too

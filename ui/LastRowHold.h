@@ -15,13 +15,13 @@ namespace lexivane {
 class LastRowHold {
   public:
     void Scrolled(GridScroll request) {
-        held = request == GridScroll::Bottom || (held && request == GridScroll::LineDown);
+        FHeld = request == GridScroll::Bottom || (FHeld && request == GridScroll::LineDown);
     }
-    void LetGo() { held = false; }
-    bool Held() const { return held; }
+    void LetGo() { FHeld = false; }
+    bool Held() const { return FHeld; }
 
   private:
-    bool held = false;
+    bool FHeld = false;
 };
 
 }  // namespace lexivane

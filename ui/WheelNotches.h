@@ -14,14 +14,14 @@ class WheelNotches {
     // Adds a delta and returns the whole notches gathered (positive away
     // from the user), keeping the rest for the next delta.
     int Add(int delta) {
-        gathered += delta;
-        const int notches = gathered / Notch;
-        gathered -= notches * Notch;
+        Gathered += delta;
+        const int notches = Gathered / Notch;
+        Gathered -= notches * Notch;
         return notches;
     }
 
   private:
-    int gathered = 0;
+    int Gathered = 0;
 };
 
 }  // namespace lexivane

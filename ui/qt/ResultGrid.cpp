@@ -13,48 +13,48 @@ namespace form = lexivane::form;
 using lexivane::GridScroll;
 
 ResultGrid::ResultGrid(QWidget* parent)
-    : QTableView(parent), rows(new ResultModel(this)), delegate(new ResultDelegate(this)) {
-    setModel(rows);
-    setItemDelegate(delegate);
-    applyViewSettings();
-    applyInitialColumnWidths();
+    : QTableView(parent), FRows(new ResultModel(this)), FDelegate(new ResultDelegate(this)) {
+    setModel(FRows);
+    setItemDelegate(FDelegate);
+    ApplyViewSettings();
+    ApplyInitialColumnWidths();
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this] { keepValueColumnFitted(); });
-    connectScrollBar();
+            [this] { KeepValueColumnFitted(); });
+    ConnectScrollBar();
     // A search replaces the rows and shows them from the first.
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] { lastRow.LetGo(); });
-    connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { lastRow.LetGo(); });
+    connect(FRows, &QAbstractItemModel::rowsRemoved, this, [this] { LastRow.LetGo(); });
+    connect(FRows, &QAbstractItemModel::rowsInserted, this, [this] { LastRow.LetGo(); });
 }
 
-void ResultGrid::connectScrollBar() {
+void ResultGrid::ConnectScrollBar() {
     QScrollBar* bar = verticalScrollBar();
     // Raised by the bar's own use and by VScroll's.
     connect(bar, &QAbstractSlider::actionTriggered, this, [this](int action) {
         switch (action) {
             case QAbstractSlider::SliderSingleStepSub:
-                lastRow.Scrolled(GridScroll::LineUp);
+                LastRow.Scrolled(GridScroll::LineUp);
                 break;
             case QAbstractSlider::SliderSingleStepAdd:
-                lastRow.Scrolled(GridScroll::LineDown);
+                LastRow.Scrolled(GridScroll::LineDown);
                 break;
             case QAbstractSlider::SliderToMinimum:
-                lastRow.Scrolled(GridScroll::Top);
+                LastRow.Scrolled(GridScroll::Top);
                 break;
             case QAbstractSlider::SliderToMaximum:
-                lastRow.Scrolled(GridScroll::Bottom);
+                LastRow.Scrolled(GridScroll::Bottom);
                 break;
             default:
-                lastRow.LetGo();
+                LastRow.LetGo();
         }
         if (focusPolicy() != Qt::NoFocus && isEnabled()) setFocus(Qt::MouseFocusReason);
     });
     // Rows drawn taller make the range longer; a held view follows its end.
     connect(bar, &QAbstractSlider::rangeChanged, this, [this, bar](int, int maximum) {
-        if (lastRow.Held()) bar->setValue(maximum);
+        if (LastRow.Held()) bar->setValue(maximum);
     });
 }
 
-void ResultGrid::applyViewSettings() {
+void ResultGrid::ApplyViewSettings() {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(0);
@@ -74,7 +74,7 @@ void ResultGrid::applyViewSettings() {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
 }
 
-void ResultGrid::applyInitialColumnWidths() {
+void ResultGrid::ApplyInitialColumnWidths() {
     setColumnWidth(0, form::InitialKeyWidth);
     setColumnWidth(1, form::InitialValueWidth);
 }
@@ -84,7 +84,7 @@ void ResultGrid::SetKeyColumnWidth(int width) {
     setColumnWidth(1, form::ValueColumnWidth(viewport()->width(), width));
 }
 
-void ResultGrid::keepValueColumnFitted() {
+void ResultGrid::KeepValueColumnFitted() {
     if (!isVisible()) return;
     const int target = form::ValueColumnWidth(viewport()->width(), columnWidth(0));
     if (columnWidth(1) != target) setColumnWidth(1, target);
@@ -92,18 +92,18 @@ void ResultGrid::keepValueColumnFitted() {
 
 void ResultGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
-    keepValueColumnFitted();
+    KeepValueColumnFitted();
 }
 
 bool ResultGrid::viewportEvent(QEvent* event) {
     const bool result = QTableView::viewportEvent(event);
-    if (event->type() == QEvent::Resize) keepValueColumnFitted();
+    if (event->type() == QEvent::Resize) KeepValueColumnFitted();
     return result;
 }
 
 void ResultGrid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
-    keepValueColumnFitted();
+    KeepValueColumnFitted();
 }
 
 void ResultGrid::wheelEvent(QWheelEvent* event) {
@@ -114,19 +114,19 @@ void ResultGrid::wheelEvent(QWheelEvent* event) {
 }
 
 bool ResultGrid::HandleWheel(int angleDelta) {
-    const int notches = wheel.Add(angleDelta);
-    for (int notch = 0; notch < std::abs(notches); ++notch) wheelNotch(notches < 0);
+    const int notches = Notches.Add(angleDelta);
+    for (int notch = 0; notch < std::abs(notches); ++notch) WheelNotch(notches < 0);
     return true;
 }
 
-void ResultGrid::wheelNotch(bool down) {
+void ResultGrid::WheelNotch(bool down) {
     bool handled = false;
     const WheelHandler& handler = down ? OnMouseWheelDown : OnMouseWheelUp;
     if (handler) handler(handled);
-    if (!handled) moveCurrentRow(down ? 1 : -1);
+    if (!handled) MoveCurrentRow(down ? 1 : -1);
 }
 
-void ResultGrid::moveCurrentRow(int by) {
+void ResultGrid::MoveCurrentRow(int by) {
     // With no current cell the grid stands on its first one.
     const QModelIndex current = currentIndex();
     const int row = current.isValid() ? current.row() : 0;
@@ -139,7 +139,7 @@ void ResultGrid::moveCurrentRow(int by) {
 }
 
 void ResultGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
-    lastRow.LetGo();
+    LastRow.LetGo();
     QTableView::scrollTo(index, hint);
 }
 
@@ -162,41 +162,41 @@ void ResultGrid::VScroll(GridScroll request) {
 }
 
 void ResultGrid::SetEmptyText(const QString& text) {
-    if (text == emptyText) return;
-    emptyText = text;
+    if (text == FEmptyText) return;
+    FEmptyText = text;
     viewport()->update();
 }
 
 void ResultGrid::paintEvent(QPaintEvent* event) {
     QTableView::paintEvent(event);
-    paintCurrentRowCue();
-    if (emptyText.isEmpty() || rows->Count() > 0) return;
+    PaintCurrentRowCue();
+    if (FEmptyText.isEmpty() || FRows->Count() > 0) return;
     constexpr int Margin = 8;
     QRect area = viewport()->rect().adjusted(Margin, rowHeight(0) + Margin, -Margin, -Margin);
     QPainter painter(viewport());
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, emptyText);
+    painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FEmptyText);
 }
 
 void ResultGrid::ShowCurrentRowCue(bool shown) {
-    if (shown == rowCue) return;
-    rowCue = shown;
+    if (shown == RowCue) return;
+    RowCue = shown;
     viewport()->update();
 }
 
 void ResultGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     // The view repaints only the current cell; the cue spans the row.
-    if (rowCue) viewport()->update();
+    if (RowCue) viewport()->update();
 }
 
 // The classic dotted focus rectangle, dots and gaps a pixel each, as the
 // Win32 grid's DrawFocusRect draws it. Not the style's own focus frame: some
 // styles fill the cell inside it, which reads as the selection colour the
 // grid does not have. Black, as the bands are always pale.
-void ResultGrid::paintCurrentRowCue() {
+void ResultGrid::PaintCurrentRowCue() {
     const QModelIndex current = currentIndex();
-    if (!rowCue || !current.isValid()) return;
+    if (!RowCue || !current.isValid()) return;
     const QRect row = visualRect(model()->index(current.row(), 0))
                           .united(visualRect(model()->index(current.row(), 1)));
     if (!row.isValid()) return;

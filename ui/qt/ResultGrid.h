@@ -23,8 +23,8 @@ class ResultGrid : public QTableView {
 
     explicit ResultGrid(QWidget* parent = nullptr);
 
-    ResultModel* Rows() const { return rows; }
-    ResultDelegate* Delegate() const { return delegate; }
+    ResultModel* Rows() const { return FRows; }
+    ResultDelegate* Delegate() const { return FDelegate; }
 
     // The key column's width; the value column follows it
     // (form::ValueColumnWidth).
@@ -42,7 +42,7 @@ class ResultGrid : public QTableView {
     // The focus cue around the current row's cells, a dotted rectangle; it
     // follows the current row.
     void ShowCurrentRowCue(bool shown);
-    bool CurrentRowCueShown() const { return rowCue; }
+    bool CurrentRowCueShown() const { return RowCue; }
 
     // The grid's wheel handling for a vertical angle delta (120 a notch,
     // positive away from the user): for each whole notch gathered, the
@@ -60,7 +60,7 @@ class ResultGrid : public QTableView {
     // A text drawn on the list's empty area while it holds no rows (below
     // the blank row, which stays as it is); "" for none.
     void SetEmptyText(const QString& text);
-    QString EmptyText() const { return emptyText; }
+    QString EmptyText() const { return FEmptyText; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,20 +77,20 @@ class ResultGrid : public QTableView {
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
   private:
-    void applyViewSettings();
-    void applyInitialColumnWidths();
+    void ApplyViewSettings();
+    void ApplyInitialColumnWidths();
     // Resets column 1 to form::ValueColumnWidth when it is not that already;
     // column 0 is left to the program.
-    void keepValueColumnFitted();
-    void wheelNotch(bool down);
-    void moveCurrentRow(int by);
-    void connectScrollBar();
-    void paintCurrentRowCue();
+    void KeepValueColumnFitted();
+    void WheelNotch(bool down);
+    void MoveCurrentRow(int by);
+    void ConnectScrollBar();
+    void PaintCurrentRowCue();
 
-    ResultModel* rows;
-    ResultDelegate* delegate;
-    lexivane::WheelNotches wheel;
-    lexivane::LastRowHold lastRow;
-    bool rowCue = false;
-    QString emptyText;
+    ResultModel* FRows;
+    ResultDelegate* FDelegate;
+    lexivane::WheelNotches Notches;
+    lexivane::LastRowHold LastRow;
+    bool RowCue = false;
+    QString FEmptyText;
 };

@@ -10,50 +10,50 @@
 namespace lexivane::win32 {
 
 void ResultGrid::SetEditorFonts(HFONT key, HFONT value) {
-    editorFonts[0] = key;
-    editorFonts[1] = value;
+    EditorFonts[0] = key;
+    EditorFonts[1] = value;
 }
 
 void ResultGrid::StartEditing(const std::wstring* typed) {
-    if (editor || current < 0 || current >= ShownRows()) return;
-    ScrollIntoView(current);
-    const RECT cell = CellRect(currentColumn, current);
-    const std::u16string& text = Cell(currentColumn, current);
+    if (Editor || Current < 0 || Current >= ShownRows()) return;
+    ScrollIntoView(Current);
+    const RECT cell = CellRect(CurrentColumn, Current);
+    const std::u16string& text = Cell(CurrentColumn, Current);
     HWND opened = CreateWindowExW(
         0, L"EDIT", typed ? typed->c_str() : Wide(text), WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-        cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, window,
+        cell.left, cell.top, cell.right - cell.left, cell.bottom - cell.top, Window,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(CellEditorId)),
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Window, GWLP_HINSTANCE)), nullptr);
     if (!opened) return;
-    editor = opened;
-    ++editing;
-    editRow = current;
-    editColumn = currentColumn;
-    if (HFONT font = editorFonts[currentColumn]) {
-        SendMessageW(editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    Editor = opened;
+    ++Editing;
+    EditRow = Current;
+    EditColumn = CurrentColumn;
+    if (HFONT font = EditorFonts[CurrentColumn]) {
+        SendMessageW(Editor, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
-    SetWindowSubclass(editor, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    const int end = GetWindowTextLengthW(editor);
-    SendMessageW(editor, EM_SETSEL, end, end);
-    SetFocus(editor);
+    SetWindowSubclass(Editor, EditorProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    const int end = GetWindowTextLengthW(Editor);
+    SendMessageW(Editor, EM_SETSEL, end, end);
+    SetFocus(Editor);
 }
 
 void ResultGrid::EndEditing(bool keep) {
-    if (!editor) return;
+    if (!Editor) return;
     // Forgotten first: destroying it takes its focus, which ends editing
     // again.
-    HWND closing = editor;
-    editor = nullptr;
-    if (keep && editRow < ShownRows()) {
+    HWND closing = Editor;
+    Editor = nullptr;
+    if (keep && EditRow < ShownRows()) {
         const int length = GetWindowTextLengthW(closing);
         std::vector<wchar_t> text(static_cast<std::size_t>(length) + 1);
         const int copied = GetWindowTextW(closing, text.data(), length + 1);
-        rows.SetCell(editColumn, editRow, FromWide(text.data(), static_cast<std::size_t>(copied)));
+        Rows.SetCell(EditColumn, EditRow, FromWide(text.data(), static_cast<std::size_t>(copied)));
     }
     const bool hadFocus = GetFocus() == closing;
     DestroyWindow(closing);
-    if (hadFocus) SetFocus(window);
-    InvalidateRect(window, nullptr, FALSE);
+    if (hadFocus) SetFocus(Window);
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 LRESULT CALLBACK ResultGrid::EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam,
@@ -73,7 +73,7 @@ LRESULT CALLBACK ResultGrid::EditorProc(HWND editor, UINT message, WPARAM wParam
             if (wParam == '\r' || wParam == 0x1B) return 0;
             break;
         case WM_KILLFOCUS:
-            if (grid->editor == editor) grid->EndEditing(true);
+            if (grid->Editor == editor) grid->EndEditing(true);
             break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(editor, EditorProc, 0);

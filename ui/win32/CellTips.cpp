@@ -22,44 +22,44 @@ TTTOOLINFOW ToolOf(HWND grid) {
 }  // namespace
 
 void ResultGrid::CreateTip() {
-    tip = CreateWindowExW(
+    Tip = CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
-        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, window, nullptr,
-        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window, GWLP_HINSTANCE)), nullptr);
-    if (!tip) return;
-    TTTOOLINFOW tool = ToolOf(window);
-    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window, nullptr,
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Window, GWLP_HINSTANCE)), nullptr);
+    if (!Tip) return;
+    TTTOOLINFOW tool = ToolOf(Window);
+    SendMessageW(Tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Long translations wrap rather than run across the screen.
-    SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN) / 2);
+    SendMessageW(Tip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN) / 2);
 }
 
 void ResultGrid::Hover(int x, int y) {
-    if (!trackingLeave) {
+    if (!TrackingLeave) {
         TRACKMOUSEEVENT track{};
         track.cbSize = sizeof(track);
         track.dwFlags = TME_LEAVE;
-        track.hwndTrack = window;
-        trackingLeave = TrackMouseEvent(&track) != FALSE;
+        track.hwndTrack = Window;
+        TrackingLeave = TrackMouseEvent(&track) != FALSE;
     }
-    int row = geometry.RowAt(y);
-    int column = geometry.ColumnAt(x);
+    int row = Geometry.RowAt(y);
+    int column = Geometry.ColumnAt(x);
     if (row < 0 || row >= RowCount() || column < 0) row = column = -1;
-    if (row == tipRow && column == tipColumn) return;
+    if (row == TipRow && column == TipColumn) return;
     HideTip();
-    tipRow = row;
-    tipColumn = column;
-    if (tip && row >= 0) {
-        SetTimer(window, TipTimer,
-                 static_cast<UINT>(SendMessageW(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0)), nullptr);
+    TipRow = row;
+    TipColumn = column;
+    if (Tip && row >= 0) {
+        SetTimer(Window, TipTimer,
+                 static_cast<UINT>(SendMessageW(Tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0)), nullptr);
     }
 }
 
 bool ResultGrid::MouseOnTipCell() const {
     POINT at{};
     GetCursorPos(&at);
-    if (WindowFromPoint(at) != window) return false;
-    ScreenToClient(window, &at);
-    return geometry.RowAt(at.y) == tipRow && geometry.ColumnAt(at.x) == tipColumn;
+    if (WindowFromPoint(at) != Window) return false;
+    ScreenToClient(Window, &at);
+    return Geometry.RowAt(at.y) == TipRow && Geometry.ColumnAt(at.x) == TipColumn;
 }
 
 // First the hover delay ends; then, while the tip shows, the timer checks
@@ -68,37 +68,37 @@ bool ResultGrid::MouseOnTipCell() const {
 void ResultGrid::TipTimerFired() {
     if (!MouseOnTipCell()) {
         HideTip();
-    } else if (!tipShown) {
+    } else if (!TipShown) {
         ShowTip();
     }
 }
 
 void ResultGrid::ShowTip() {
-    KillTimer(window, TipTimer);
-    if (!tip || !OnCutOffText || tipRow < 0 || tipRow >= RowCount()) return;
-    const std::u16string text = OnCutOffText(tipColumn, tipRow);
+    KillTimer(Window, TipTimer);
+    if (!Tip || !OnCutOffText || TipRow < 0 || TipRow >= RowCount()) return;
+    const std::u16string text = OnCutOffText(TipColumn, TipRow);
     if (text.empty()) return;
-    TTTOOLINFOW tool = ToolOf(window);
+    TTTOOLINFOW tool = ToolOf(Window);
     tool.lpszText = const_cast<wchar_t*>(Wide(text));
-    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(Tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     // Below the pointer, clear of the cursor's picture.
     POINT at{};
     GetCursorPos(&at);
-    SendMessageW(tip, TTM_TRACKPOSITION, 0,
+    SendMessageW(Tip, TTM_TRACKPOSITION, 0,
                  MAKELPARAM(at.x, at.y + GetSystemMetrics(SM_CYCURSOR) * 2 / 3));
-    SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
-    tipShown = true;
-    SetTimer(window, TipTimer, TipWatchMs, nullptr);
+    SendMessageW(Tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+    TipShown = true;
+    SetTimer(Window, TipTimer, TipWatchMs, nullptr);
 }
 
 void ResultGrid::HideTip() {
-    KillTimer(window, TipTimer);
+    KillTimer(Window, TipTimer);
     // The next move of the mouse asks again, also over the same cell.
-    tipRow = tipColumn = -1;
-    if (!tip || !tipShown) return;
-    tipShown = false;
-    TTTOOLINFOW tool = ToolOf(window);
-    SendMessageW(tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
+    TipRow = TipColumn = -1;
+    if (!Tip || !TipShown) return;
+    TipShown = false;
+    TTTOOLINFOW tool = ToolOf(Window);
+    SendMessageW(Tip, TTM_TRACKACTIVATE, FALSE, reinterpret_cast<LPARAM>(&tool));
 }
 
 }  // namespace lexivane::win32

@@ -26,7 +26,7 @@ bool ResultGrid::Register(HINSTANCE instance) {
 
 ResultGrid* ResultGrid::Create(HWND parent, int id, HINSTANCE instance, int defaultRowHeight) {
     auto* grid = new ResultGrid(defaultRowHeight);
-    grid->geometry.SetRowCount(grid->ShownRows());
+    grid->Geometry.SetRowCount(grid->ShownRows());
     HWND window = CreateWindowExW(
         WS_EX_CLIENTEDGE, GridWindowClass, L"",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPCHILDREN, 0, 0, 0, 0, parent,
@@ -43,7 +43,7 @@ LRESULT CALLBACK ResultGrid::WindowProc(HWND window, UINT message, WPARAM wParam
     if (message == WM_NCCREATE) {
         auto* grid =
             static_cast<ResultGrid*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        grid->window = window;
+        grid->Window = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(grid));
     }
     auto* grid = reinterpret_cast<ResultGrid*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -64,8 +64,8 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Paint();
             return 0;
         case WM_SIZE:
-            geometry.SetClientSize(LOWORD(lParam), HIWORD(lParam));
-            SetTop(geometry.Top());
+            Geometry.SetClientSize(LOWORD(lParam), HIWORD(lParam));
+            SetTop(Geometry.Top());
             return 0;
         case WM_VSCROLL:
             Scroll(wParam);
@@ -74,7 +74,7 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // The wheel belongs to the focused control, also where the
             // system gives it to the one under the mouse.
             HWND focus = GetFocus();
-            if (focus && focus != window && !IsChild(window, focus)) {
+            if (focus && focus != Window && !IsChild(Window, focus)) {
                 return SendMessageW(focus, message, wParam, lParam);
             }
             HideTip();
@@ -85,19 +85,19 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             Hover(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
             return 0;
         case WM_MOUSELEAVE:
-            trackingLeave = false;
+            TrackingLeave = false;
             HideTip();
             return 0;
         case WM_TIMER:
             if (wParam == TipTimer) TipTimerFired();
             return 0;
         case WM_CONTEXTMENU:
-            if (reinterpret_cast<HWND>(wParam) != window) break;
+            if (reinterpret_cast<HWND>(wParam) != Window) break;
             if (ContextMenu(lParam)) return 0;
             break;
         case WM_DESTROY:
-            if (tip) DestroyWindow(tip);
-            tip = nullptr;
+            if (Tip) DestroyWindow(Tip);
+            Tip = nullptr;
             break;
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -129,21 +129,21 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case GridGetCellText:
             return CellText(wParam, reinterpret_cast<GridCellText*>(lParam));
         case GridGetCurrentRow:
-            return current;
+            return Current;
         case GridGetTopRow:
-            return geometry.Top();
+            return Geometry.Top();
         case GridGetCurrentColumn:
-            return currentColumn;
+            return CurrentColumn;
         case GridIsRowInView: {
             const int row = static_cast<int>(wParam);
-            return row >= geometry.Top() && row < ShownRows() &&
-                   CellRect(0, row).bottom <= geometry.ClientHeight();
+            return row >= Geometry.Top() && row < ShownRows() &&
+                   CellRect(0, row).bottom <= Geometry.ClientHeight();
         }
         case GridEditorLeft:
-            if (editor && wParam == editing) EndEditing(true);
+            if (Editor && wParam == Editing) EndEditing(true);
             return 0;
     }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return DefWindowProcW(Window, message, wParam, lParam);
 }
 
 // --- Rows ----------------------------------------------------------------
@@ -151,23 +151,23 @@ LRESULT ResultGrid::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void ResultGrid::Clear() {
     EndEditing(false);
     HideTip();
-    rows.Clear();
-    geometry.SetRowCount(ShownRows());
-    current = 0;
-    keepInView = -1;
-    lastRow.LetGo();
+    Rows.Clear();
+    Geometry.SetRowCount(ShownRows());
+    Current = 0;
+    KeepInView = -1;
+    LastRow.LetGo();
     SetTop(0);
-    InvalidateRect(window, nullptr, FALSE);
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 void ResultGrid::Add(SharedRows added) {
     if (!added || added->empty()) return;
     EndEditing(false);
     HideTip();
-    rows.Add(std::move(added));
-    geometry.SetRowCount(ShownRows());
+    Rows.Add(std::move(added));
+    Geometry.SetRowCount(ShownRows());
     UpdateScrollBar();
-    InvalidateRect(window, nullptr, FALSE);
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 LRESULT ResultGrid::CellText(WPARAM row, GridCellText* request) const {
@@ -186,23 +186,23 @@ LRESULT ResultGrid::CellText(WPARAM row, GridCellText* request) const {
 }
 
 void ResultGrid::SetRowHeight(int row, int height) {
-    if (!geometry.SetRowHeight(row, height)) return;
-    heightsChanged = true;
-    InvalidateRect(window, nullptr, FALSE);
+    if (!Geometry.SetRowHeight(row, height)) return;
+    HeightsChanged = true;
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 void ResultGrid::SetKeyColumnWidth(int width) {
-    geometry.SetColumnWidths(width, 0);
-    InvalidateRect(window, nullptr, FALSE);
+    Geometry.SetColumnWidths(width, 0);
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 // --- Painting ----------------------------------------------------------------
 
 void ResultGrid::Paint() {
     PAINTSTRUCT paint;
-    HDC screen = BeginPaint(window, &paint);
+    HDC screen = BeginPaint(Window, &paint);
     RECT client{};
-    GetClientRect(window, &client);
+    GetClientRect(Window, &client);
     HDC canvas = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
                                             std::max<LONG>(client.bottom, 1));
@@ -210,9 +210,9 @@ void ResultGrid::Paint() {
     FillRect(canvas, &client, GetSysColorBrush(COLOR_WINDOW));
     SetBkMode(canvas, TRANSPARENT);
 
-    heightsChanged = false;
+    HeightsChanged = false;
     int y = 0;
-    for (int row = geometry.Top(); row < ShownRows() && y < client.bottom; ++row) {
+    for (int row = Geometry.Top(); row < ShownRows() && y < client.bottom; ++row) {
         int x = 0;
         for (int column = 0; column < 2; ++column) {
             const RECT cell{x, y, x + ColumnWidth(column), y + RowHeight(row)};
@@ -225,42 +225,42 @@ void ResultGrid::Paint() {
         }
         y += RowHeight(row);
     }
-    if (rowCue && current >= geometry.Top() && current < ShownRows()) {
-        const RECT cue{0, CellRect(0, current).top, ColumnWidth(0) + ColumnWidth(1),
-                       CellRect(0, current).bottom};
+    if (RowCue && Current >= Geometry.Top() && Current < ShownRows()) {
+        const RECT cue{0, CellRect(0, Current).top, ColumnWidth(0) + ColumnWidth(1),
+                       CellRect(0, Current).bottom};
         if (cue.top < client.bottom) DrawFocusRect(canvas, &cue);
     }
-    if (RowCount() == 0 && !emptyText.empty()) PaintEmptyText(canvas, client);
+    if (RowCount() == 0 && !EmptyText.empty()) PaintEmptyText(canvas, client);
     BitBlt(screen, 0, 0, client.right, client.bottom, canvas, 0, 0, SRCCOPY);
     SelectObject(canvas, oldBitmap);
     DeleteObject(bitmap);
     DeleteDC(canvas);
-    EndPaint(window, &paint);
+    EndPaint(Window, &paint);
 
-    if (heightsChanged) {
+    if (HeightsChanged) {
         // The rows below a changed one moved: draw again with the settled
         // heights, and keep the row that was brought into view there.
-        if (keepInView >= 0) ScrollIntoView(keepInView);
+        if (KeepInView >= 0) ScrollIntoView(KeepInView);
         UpdateScrollBar();
-        InvalidateRect(window, nullptr, FALSE);
+        InvalidateRect(Window, nullptr, FALSE);
     }
 }
 
 void ResultGrid::SetEmptyText(const std::u16string& text, HFONT font) {
-    if (text == emptyText && font == emptyFont) return;
-    emptyText = text;
-    emptyFont = font;
-    InvalidateRect(window, nullptr, FALSE);
+    if (text == EmptyText && font == EmptyFont) return;
+    EmptyText = text;
+    EmptyFont = font;
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 // Below the blank row, grey, wrapped and centred.
 void ResultGrid::PaintEmptyText(HDC canvas, const RECT& area) const {
     RECT text = area;
-    text.top += RowHeight(0) + defaultHeight;
-    InflateRect(&text, -defaultHeight / 2, 0);
-    HGDIOBJ old = SelectObject(canvas, emptyFont ? emptyFont : GetStockObject(DEFAULT_GUI_FONT));
+    text.top += RowHeight(0) + DefaultHeight;
+    InflateRect(&text, -DefaultHeight / 2, 0);
+    HGDIOBJ old = SelectObject(canvas, EmptyFont ? EmptyFont : GetStockObject(DEFAULT_GUI_FONT));
     SetTextColor(canvas, GetSysColor(COLOR_GRAYTEXT));
-    DrawTextW(canvas, Wide(emptyText), static_cast<int>(emptyText.size()), &text,
+    DrawTextW(canvas, Wide(EmptyText), static_cast<int>(EmptyText.size()), &text,
               DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(canvas, old);
 }
@@ -268,12 +268,12 @@ void ResultGrid::PaintEmptyText(HDC canvas, const RECT& area) const {
 // --- Scrolling -----------------------------------------------------------------
 
 void ResultGrid::SetTop(int row) {
-    if (geometry.SetTop(row)) InvalidateRect(window, nullptr, FALSE);
+    if (Geometry.SetTop(row)) InvalidateRect(Window, nullptr, FALSE);
     UpdateScrollBar();
 }
 
 void ResultGrid::ScrollIntoView(int row) {
-    if (geometry.ScrollIntoView(row)) InvalidateRect(window, nullptr, FALSE);
+    if (Geometry.ScrollIntoView(row)) InvalidateRect(Window, nullptr, FALSE);
     UpdateScrollBar();
 }
 
@@ -284,9 +284,9 @@ void ResultGrid::UpdateScrollBar() {
     info.nMin = 0;
     info.nMax = ShownRows() - 1;
     // Positions 0 … LastTop() are the tops the rows can have.
-    info.nPage = static_cast<UINT>(ShownRows() - geometry.LastTop());
-    info.nPos = geometry.Top();
-    SetScrollInfo(window, SB_VERT, &info, TRUE);
+    info.nPage = static_cast<UINT>(ShownRows() - Geometry.LastTop());
+    info.nPos = Geometry.Top();
+    SetScrollInfo(Window, SB_VERT, &info, TRUE);
 }
 
 void ResultGrid::Scroll(WPARAM request) {
@@ -294,35 +294,35 @@ void ResultGrid::Scroll(WPARAM request) {
     HideTip();
     switch (LOWORD(request)) {
         case SB_TOP:
-            lastRow.Scrolled(GridScroll::Top);
+            LastRow.Scrolled(GridScroll::Top);
             SetTop(0);
             break;
         case SB_BOTTOM:
-            lastRow.Scrolled(GridScroll::Bottom);
-            SetTop(geometry.LastTop());
+            LastRow.Scrolled(GridScroll::Bottom);
+            SetTop(Geometry.LastTop());
             break;
         case SB_LINEUP:
-            lastRow.Scrolled(GridScroll::LineUp);
-            SetTop(geometry.Top() - 1);
+            LastRow.Scrolled(GridScroll::LineUp);
+            SetTop(Geometry.Top() - 1);
             break;
         case SB_LINEDOWN:
-            lastRow.Scrolled(GridScroll::LineDown);
-            SetTop(geometry.Top() + 1);
+            LastRow.Scrolled(GridScroll::LineDown);
+            SetTop(Geometry.Top() + 1);
             break;
         case SB_PAGEUP:
-            lastRow.LetGo();
-            SetTop(geometry.Top() - geometry.PageFrom(geometry.Top()));
+            LastRow.LetGo();
+            SetTop(Geometry.Top() - Geometry.PageFrom(Geometry.Top()));
             break;
         case SB_PAGEDOWN:
-            lastRow.LetGo();
-            SetTop(geometry.Top() + geometry.PageFrom(geometry.Top()));
+            LastRow.LetGo();
+            SetTop(Geometry.Top() + Geometry.PageFrom(Geometry.Top()));
             break;
         case SB_THUMBPOSITION: {
             SCROLLINFO info{};
             info.cbSize = sizeof(info);
             info.fMask = SIF_TRACKPOS;
-            GetScrollInfo(window, SB_VERT, &info);
-            lastRow.LetGo();
+            GetScrollInfo(Window, SB_VERT, &info);
+            LastRow.LetGo();
             SetTop(info.nTrackPos);
             break;
         }
@@ -330,12 +330,12 @@ void ResultGrid::Scroll(WPARAM request) {
             // Dragging the thumb moves the rows only when it is released.
             return;
     }
-    keepInView = lastRow.Held() ? ShownRows() - 1 : -1;
-    SetFocus(window);
+    KeepInView = LastRow.Held() ? ShownRows() - 1 : -1;
+    SetFocus(Window);
 }
 
 void ResultGrid::Wheel(int delta) {
-    const int notches = wheel.Add(delta);
+    const int notches = Notches.Add(delta);
     for (int notch = 0; notch < std::abs(notches); ++notch) WheelNotch(notches < 0);
 }
 
@@ -343,42 +343,42 @@ void ResultGrid::WheelNotch(bool down) {
     bool handled = false;
     if (down && OnMouseWheelDown) OnMouseWheelDown(handled);
     if (!down && OnMouseWheelUp) OnMouseWheelUp(handled);
-    if (!handled) SetCurrent(current + (down ? 1 : -1));
+    if (!handled) SetCurrent(Current + (down ? 1 : -1));
 }
 
 void ResultGrid::SetCurrent(int row) {
     EndEditing(true);
     // The cue moves with the row.
-    if (rowCue) InvalidateRect(window, nullptr, FALSE);
-    current = std::clamp(row, 0, ShownRows() - 1);
-    keepInView = current;
-    lastRow.LetGo();
-    ScrollIntoView(current);
+    if (RowCue) InvalidateRect(Window, nullptr, FALSE);
+    Current = std::clamp(row, 0, ShownRows() - 1);
+    KeepInView = Current;
+    LastRow.LetGo();
+    ScrollIntoView(Current);
 }
 
 void ResultGrid::ShowCurrentRowCue(bool shown) {
-    if (shown == rowCue) return;
-    rowCue = shown;
-    InvalidateRect(window, nullptr, FALSE);
+    if (shown == RowCue) return;
+    RowCue = shown;
+    InvalidateRect(Window, nullptr, FALSE);
 }
 
 void ResultGrid::Click(int x, int y) {
-    const int row = geometry.RowAt(y);
+    const int row = Geometry.RowAt(y);
     const int column = x < ColumnWidth(0) ? 0 : 1;
-    const bool onCurrentCell = GetFocus() == window && row == current && column == currentColumn;
+    const bool onCurrentCell = GetFocus() == Window && row == Current && column == CurrentColumn;
     if (OnClick) OnClick();
-    SetFocus(window);
+    SetFocus(Window);
     if (row < 0) return;
     if (onCurrentCell) {
         StartEditing(nullptr);
         return;
     }
     SetCurrent(row);
-    currentColumn = column;
+    CurrentColumn = column;
 }
 
 RECT ResultGrid::CellRect(int column, int row) const {
-    const CellBox cell = geometry.CellRect(column, row);
+    const CellBox cell = Geometry.CellRect(column, row);
     return RECT{cell.left, cell.top, cell.right, cell.bottom};
 }
 
@@ -386,19 +386,19 @@ RECT ResultGrid::CellRect(int column, int row) const {
 // row, brought into view, with the menu at its headword.
 bool ResultGrid::ContextMenu(LPARAM at) {
     POINT point{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-    int row = current;
+    int row = Current;
     if (GET_X_LPARAM(at) == -1 && GET_Y_LPARAM(at) == -1) {
-        ScrollIntoView(current);
-        const RECT cell = CellRect(0, current);
+        ScrollIntoView(Current);
+        const RECT cell = CellRect(0, Current);
         point = POINT{cell.left + ColumnWidth(0) / 2, cell.bottom};
-        ClientToScreen(window, &point);
+        ClientToScreen(Window, &point);
     } else {
         POINT inClient = point;
-        ScreenToClient(window, &inClient);
+        ScreenToClient(Window, &inClient);
         RECT client{};
-        GetClientRect(window, &client);
+        GetClientRect(Window, &client);
         if (!PtInRect(&client, inClient)) return false;
-        row = geometry.RowAt(inClient.y);
+        row = Geometry.RowAt(inClient.y);
     }
     HideTip();
     if (OnContextMenu && row >= 0 && row < RowCount()) OnContextMenu(row, point);
@@ -409,7 +409,7 @@ void ResultGrid::FocusFirstRow() { FocusRow(0); }
 
 void ResultGrid::FocusRow(int row) {
     SetCurrent(row);
-    SetFocus(window);
+    SetFocus(Window);
 }
 
 bool ResultGrid::Key(WPARAM key) {
@@ -428,16 +428,16 @@ bool ResultGrid::Key(WPARAM key) {
     }
     switch (key) {
         case VK_UP:
-            SetCurrent(current - 1);
+            SetCurrent(Current - 1);
             return true;
         case VK_DOWN:
-            SetCurrent(current + 1);
+            SetCurrent(Current + 1);
             return true;
         case VK_PRIOR:
-            SetCurrent(current - geometry.PageFrom(geometry.Top()));
+            SetCurrent(Current - Geometry.PageFrom(Geometry.Top()));
             return true;
         case VK_NEXT:
-            SetCurrent(current + geometry.PageFrom(geometry.Top()));
+            SetCurrent(Current + Geometry.PageFrom(Geometry.Top()));
             return true;
         case VK_HOME:
             SetCurrent(0);
@@ -447,7 +447,7 @@ bool ResultGrid::Key(WPARAM key) {
             return true;
         case VK_LEFT:
         case VK_RIGHT:
-            currentColumn = key == VK_LEFT ? 0 : 1;
+            CurrentColumn = key == VK_LEFT ? 0 : 1;
             return true;
         case VK_F2:
             StartEditing(nullptr);
@@ -457,7 +457,7 @@ bool ResultGrid::Key(WPARAM key) {
             return true;
         case 'C':
             if (!control) return false;
-            if (OnCopy) OnCopy(current);
+            if (OnCopy) OnCopy(Current);
             return true;
     }
     return false;

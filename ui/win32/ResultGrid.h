@@ -69,7 +69,7 @@ class ResultGrid {
     // The control, owned by its window: it is freed when the window goes.
     static ResultGrid* Create(HWND parent, int id, HINSTANCE instance, int defaultRowHeight);
 
-    HWND Handle() const { return window; }
+    HWND Handle() const { return Window; }
 
     // The owner's handlers. OnDrawCell draws a cell into canvas (clipped to
     // the cell); the wheel handlers run before the grid's own step and stop
@@ -96,14 +96,14 @@ class ResultGrid {
     // row's height; the first row added then takes its place.
     void Clear();
     void Add(SharedRows rows);
-    int RowCount() const { return rows.Count(); }
-    const std::u16string& Cell(int column, int row) const { return rows.Cell(column, row); }
-    int ShownRows() const { return rows.Shown(); }
+    int RowCount() const { return Rows.Count(); }
+    const std::u16string& Cell(int column, int row) const { return Rows.Cell(column, row); }
+    int ShownRows() const { return Rows.Shown(); }
 
-    int RowHeight(int row) const { return geometry.RowHeight(row); }
+    int RowHeight(int row) const { return Geometry.RowHeight(row); }
     // Sets a row's height; the grid repaints when it changed.
     void SetRowHeight(int row, int height);
-    int ColumnWidth(int column) const { return geometry.ColumnWidth(column); }
+    int ColumnWidth(int column) const { return Geometry.ColumnWidth(column); }
     // The key column's width; the value column takes the rest.
     void SetKeyColumnWidth(int width);
 
@@ -115,8 +115,8 @@ class ResultGrid {
     // The focus cue (DrawFocusRect) around the current row's cells.
     void ShowCurrentRowCue(bool shown);
 
-    int CurrentRow() const { return current; }
-    int TopRow() const { return geometry.Top(); }
+    int CurrentRow() const { return Current; }
+    int TopRow() const { return Geometry.Top(); }
     // The first row current and in view, and the focus here.
     void FocusFirstRow();
     // Row `row` current and in view, and the focus here.
@@ -124,7 +124,7 @@ class ResultGrid {
 
   private:
     explicit ResultGrid(int defaultRowHeight)
-        : defaultHeight(defaultRowHeight), geometry(defaultRowHeight) {}
+        : DefaultHeight(defaultRowHeight), Geometry(defaultRowHeight) {}
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -158,34 +158,34 @@ class ResultGrid {
     static LRESULT CALLBACK EditorProc(HWND editor, UINT message, WPARAM wParam, LPARAM lParam,
                                        UINT_PTR id, DWORD_PTR data);
 
-    HWND window = nullptr;
-    int defaultHeight;
-    ResultRows rows;
-    GridGeometry geometry;
-    int current = 0;
-    int currentColumn = 0;
-    HWND editor = nullptr;
-    WPARAM editing = 0;  // counts the editors opened
-    int editRow = 0;
-    int editColumn = 0;
-    HFONT editorFonts[2] = {nullptr, nullptr};
-    std::u16string emptyText;
-    HFONT emptyFont = nullptr;
+    HWND Window = nullptr;
+    int DefaultHeight;
+    ResultRows Rows;
+    GridGeometry Geometry;
+    int Current = 0;
+    int CurrentColumn = 0;
+    HWND Editor = nullptr;
+    WPARAM Editing = 0;  // counts the editors opened
+    int EditRow = 0;
+    int EditColumn = 0;
+    HFONT EditorFonts[2] = {nullptr, nullptr};
+    std::u16string EmptyText;
+    HFONT EmptyFont = nullptr;
     static constexpr UINT_PTR TipTimer = 1;
     static constexpr UINT TipWatchMs = 200;
-    HWND tip = nullptr;
-    int tipColumn = -1;  // the cell under the mouse
-    int tipRow = -1;
-    bool tipShown = false;
-    bool trackingLeave = false;
+    HWND Tip = nullptr;
+    int TipColumn = -1;  // the cell under the mouse
+    int TipRow = -1;
+    bool TipShown = false;
+    bool TrackingLeave = false;
     // The row a scroll request or key brought into view, kept in view when
     // painting settles the heights differently: the current row, or the
     // last row while the view is held there.
-    int keepInView = -1;
-    LastRowHold lastRow;
-    WheelNotches wheel;
-    bool rowCue = false;
-    bool heightsChanged = false;
+    int KeepInView = -1;
+    LastRowHold LastRow;
+    WheelNotches Notches;
+    bool RowCue = false;
+    bool HeightsChanged = false;
 };
 
 }  // namespace lexivane::win32
