@@ -68,9 +68,10 @@ bool FormCore::IsOffered(const Language& language) const {
 
 void FormCore::FormCreate() {
     FDataPath = Options.DataPath.empty() ? ProgramFolder() / "Files" / "" : Options.DataPath;
-    FTranslator = Options.IndexImageOutlivesCore
-                     ? std::make_unique<TTranslator>(Options.IndexImage, TTranslator::ReadInPlace{})
-                     : std::make_unique<TTranslator>(Options.IndexImage);
+    FTranslator =
+        Options.IndexImageOutlivesCore
+            ? std::make_unique<TTranslator>(Options.IndexImage, TTranslator::ReadInPlace{})
+            : std::make_unique<TTranslator>(Options.IndexImage);
     for (std::size_t place = 0; place < Languages.size(); ++place) {
         // A folder of that name is no definitions file.
         std::error_code error;
