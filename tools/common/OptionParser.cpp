@@ -44,7 +44,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args,
             return parsed;
         }
         // "--lang German --lang French" silently took the last one.
-        if (spec->takesValue &&
+        if (spec->takesValue && !spec->repeatable &&
             std::any_of(parsed.arguments.begin(), parsed.arguments.end(),
                         [&](const ParsedArgument& given) { return given.name == name; })) {
             parsed.error = name + " given twice";

@@ -15,6 +15,9 @@ namespace lexivane::tools {
 struct OptionSpec {
     std::string_view name;  // with its hyphens: "--lang"
     bool takesValue = false;
+    // Given once for each of several groups, which the tool tells apart by
+    // the order ("--pivot-via A --pivot B --pivot-via C --pivot D").
+    bool repeatable = false;
 };
 
 // One argument in the order given: an option with its value (empty for one
@@ -33,7 +36,8 @@ struct ParsedArguments {
 
 // Reads args (those after the program's name) with the options of `known`.
 // An unknown option, a missing or empty value, a value given to an option
-// that takes none, and an option with a value given twice are usage errors.
+// that takes none, and an option with a value given twice (unless
+// repeatable) are usage errors.
 ParsedArguments ParseArguments(const std::vector<std::string>& args,
                                std::span<const OptionSpec> known);
 
