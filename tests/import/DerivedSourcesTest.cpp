@@ -1,8 +1,10 @@
 // The derived sources on tiny dictionaries: an English-French one with
 // gaps, French-English read backwards, an Apertium English-French one,
 // English-German with German-French as the pivot, including a pivot word
-// of two senses, Apertium's English-Spanish and Spanish-French as a second
-// pivot, and a direct entry whose senses come in alphabetical order.
+// of two senses, English-Italian and Italian-French as a second, then
+// Apertium's English-Spanish and Spanish-French and its English-Catalan
+// and Catalan-French, and a direct entry whose senses come in alphabetical
+// order.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -77,6 +79,28 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                                      {"lobo<n>", "loup<n><m>"},
                                      {"mesa<n>", "table<n><f>"},
                                  }));
+    // The second of each kind fills only what the first left: "fox" and
+    // "bear", not "table" or "wolf".
+    const auto toItalian = test::WriteDictd(dir, "eng-ita",
+                                            {
+                                                {"fox", "fox /f/\nvolpe <fem>\n\n"},
+                                                {"table", "table /t/\ntavola <fem>\n\n"},
+                                            });
+    const auto fromItalian = test::WriteDictd(dir, "ita-fra",
+                                              {
+                                                  {"volpe", "volpe /v/\nrenard\n\n"},
+                                                  {"tavola", "tavola /t/\nplanche\n\n"},
+                                              });
+    const std::string toCatalan = dir.File("apertium-eng-cat.att");
+    test::WriteFile(toCatalan, test::PrintedTransducer({
+                                   {"wolf<n>", "llop<n><m>"},
+                                   {"bear<n>", "ós<n><m>"},
+                               }));
+    const std::string fromCatalan = dir.File("apertium-cat-fra.att");
+    test::WriteFile(fromCatalan, test::PrintedTransducer({
+                                     {"llop<n>", "louve<n><f>"},
+                                     {"ós<n>", "ours<n><m>"},
+                                 }));
     ImportJob job;
     job.first = direct.first;
     job.second = direct.second;
@@ -84,23 +108,23 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
     job.name = "French";
     job.inverse = Base(inverse);
     job.inverseLabel = "[from French-English]";
-    job.pivotVia = Base(via);
-    job.pivot = Base(pivot);
-    job.pivotLabel = "[via German]";
+    job.pivots = {{Base(via), Base(pivot), "[via German]"},
+                  {Base(toItalian), Base(fromItalian), "[via Italian]"}};
     job.apertium = apertium;
     job.apertiumLabel = "[from Apertium]";
-    job.apertiumPivotVia = toSpanish;
-    job.apertiumPivot = fromSpanish;
-    job.apertiumPivotLabel = "[via Spanish]";
+    job.apertiumPivots = {{toSpanish, fromSpanish, "[via Spanish]"},
+                          {toCatalan, fromCatalan, "[via Catalan]"}};
     std::ostringstream report;
     ASSERT_TRUE(RunImport(job, report));
 
     const std::string list = test::ReadFile(job.out);
     EXPECT_EQ(list.substr(list.find("\nbank")),
               "\nbank\tbanque [via German]\n"  // two German words agree; not "banc"
+              "bear\tours [via Catalan]\n"
               "cat\tchat [from Apertium]\n"
               "chair\tchaise [from French-English]\n"
               "dog\tchien m\n"
+              "fox\trenard [via Italian]\n"
               "house\tmaison f\n"
               "monday\tlundi [from French-English]\n"  // written as the row shows it
               "mother\tmère; dorloter\n"               // the sense the pivot reaches first
@@ -125,6 +149,14 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
         "shared with the direct source: first alternative agrees 0.0 %, some alternative "
         "0.0 %\n"
         "    headwords it gave a text: 1  e.g. \"table\"\n"
+        "  derived through eng-ita and ita-fra, two paths agreeing \"[via Italian]\": "
+        "0 headwords, 0 shared with the direct source: first alternative agrees 0.0 %, some "
+        "alternative 0.0 %\n"
+        "    headwords it gave a text: 0\n"
+        "  derived through eng-ita and ita-fra, main senses \"[via Italian]\": 2 headwords, 0 "
+        "shared with the direct source: first alternative agrees 0.0 %, some alternative "
+        "0.0 %\n"
+        "    headwords it gave a text: 1  e.g. \"fox\"\n"
         "  derived through apertium-eng-spa.att and apertium-spa-fra.att, two paths agreeing "
         "\"[via Spanish]\": 0 headwords, 0 shared with the direct source: first alternative "
         "agrees 0.0 %, some alternative 0.0 %\n"
@@ -132,7 +164,15 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
         "  derived through apertium-eng-spa.att and apertium-spa-fra.att, main senses "
         "\"[via Spanish]\": 2 headwords, 0 shared with the direct source: first alternative "
         "agrees 0.0 %, some alternative 0.0 %\n"
-        "    headwords it gave a text: 1  e.g. \"wolf\"\n";
+        "    headwords it gave a text: 1  e.g. \"wolf\"\n"
+        "  derived through apertium-eng-cat.att and apertium-cat-fra.att, two paths agreeing "
+        "\"[via Catalan]\": 0 headwords, 0 shared with the direct source: first alternative "
+        "agrees 0.0 %, some alternative 0.0 %\n"
+        "    headwords it gave a text: 0\n"
+        "  derived through apertium-eng-cat.att and apertium-cat-fra.att, main senses "
+        "\"[via Catalan]\": 2 headwords, 0 shared with the direct source: first alternative "
+        "agrees 0.0 %, some alternative 0.0 %\n"
+        "    headwords it gave a text: 1  e.g. \"bear\"\n";
     EXPECT_NE(report.str().find(expected), std::string::npos) << report.str();
 }
 

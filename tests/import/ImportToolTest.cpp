@@ -153,6 +153,52 @@ TEST_F(ImportToolTest, AnOutputThatIsNoRegularFileIsRefusedAndKept) {
               0);
 }
 
+// Each --pivot-via begins a pivot and the pivot options after it belong to
+// it, so that a label ends the texts of its own pivot; one before any
+// -via of its kind, or twice for one pivot, is a usage error.
+TEST_F(ImportToolTest, PivotOptionsBelongToThePivotBeforeThem) {
+    const auto [toFrench, french] =
+        test::WriteDictd(Sources, "eng-fra", {{"dog", "dog\nchien\n\n"}});
+    const auto [fromFrench, frenchDict] =
+        test::WriteDictd(Sources, "fra-deu", {{"chien", "chien\nHund\n\n"}});
+    const auto [toItalian, italian] =
+        test::WriteDictd(Sources, "eng-ita", {{"bird", "bird\nuccello\n\n"}});
+    const auto [fromItalian, italianDict] =
+        test::WriteDictd(Sources, "ita-deu", {{"uccello", "uccello\nVogel\n\n"}});
+    const auto base = [](const std::string& index) {
+        return Quoted(index.substr(0, index.size() - std::string(".index").size()));
+    };
+    const ImportRun run =
+        RunImport("--pivot-via " + base(toFrench) + " --pivot-label '[via French]' --pivot " +
+                  base(fromFrench) + " --pivot-via " + base(toItalian) + " --pivot " +
+                  base(fromItalian) + " --pivot-label '[via Italian]' " + Arguments(Index));
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::string list = test::ReadFile(Out);
+    EXPECT_NE(list.find("bird\tVogel [via Italian]\ncat\tKatze f\ndog\tHund [via French]\n"),
+              std::string::npos)
+        << list;
+
+    const struct {
+        std::string options;
+        std::string message;
+    } cases[] = {
+        {"--pivot b --pivot-via a", "--pivot comes after the --pivot-via it goes with"},
+        {"--pivot-via a --pivot b --pivot c", "--pivot given twice for one pivot"},
+        {"--pivot-via a --pivot-label x --pivot-via c --pivot d", "--pivot-via a has no --pivot"},
+        {"--pivot-via a --apertium-pivot b",
+         "--apertium-pivot comes after the --apertium-pivot-via it goes with"},
+        {"--apertium-pivot-via a --apertium-pivot b --apertium-pivot-label x "
+         "--apertium-pivot-label y",
+         "--apertium-pivot-label given twice for one pivot"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options);
+        const ImportRun refused = RunImport(c.options + " " + Arguments(Index));
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_NE(refused.errors.find(c.message), std::string::npos) << refused.errors;
+    }
+}
+
 // The report goes to standard error; losing it is no success.
 TEST_F(ImportToolTest, AReportThatCannotBeWrittenIsAFailure) {
     const std::string command = Quoted(Import) + " " + Arguments(Index) + " 2>/dev/full";

@@ -24,15 +24,20 @@
 //   --apertium-label TEXT  what ends those texts (default "[Apertium]")
 //   --apertium-pivot-via FILE  (freedict) Apertium English to a pivot
 //   --apertium-pivot FILE      language and the pivot to the target, both
-//                        printed by lt-print: a second pivot, after the first
+//                        printed by lt-print: pivots after the FreeDict ones
 //   --apertium-pivot-label TEXT  what ends those texts
 //                        (default "[via Apertium]")
 //   --words FILE         (freedict) the target language's Hunspell .dic: the
 //                        source's glued words are taken apart
 //
+// Pivots of each kind may be given several times, in order of trust: each
+// -via option begins a pivot, and the options of its kind after it belong
+// to it.
+//
 // Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
 // that do not fit the budget; 2 usage error, or an OUT that is there and is
 // not a file.
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -59,11 +64,11 @@ using lexivane::tools::ParsedArguments;
 
 constexpr const char* UsageText =
     "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
-    "                       [--inverse BASE] [--pivot-via BASE --pivot BASE]\n"
-    "                       [--inverse-label TEXT] [--pivot-label TEXT] [--words FILE]\n"
+    "                       [--inverse BASE [--inverse-label TEXT]]\n"
+    "                       [--pivot-via BASE --pivot BASE [--pivot-label TEXT]]...\n"
     "                       [--apertium FILE [--apertium-label TEXT]]\n"
     "                       [--apertium-pivot-via FILE --apertium-pivot FILE\n"
-    "                        [--apertium-pivot-label TEXT]]\n"
+    "                        [--apertium-pivot-label TEXT]]... [--words FILE]\n"
     "                       freedict INDEX DICT OUT\n"
     "       lexivane-import [options] wordnet DIRECTORY OUT\n"
     "       lexivane-import -h | --help | --version\n"
@@ -92,11 +97,14 @@ constexpr const char* UsageText =
     "  --apertium-pivot-via FILE, --apertium-pivot FILE\n"
     "                        (freedict) Apertium dictionaries from English to a\n"
     "                        pivot language and from it to the target, printed\n"
-    "                        by lt-print: a second pivot, after the first\n"
+    "                        by lt-print: pivots after the FreeDict ones\n"
     "  --apertium-pivot-label TEXT  what ends those texts\n"
     "                        (default \"[via Apertium]\")\n"
     "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
     "                        source's glued words are taken apart\n"
+    "Pivots of each kind may be given several times, in order of trust: each\n"
+    "-via option begins a pivot, and the options of its kind after it belong\n"
+    "to it.\n"
     "An option's value may also follow an \"=\" (--max-length=200).\n"
     "\n"
     "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
@@ -119,33 +127,55 @@ int Import(int argc, char** argv) {
             AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
         return *answered;
     }
-    static constexpr OptionSpec Known[] = {
-        {"--name", true},           {"--max-length", true},          {"--record-budget", true},
-        {"--inverse", true},        {"--inverse-label", true},       {"--pivot-via", true},
-        {"--pivot", true},          {"--pivot-label", true},         {"--words", true},
-        {"--apertium", true},       {"--apertium-label", true},      {"--apertium-pivot-via", true},
-        {"--apertium-pivot", true}, {"--apertium-pivot-label", true}};
+    static constexpr OptionSpec Known[] = {{"--name", true},
+                                           {"--max-length", true},
+                                           {"--record-budget", true},
+                                           {"--inverse", true},
+                                           {"--inverse-label", true},
+                                           {"--pivot-via", true, true},
+                                           {"--pivot", true, true},
+                                           {"--pivot-label", true, true},
+                                           {"--words", true},
+                                           {"--apertium", true},
+                                           {"--apertium-label", true},
+                                           {"--apertium-pivot-via", true, true},
+                                           {"--apertium-pivot", true, true},
+                                           {"--apertium-pivot-label", true, true}};
     const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
     if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
     ImportJob job;
+    std::vector<std::string> pivotOptions;  // those given for the latest pivot
     for (const ParsedArgument& argument : parsed.arguments) {
         const std::string& arg = argument.name;
         const std::string& value = argument.value;
+        const bool apertiumPivot = arg.starts_with("--apertium-pivot");
+        if (apertiumPivot || arg.starts_with("--pivot")) {
+            const std::string group = apertiumPivot ? "--apertium-pivot" : "--pivot";
+            std::vector<PivotSource>& pivots = apertiumPivot ? job.apertiumPivots : job.pivots;
+            if (arg == group + "-via") {
+                pivots.push_back({value, {}, apertiumPivot ? "[via Apertium]" : "[via pivot]"});
+                pivotOptions.assign({arg});
+                continue;
+            }
+            if (pivotOptions.empty() || pivotOptions.front() != group + "-via") {
+                return Usage(arg + " comes after the " + group + "-via it goes with");
+            }
+            if (std::find(pivotOptions.begin(), pivotOptions.end(), arg) != pivotOptions.end()) {
+                return Usage(arg + " given twice for one pivot");
+            }
+            pivotOptions.push_back(arg);
+            (arg == group ? pivots.back().to : pivots.back().label) = value;
+            continue;
+        }
         if (argument.IsOption()) {
-            std::string* text = arg == "--name"                   ? &job.name
-                                : arg == "--inverse"              ? &job.inverse
-                                : arg == "--inverse-label"        ? &job.inverseLabel
-                                : arg == "--pivot-via"            ? &job.pivotVia
-                                : arg == "--pivot"                ? &job.pivot
-                                : arg == "--pivot-label"          ? &job.pivotLabel
-                                : arg == "--words"                ? &job.words
-                                : arg == "--apertium"             ? &job.apertium
-                                : arg == "--apertium-label"       ? &job.apertiumLabel
-                                : arg == "--apertium-pivot-via"   ? &job.apertiumPivotVia
-                                : arg == "--apertium-pivot"       ? &job.apertiumPivot
-                                : arg == "--apertium-pivot-label" ? &job.apertiumPivotLabel
-                                                                  : nullptr;
+            std::string* text = arg == "--name"             ? &job.name
+                                : arg == "--inverse"        ? &job.inverse
+                                : arg == "--inverse-label"  ? &job.inverseLabel
+                                : arg == "--words"          ? &job.words
+                                : arg == "--apertium"       ? &job.apertium
+                                : arg == "--apertium-label" ? &job.apertiumLabel
+                                                            : nullptr;
             if (text) {
                 *text = value;
                 continue;
@@ -171,15 +201,18 @@ int Import(int argc, char** argv) {
         return Usage(positional.empty() ? ""
                                         : "expected freedict INDEX DICT OUT or wordnet DIR OUT");
     }
-    if (job.pivot.empty() != job.pivotVia.empty()) {
-        return Usage("--pivot and --pivot-via go together");
+    for (const auto& [pivots, group] :
+         {std::pair{&job.pivots, "--pivot"}, std::pair{&job.apertiumPivots, "--apertium-pivot"}}) {
+        for (const PivotSource& pivot : *pivots) {
+            if (pivot.to.empty()) {
+                return Usage(std::string(group) + "-via " + pivot.via + " has no " + group);
+            }
+        }
     }
-    if (job.apertiumPivot.empty() != job.apertiumPivotVia.empty()) {
-        return Usage("--apertium-pivot and --apertium-pivot-via go together");
-    }
-    if (wordnet &&
-        !(job.inverse.empty() && job.pivot.empty() && job.words.empty() && job.apertium.empty())) {
-        return Usage("--inverse, --pivot, --apertium and --words are for freedict");
+    if (wordnet && !(job.inverse.empty() && job.pivots.empty() && job.words.empty() &&
+                     job.apertium.empty() && job.apertiumPivots.empty())) {
+        return Usage(
+            "--inverse, --pivot, --apertium, --apertium-pivot and --words are for freedict");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

@@ -39,30 +39,69 @@ std::vector<Headword> AsHeadwords(const DerivedTexts& texts) {
     return headwords;
 }
 
+// A pivot's two dictionaries, read, and the English headwords it may add.
+struct PivotTables {
+    std::string name;
+    std::string label;
+    std::vector<Headword> englishToPivot;
+    std::vector<Headword> pivotToTarget;
+    bool addsAny = false;                        // any English headword, or
+    std::unordered_set<std::u32string> english;  // only these
+};
+
+PivotTables ReadFreeDictPivot(const PivotSource& source) {
+    PivotTables tables{FileName(source.via) + " and " + FileName(source.to), source.label};
+    const auto [index, dict] = DictdFiles(source.via);
+    tables.englishToPivot = ImportFreeDict(index, dict).headwords;
+    tables.pivotToTarget = ReadDictdToTarget(source.to).headwords;
+    for (const Headword& headword : tables.englishToPivot) {
+        if (!headword.senses.empty()) tables.english.insert(headword.text);
+    }
+    return tables;
+}
+
+// Apertium's lexicons name English words only: any may be added.
+PivotTables ReadApertiumPivot(const PivotSource& source) {
+    PivotTables tables{FileName(source.via) + " and " + FileName(source.to), source.label};
+    tables.englishToPivot = AsHeadwords(ReadApertiumBilingual(source.via, {}));
+    tables.pivotToTarget = AsHeadwords(ReadApertiumBilingual(source.to, {}));
+    tables.addsAny = true;
+    return tables;
+}
+
 // Fills the gaps through a pivot language: the words two paths agree on
 // first, then the rest.
-void FillThroughPivot(ImportResult& result, const std::string& name, const std::string& label,
-                      const std::vector<Headword>& englishToPivot,
-                      const std::vector<Headword>& pivotToTarget, const DerivedTexts& confirming,
-                      const std::unordered_set<std::u32string>* mayAdd) {
+void FillThroughPivot(ImportResult& result, const PivotTables& pivot,
+                      const DerivedTexts& confirming) {
     for (bool twoPathsOnly : {true, false}) {
         DerivedUse& use = result.derived.emplace_back();
-        use.name = "through " + name + (twoPathsOnly ? ", two paths agreeing" : ", main senses");
-        use.label = DecodeUtf8(label).value_or(U"");
-        FillFromDerived(
-            result.headwords,
-            TranslateThroughPivot(englishToPivot, pivotToTarget, confirming, twoPathsOnly), mayAdd,
-            use);
+        use.name =
+            "through " + pivot.name + (twoPathsOnly ? ", two paths agreeing" : ", main senses");
+        use.label = DecodeUtf8(pivot.label).value_or(U"");
+        FillFromDerived(result.headwords,
+                        TranslateThroughPivot(pivot.englishToPivot, pivot.pivotToTarget, confirming,
+                                              twoPathsOnly),
+                        pivot.addsAny ? nullptr : &pivot.english, use);
     }
 }
 
 // Fills the gaps of the direct source from the derived ones, in order of
-// trust. A pivot may add only English headwords its first dictionary has;
-// an inverted dictionary only those too when there is a pivot.
+// trust. A FreeDict pivot may add only English headwords its first
+// dictionary has; an inverted dictionary only those that some FreeDict
+// pivot's has, when there is one.
 void AddDerived(const ImportJob& job, ImportResult& result) {
-    std::vector<Headword> toEnglish, pivot;
+    std::vector<Headword> toEnglish;
     if (!job.inverse.empty()) toEnglish = ReadDictdToTarget(job.inverse).headwords;
-    if (!job.pivot.empty()) pivot = ReadDictdToTarget(job.pivot).headwords;
+    std::vector<PivotTables> pivots;
+    for (const PivotSource& source : job.pivots) pivots.push_back(ReadFreeDictPivot(source));
+    std::unordered_set<std::u32string> anyEnglish;
+    for (const PivotTables& pivot : pivots) {
+        anyEnglish.insert(pivot.english.begin(), pivot.english.end());
+    }
+    const size_t freeDictPivots = pivots.size();
+    for (const PivotSource& source : job.apertiumPivots) {
+        pivots.push_back(ReadApertiumPivot(source));
+    }
     const DerivedTexts inverted = InvertDictionary(toEnglish);
     DerivedTexts apertium;
     if (!job.apertium.empty()) apertium = ReadApertiumBilingual(job.apertium, inverted);
@@ -72,9 +111,11 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
         GluedWordRepair repair;
         repair.AddHunspellWords(job.words);
         for (const Headword& headword : toEnglish) repair.AddPhrase(headword.text);
-        for (const Headword& headword : pivot) {
-            for (const Sense& sense : headword.senses) {
-                for (const Item& item : sense.items) repair.AddPhrase(item.text);
+        for (size_t p = 0; p < freeDictPivots; ++p) {
+            for (const Headword& headword : pivots[p].pivotToTarget) {
+                for (const Sense& sense : headword.senses) {
+                    for (const Item& item : sense.items) repair.AddPhrase(item.text);
+                }
             }
         }
         for (const auto& [english, items] : apertium) {
@@ -82,21 +123,12 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
         }
         RepairGluedWords(result.headwords, repair, result.stats.gluedWordsRepaired);
     }
-    ImportResult via;
-    std::unordered_set<std::u32string> english;
-    if (!job.pivot.empty()) {
-        const auto [index, dict] = DictdFiles(job.pivotVia);
-        via = ImportFreeDict(index, dict);
-        for (const Headword& headword : via.headwords) {
-            if (!headword.senses.empty()) english.insert(headword.text);
-        }
-    }
-    const std::unordered_set<std::u32string>* mayAdd = job.pivot.empty() ? nullptr : &english;
     if (!job.inverse.empty()) {
         DerivedUse& use = result.derived.emplace_back();
         use.name = "inverted " + FileName(job.inverse);
         use.label = DecodeUtf8(job.inverseLabel).value_or(U"");
-        FillFromDerived(result.headwords, inverted, mayAdd, use);
+        FillFromDerived(result.headwords, inverted, freeDictPivots == 0 ? nullptr : &anyEnglish,
+                        use);
     }
     if (!job.apertium.empty()) {
         DerivedUse& use = result.derived.emplace_back();
@@ -106,20 +138,12 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
         // Its English side is a lexicon of English words: any may be added.
         FillFromDerived(result.headwords, apertium, nullptr, use);
     }
-    if (!job.pivot.empty()) {
-        FillThroughPivot(result, FileName(job.pivotVia) + " and " + FileName(job.pivot),
-                         job.pivotLabel, via.headwords, pivot, inverted, mayAdd);
-    }
-    if (!job.apertiumPivot.empty()) {
-        // Apertium's lexicons name English words only: any may be added.
-        FillThroughPivot(
-            result, FileName(job.apertiumPivotVia) + " and " + FileName(job.apertiumPivot),
-            job.apertiumPivotLabel, AsHeadwords(ReadApertiumBilingual(job.apertiumPivotVia, {})),
-            AsHeadwords(ReadApertiumBilingual(job.apertiumPivot, {})), inverted, nullptr);
-    }
-    if (!job.pivot.empty()) {
-        // After measuring: the agreement is the direct order's.
-        PromoteWitnessedSenses(result.headwords, PivotWitnesses(via.headwords, pivot),
+    for (const PivotTables& pivot : pivots) FillThroughPivot(result, pivot, inverted);
+    if (freeDictPivots > 0) {
+        // After measuring: the agreement is the direct order's. The most
+        // trusted pivot only: each more would make a wrong sense likelier.
+        PromoteWitnessedSenses(result.headwords,
+                               PivotWitnesses(pivots[0].englishToPivot, pivots[0].pivotToTarget),
                                result.stats.sensesPromoted);
     }
 }
@@ -134,8 +158,12 @@ ImportResult ReadSource(const ImportJob& job) {
 std::vector<std::string> Comment(const ImportJob& job) {
     std::string sources =
         job.kind == SourceKind::FreeDict ? job.first + " and " + job.second : job.first;
-    for (const std::string* base : {&job.inverse, &job.apertium, &job.pivotVia, &job.pivot,
-                                    &job.apertiumPivotVia, &job.apertiumPivot, &job.words}) {
+    std::vector<const std::string*> bases = {&job.inverse, &job.apertium};
+    for (const auto* pivots : {&job.pivots, &job.apertiumPivots}) {
+        for (const PivotSource& pivot : *pivots) bases.insert(bases.end(), {&pivot.via, &pivot.to});
+    }
+    bases.push_back(&job.words);
+    for (const std::string* base : bases) {
         if (!base->empty()) sources += ", " + *base;
     }
     return {"Generated by lexivane-import from " + sources + ".",

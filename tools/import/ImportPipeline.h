@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Format.h"
 #include "mkdata/DefinitionsWriter.h"
@@ -14,6 +15,14 @@
 namespace lexivane::import {
 
 enum class SourceKind { FreeDict, WordNet };
+
+// A pivot language for the headwords the direct source leaves without
+// text: a dictionary from English to it and one from it to the target.
+struct PivotSource {
+    std::string via;  // English to the pivot language
+    std::string to;   // the pivot language to the target
+    std::string label = "[via pivot]";
+};
 
 struct ImportJob {
     SourceKind kind = SourceKind::FreeDict;
@@ -31,19 +40,16 @@ struct ImportJob {
     // ".index" and ".dict.dz"; empty when not used. FreeDict only.
     std::string inverse;  // target to English
     std::string inverseLabel = "[reversed]";
-    std::string pivotVia;  // English to the pivot language
-    std::string pivot;     // the pivot language to the target
-    std::string pivotLabel = "[via pivot]";
+    std::vector<PivotSource> pivots;  // in order of trust
     // An Apertium bilingual dictionary from English to the target as
     // lt-print prints it (ApertiumBilingual.h), trusted after the inverted
     // dictionary and before the pivot.
     std::string apertium;
     std::string apertiumLabel = "[Apertium]";
-    // A second pivot, after the first: Apertium bilingual dictionaries from
-    // English to the pivot language and from it to the target.
-    std::string apertiumPivotVia;
-    std::string apertiumPivot;
-    std::string apertiumPivotLabel = "[via Apertium]";
+    // Pivots after those above, in order of trust: Apertium bilingual
+    // dictionaries from English to the pivot language and from it to the
+    // target, as lt-print prints them.
+    std::vector<PivotSource> apertiumPivots;
     // A Hunspell word list of the target language: its glued words are
     // taken apart (GluedWords.h). FreeDict only; empty when not used.
     std::string words;
