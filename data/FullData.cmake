@@ -2,9 +2,10 @@
 # English-to-X dictionaries into word lists in the build tree, fills the
 # gaps of all but German from FreeDict's X-to-English dictionary read
 # backwards, for Spanish from Apertium's English-Spanish dictionary, then
-# through German (English-German, then German-X) and for Italian,
-# Portuguese and French through Spanish (Apertium's), each
-# such text labelled with where it comes from, and copies
+# through German (English-German, then German-X), for Dutch, Italian and
+# Portuguese through French (FreeDict's), for Italian, Portuguese and
+# French through Spanish and for Italian and Portuguese through Catalan
+# (Apertium's), each such text labelled with where it comes from, and copies
 # the sources' licence and attribution texts into the Files/ folder.
 # Included by data/CMakeLists.txt when the sources are installed in
 # LEXIVANE_FREEDICT_DIR and LEXIVANE_WORDNET_DIR.
@@ -57,14 +58,22 @@ function(lexivane_print_apertium package file pair out)
     set(${out} ${printed} PARENT_SCOPE)
 endfunction()
 
-# Apertium's Spanish-X dictionaries: a second pivot, through Spanish, after
-# German, from Apertium's English-Spanish one.
+# Apertium's Spanish-X dictionaries: pivots through Spanish, after the
+# FreeDict ones, from Apertium's English-Spanish one; then through Catalan,
+# from its English-Catalan one, where Apertium has a Catalan-X dictionary.
 set(lexivane_apertium_spanish_to_ita apertium-spa-ita spa-ita.autobil.bin)
 set(lexivane_apertium_spanish_to_por apertium-es-pt es-pt.autobil.bin)
 set(lexivane_apertium_spanish_to_fra apertium-fr-es es-fr.autobil.bin)
+set(lexivane_apertium_catalan_to_ita apertium-cat-ita cat-ita.autobil.bin)
+set(lexivane_apertium_catalan_to_por apertium-por-cat cat-por.autobil.bin)
 set(lexivane_freedict_codes)
 set(lexivane_derived_codes)
 set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
+# French, after German, where FreeDict has a French-X dictionary.
+set(lexivane_second_pivot_code fra)
+set(lexivane_second_pivot_targets nld ita por)
+set(lexivane_pivot_names_deu German)
+set(lexivane_pivot_names_fra French)
 foreach(language ${LEXIVANE_LANGUAGES})
     set(code ${LEXIVANE_LANGUAGE_${language}_FREEDICT})
     if(NOT code)
@@ -80,19 +89,29 @@ foreach(language ${LEXIVANE_LANGUAGES})
     set(derived)
     if(NOT code STREQUAL lexivane_pivot_code)
         set(inverse ${LEXIVANE_FREEDICT_DIR}/freedict-${code}-eng)
-        set(via ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${lexivane_pivot_code})
-        set(pivot ${LEXIVANE_FREEDICT_DIR}/freedict-${lexivane_pivot_code}-${code})
-        foreach(base ${inverse} ${pivot})
+        set(derived --inverse ${inverse} --inverse-label "[from ${language}-English]")
+        set(bases ${inverse})
+        list(APPEND lexivane_derived_codes ${code}-eng)
+        set(pivot_codes ${lexivane_pivot_code})
+        if(code IN_LIST lexivane_second_pivot_targets)
+            list(APPEND pivot_codes ${lexivane_second_pivot_code})
+        endif()
+        foreach(pivot_code ${pivot_codes})
+            set(via ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${pivot_code})
+            set(pivot ${LEXIVANE_FREEDICT_DIR}/freedict-${pivot_code}-${code})
+            list(APPEND bases ${pivot})
+            list(APPEND sources ${via}.index ${via}.dict.dz)
+            list(APPEND derived --pivot-via ${via} --pivot ${pivot}
+                --pivot-label "[via ${lexivane_pivot_names_${pivot_code}}]")
+            list(APPEND lexivane_derived_codes ${pivot_code}-${code})
+        endforeach()
+        foreach(base ${bases})
             get_filename_component(name ${base} NAME)
             string(REPLACE "freedict-" "dict-freedict-" package ${name})
             lexivane_require_source(${base}.index ${package})
             lexivane_require_source(${base}.dict.dz ${package})
             list(APPEND sources ${base}.index ${base}.dict.dz)
         endforeach()
-        list(APPEND sources ${via}.index ${via}.dict.dz)
-        set(derived --inverse ${inverse} --inverse-label "[from ${language}-English]"
-            --pivot-via ${via} --pivot ${pivot} --pivot-label "[via German]")
-        list(APPEND lexivane_derived_codes ${code}-eng ${lexivane_pivot_code}-${code})
     endif()
     # English-Spanish runs words together ("billetedebanco"); Spanish's
     # Hunspell word list takes them apart. Apertium's English-Spanish
@@ -113,6 +132,13 @@ foreach(language ${LEXIVANE_LANGUAGES})
         list(APPEND derived --apertium-pivot-via ${to_spanish} --apertium-pivot ${from_spanish}
             --apertium-pivot-label "[via Spanish]")
         list(APPEND sources ${to_spanish} ${from_spanish})
+    endif()
+    if(DEFINED lexivane_apertium_catalan_to_${code})
+        lexivane_print_apertium(apertium-eng-cat eng-cat.autobil.bin eng-cat to_catalan)
+        lexivane_print_apertium(${lexivane_apertium_catalan_to_${code}} cat-${code} from_catalan)
+        list(APPEND derived --apertium-pivot-via ${to_catalan} --apertium-pivot ${from_catalan}
+            --apertium-pivot-label "[via Catalan]")
+        list(APPEND sources ${to_catalan} ${from_catalan})
     endif()
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(

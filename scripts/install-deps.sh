@@ -27,8 +27,10 @@ dict-freedict-eng-ita dict-freedict-eng-spa dict-freedict-eng-por
 dict-freedict-nld-eng dict-freedict-fra-eng dict-freedict-ita-eng
 dict-freedict-spa-eng dict-freedict-por-eng
 dict-freedict-deu-nld dict-freedict-deu-fra dict-freedict-deu-ita
-dict-freedict-deu-spa dict-freedict-deu-por hunspell-es
-apertium-eng-spa apertium-spa-ita apertium-es-pt apertium-fr-es lttoolbox-dev
+dict-freedict-deu-spa dict-freedict-deu-por
+dict-freedict-fra-nld dict-freedict-fra-ita dict-freedict-fra-por hunspell-es
+apertium-eng-spa apertium-spa-ita apertium-es-pt apertium-fr-es
+apertium-eng-cat apertium-cat-ita apertium-por-cat lttoolbox-dev
 wordnet-base"
 TEST_PACKAGES="libgtest-dev xvfb xauth desktop-file-utils appstream
 lintian dpkg-dev file clang-format xclip"
