@@ -44,8 +44,14 @@ until [ -e "$runtime/LexivaneMtx" ]; do
     sleep 0.1
 done
 kill "$pid"
-wait "$pid"
-# Ended as at the session's end, the program leaves its marker file to the
-# system: the file may stay, but nothing may hold it.
+# Before its event loop runs, the program ends at the signal's default
+# action (143); once it runs, it ends as at the session's end (0). A loaded
+# machine gives either.
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 143 ] ||
+    { echo "the installed program ended with $status" >&2; exit 1; }
+# Ended either way, the program leaves its marker file to the system: the
+# file may stay, but nothing may hold it.
 flock -n -x "$runtime/LexivaneMtx" true || { echo "marker still held" >&2; exit 1; }
 echo "installed layout works"
