@@ -58,14 +58,20 @@ function(lexivane_print_apertium package file pair out)
     set(${out} ${printed} PARENT_SCOPE)
 endfunction()
 
-# Apertium's Spanish-X dictionaries: pivots through Spanish, after the
-# FreeDict ones, from Apertium's English-Spanish one; then through Catalan,
-# from its English-Catalan one, where Apertium has a Catalan-X dictionary.
-set(lexivane_apertium_spanish_to_ita apertium-spa-ita spa-ita.autobil.bin)
-set(lexivane_apertium_spanish_to_por apertium-es-pt es-pt.autobil.bin)
-set(lexivane_apertium_spanish_to_fra apertium-fr-es es-fr.autobil.bin)
-set(lexivane_apertium_catalan_to_ita apertium-cat-ita cat-ita.autobil.bin)
-set(lexivane_apertium_catalan_to_por apertium-por-cat cat-por.autobil.bin)
+# Apertium's pivots, after the FreeDict ones, in order of trust: through
+# Spanish, then through Catalan. Each has Apertium's English-to-pivot
+# dictionary and the name its label gives, and is used for the languages
+# that have a pivot-to-X dictionary.
+set(lexivane_apertium_pivots spa cat)
+set(lexivane_apertium_from_english_spa apertium-eng-spa eng-spa.autobil.bin)
+set(lexivane_apertium_pivot_name_spa Spanish)
+set(lexivane_apertium_spa_to_ita apertium-spa-ita spa-ita.autobil.bin)
+set(lexivane_apertium_spa_to_por apertium-es-pt es-pt.autobil.bin)
+set(lexivane_apertium_spa_to_fra apertium-fr-es es-fr.autobil.bin)
+set(lexivane_apertium_from_english_cat apertium-eng-cat eng-cat.autobil.bin)
+set(lexivane_apertium_pivot_name_cat Catalan)
+set(lexivane_apertium_cat_to_ita apertium-cat-ita cat-ita.autobil.bin)
+set(lexivane_apertium_cat_to_por apertium-por-cat cat-por.autobil.bin)
 set(lexivane_freedict_codes)
 set(lexivane_derived_codes)
 set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
@@ -126,20 +132,16 @@ foreach(language ${LEXIVANE_LANGUAGES})
         list(APPEND derived --apertium ${printed} --apertium-label "[from Apertium]")
         list(APPEND sources ${printed})
     endif()
-    if(DEFINED lexivane_apertium_spanish_to_${code})
-        lexivane_print_apertium(apertium-eng-spa eng-spa.autobil.bin eng-spa to_spanish)
-        lexivane_print_apertium(${lexivane_apertium_spanish_to_${code}} spa-${code} from_spanish)
-        list(APPEND derived --apertium-pivot-via ${to_spanish} --apertium-pivot ${from_spanish}
-            --apertium-pivot-label "[via Spanish]")
-        list(APPEND sources ${to_spanish} ${from_spanish})
-    endif()
-    if(DEFINED lexivane_apertium_catalan_to_${code})
-        lexivane_print_apertium(apertium-eng-cat eng-cat.autobil.bin eng-cat to_catalan)
-        lexivane_print_apertium(${lexivane_apertium_catalan_to_${code}} cat-${code} from_catalan)
-        list(APPEND derived --apertium-pivot-via ${to_catalan} --apertium-pivot ${from_catalan}
-            --apertium-pivot-label "[via Catalan]")
-        list(APPEND sources ${to_catalan} ${from_catalan})
-    endif()
+    foreach(pivot ${lexivane_apertium_pivots})
+        if(NOT DEFINED lexivane_apertium_${pivot}_to_${code})
+            continue()
+        endif()
+        lexivane_print_apertium(${lexivane_apertium_from_english_${pivot}} eng-${pivot} to_pivot)
+        lexivane_print_apertium(${lexivane_apertium_${pivot}_to_${code}} ${pivot}-${code} from_pivot)
+        list(APPEND derived --apertium-pivot-via ${to_pivot} --apertium-pivot ${from_pivot}
+            --apertium-pivot-label "[via ${lexivane_apertium_pivot_name_${pivot}}]")
+        list(APPEND sources ${to_pivot} ${from_pivot})
+    endforeach()
     set(list ${lexivane_wordlist_dir}/${language}.txt)
     add_custom_command(
         OUTPUT ${list}
