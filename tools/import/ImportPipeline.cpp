@@ -49,8 +49,15 @@ struct PivotTables {
     std::unordered_set<std::u32string> english;  // only these
 };
 
+PivotTables NamedPivot(const PivotSource& source) {
+    PivotTables tables;
+    tables.name = FileName(source.via) + " and " + FileName(source.to);
+    tables.label = source.label;
+    return tables;
+}
+
 PivotTables ReadFreeDictPivot(const PivotSource& source) {
-    PivotTables tables{FileName(source.via) + " and " + FileName(source.to), source.label};
+    PivotTables tables = NamedPivot(source);
     const auto [index, dict] = DictdFiles(source.via);
     tables.englishToPivot = ImportFreeDict(index, dict).headwords;
     tables.pivotToTarget = ReadDictdToTarget(source.to).headwords;
@@ -62,7 +69,7 @@ PivotTables ReadFreeDictPivot(const PivotSource& source) {
 
 // Apertium's lexicons name English words only: any may be added.
 PivotTables ReadApertiumPivot(const PivotSource& source) {
-    PivotTables tables{FileName(source.via) + " and " + FileName(source.to), source.label};
+    PivotTables tables = NamedPivot(source);
     tables.englishToPivot = AsHeadwords(ReadApertiumBilingual(source.via, {}));
     tables.pivotToTarget = AsHeadwords(ReadApertiumBilingual(source.to, {}));
     tables.addsAny = true;
