@@ -1,6 +1,7 @@
 // Cleaning and merging headwords and texts on their way into a word list.
 #include <gtest/gtest.h>
 
+#include "FreeDictImport.h"
 #include "HeadwordSet.h"
 #include "TranslationComposer.h"
 #include "Utf8.h"
@@ -103,6 +104,31 @@ TEST(HeadwordSet, MergesAHeadwordsEntriesInOrderWithoutRepeats) {
     EXPECT_EQ(result.headwords[3].text, U"vergelijken");
     ASSERT_EQ(result.rejected.size(), 1u);
     EXPECT_EQ(result.rejected[0].text, U"Москва");
+}
+
+// Senses are ordered by rank once the headword is whole; a word met first in
+// a sense that ranks lower goes to the better one, which would otherwise
+// lose it ("always": "immer, stets" had gone to a labelled sense).
+TEST(HeadwordSet, AWordStaysInTheBestRankedSenseThatHasIt) {
+    ImportStats stats;
+    HeadwordSet set(stats, HeadwordCase::AsWritten);
+    auto ranked = [](std::initializer_list<std::vector<std::string>> senses, int rank) {
+        std::vector<Sense> out = Senses(senses);
+        for (Sense& sense : out) sense.rank = rank;
+        return out;
+    };
+    set.Add(U"always", ranked({{"immer", "allzeit"}}, 100));
+    set.Add(U"always", ranked({{"immer", "stets"}}, -2));
+    set.Add(U"always", ranked({{"stets"}, {"allzeit"}}, 50));  // both stay where they are
+    set.Add(U"mother", ranked({{"Mutter"}}, 100));
+    set.Add(U"mother", ranked({{"Mutter"}}, -1));  // the sense it leaves is empty: gone
+    ImportResult result = set.Finish();
+    OrderSenses(result.headwords);
+
+    ASSERT_EQ(result.headwords.size(), 2u);
+    EXPECT_EQ(RenderSenses(result.headwords[0].senses, LabelDetail::All), U"immer, stets; allzeit");
+    EXPECT_EQ(RenderSenses(result.headwords[1].senses, LabelDetail::All), U"Mutter");
+    EXPECT_EQ(result.stats.duplicateItems, 4u);
 }
 
 // A row shows a headword's first three characters as typed, in lower case,

@@ -1,6 +1,8 @@
 // Merging, cleaning and de-duplicating the headwords of a source.
 #include "HeadwordSet.h"
 
+#include <algorithm>
+
 #include "Format.h"
 #include "Typography.h"
 #include "Utf8.h"
@@ -206,10 +208,32 @@ bool HeadwordSet::AddItem(size_t headword, Item item) {
     }
     if (!TakeItemText(headword, item.text)) {
         ++Stats.duplicateItems;
-        return false;
+        return MoveFromLowerSense(headword, item);
     }
     Result.headwords[headword].senses.back().items.push_back(std::move(item));
     return true;
+}
+
+// Senses are put in rank order only once the headword is whole, so a word
+// met first in a sense that ranks below the one being added moves to it:
+// the main sense keeps its words. Past a few dozen alternatives a headword
+// keeps the first place met, so that merging stays linear.
+bool HeadwordSet::MoveFromLowerSense(size_t headword, Item& item) {
+    if (ManyItems.count(headword)) return false;
+    std::vector<Sense>& senses = Result.headwords[headword].senses;
+    const int rank = senses.back().rank;
+    for (size_t s = 0; s + 1 < senses.size(); ++s) {
+        std::vector<Item>& items = senses[s].items;
+        const auto seen = std::find_if(items.begin(), items.end(),
+                                       [&](const Item& other) { return other.text == item.text; });
+        if (seen == items.end()) continue;
+        if (senses[s].rank <= rank) return false;
+        items.erase(seen);
+        if (items.empty()) senses.erase(senses.begin() + static_cast<std::ptrdiff_t>(s));
+        senses.back().items.push_back(std::move(item));
+        return true;
+    }
+    return false;
 }
 
 ImportResult HeadwordSet::Finish() {

@@ -42,6 +42,7 @@ class HeadwordSet {
   private:
     bool AddItem(size_t headword, Item item);
     bool TakeItemText(size_t headword, const std::u32string& text);
+    bool MoveFromLowerSense(size_t headword, Item& item);
 
     void NoteSpelling(size_t headword, bool inserted, const std::u32string& spelling, bool lowered);
 
