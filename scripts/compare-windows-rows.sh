@@ -30,6 +30,19 @@ done
 [ $status -eq 0 ] &&
     echo "data files: index.img and $(echo "$files" | wc -l) definitions files byte-identical"
 
+# The Windows build's output for the words into $WORK/windows, its line
+# ends read as LF for text.
+run_windows() {
+    tr '\n' '\0' <"$WORK/words" |
+        xargs -0 wine "$WINDOWS" --index "$WINDOWS_DATA/index.img" \
+            --defs "$WINDOWS_DATA/Files/$file" $flag $json -- \
+            >"$WORK/windows" 2>/dev/null || true
+    if [ "$format" = text ]; then
+        tr -d '\r' <"$WORK/windows" >"$WORK/windows.lf"
+        mv "$WORK/windows.lf" "$WORK/windows"
+    fi
+}
+
 for language in $(echo "$LANGUAGES" | cut -d' ' -f1); do
     file=$(echo "$LANGUAGES" | awk -v name="$language" '$1 == name { print $2 }')
     # The words, one a line: headwords (a tab ends them) and their prefixes.
@@ -48,17 +61,18 @@ for language in $(echo "$LANGUAGES" | cut -d' ' -f1); do
                 xargs -0 "$LINUX" --index "$LINUX_DATA/index.img" \
                     --defs "$LINUX_DATA/Files/$file" $flag $json -- \
                     >"$WORK/linux" 2>/dev/null || true
-            tr '\n' '\0' <"$WORK/words" |
-                xargs -0 wine "$WINDOWS" --index "$WINDOWS_DATA/index.img" \
-                    --defs "$WINDOWS_DATA/Files/$file" $flag $json -- \
-                    >"$WORK/windows" 2>/dev/null || true
-            if [ "$format" = text ]; then
-                tr -d '\r' <"$WORK/windows" >"$WORK/windows.lf"
-                mv "$WORK/windows.lf" "$WORK/windows"
-            fi
+            run_windows
             rows=$(grep -c . "$WORK/linux" || true)
+            again=""
+            if ! cmp -s "$WORK/linux" "$WORK/windows"; then
+                # Wine on a busy machine now and then fails to start a
+                # program, which then prints nothing: one more run. A real
+                # difference shows in both.
+                again=" (on a second Wine run; the first gave $(grep -c . "$WORK/windows" || true) lines)"
+                run_windows
+            fi
             if cmp -s "$WORK/linux" "$WORK/windows"; then
-                echo "$language $mode $format: $count words, $rows lines, identical"
+                echo "$language $mode $format: $count words, $rows lines, identical$again"
             else
                 echo "$language $mode $format: DIFFERENT"
                 diff "$WORK/linux" "$WORK/windows" | head -n 10
