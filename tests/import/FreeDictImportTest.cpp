@@ -97,6 +97,27 @@ TEST(FreeDictImport, PutsTheMainSenseFirstAndGivesBareVerbsTheirFormsSenses) {
     EXPECT_EQ(result.stats.verbFormsMerged.count, 3u);
 }
 
+// "[soc.]" says where "Mutter" is used, not that it is used less; "[übtr.]"
+// and a context ("[Treibstoff]") restrict it.
+TEST(FreeDictImport, ASubjectLabelDoesNotDemoteASense) {
+    TempFolder dir;
+    const auto [index, dict] = test::WriteDictd(
+        dir, "eng-deu",
+        {
+            {"mother", "mother /m/\nBegründerin <fem>, Mutter <fem> [übtr.]\n see: {mothers}\n\n"},
+            {"mother",
+             "mother /m/\nMutter <fem> [soc.]\n      \"mother of three\" - Mutter dreier Kinder\n"
+             " see: {mothers}\n\n"},
+            {"mother", "mother /m/\nMuttertier <neut> [zool.]\n\n"},
+            {"get", "get /g/ <v>\ntanken <v, trans> [Treibstoff]\n see: {x}\n\n"},
+            {"get", "get /g/ <v>\nholen <v, trans>\n\n"},
+        });
+    const ImportResult result = ImportFreeDict(index, dict);
+    // The word leaves the figurative sense for the main one.
+    EXPECT_EQ(Text(result, "mother"), "Mutter f [soc.]; Begründerin f; Muttertier n [zool.]");
+    EXPECT_EQ(Text(result, "get"), "holen vt.; tanken vt. [Treibstoff]");
+}
+
 TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
     TempFolder dir;
     const std::string entry = "house /x/\nHaus <neut>\n\n";

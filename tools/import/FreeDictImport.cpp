@@ -12,6 +12,7 @@
 #include "HeadwordSet.h"
 #include "ImportError.h"
 #include "RegularFile.h"
+#include "UsageLabels.h"
 #include "Utf8.h"
 #include "Utf8Path.h"
 #include "VerbForms.h"
@@ -72,12 +73,13 @@ std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
 
 // The main sense first: entries with examples, notes and cross-references
 // (the most, up to a point, first), then bare ones; any of these before
-// an entry whose every translation carries a usage label.
+// an entry whose every translation carries a label that restricts its use.
 int EntryRank(const FreeDictEntry& entry) {
     bool labelled = !entry.senses.empty();
     for (const Sense& sense : entry.senses) {
         for (const Item& item : sense.items) {
-            labelled = labelled && (!item.labelsBefore.empty() || !item.labelsAfter.empty());
+            labelled =
+                labelled && (RestrictsUsage(item.labelsBefore) || RestrictsUsage(item.labelsAfter));
         }
     }
     constexpr size_t MostAnnotations = 20;

@@ -18,8 +18,9 @@ namespace lexivane::import {
 //
 // A headword's senses come main sense first: the entries editors gave
 // examples, notes and cross-references before the bare ones, and those
-// with a translation free of usage labels ("[hist.]", "[Am.]") before
-// those whose every translation has one; otherwise in the source's order.
+// with a translation free of usage labels ("[hist.]", "[Am.]"; a subject
+// label such as "[zool.]" is none, UsageLabels.h) before those whose every
+// translation has one; otherwise in the source's order.
 // With `translationLinesOnly`, an entry's definition lines are left out
 // (TranslationLinesOnly, FreeDictEntry.h); `headwordCase` says how
 // headwords with capitals are written (HeadwordSet.h).
