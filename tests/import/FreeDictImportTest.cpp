@@ -118,6 +118,36 @@ TEST(FreeDictImport, ASubjectLabelDoesNotDemoteASense) {
     EXPECT_EQ(Text(result, "get"), "holen vt.; tanken vt. [Treibstoff]");
 }
 
+TEST(FreeDictImport, PutsThePartOfSpeechUsedMostFirst) {
+    TempFolder dir;
+    const auto [index, dict] = test::WriteDictd(
+        dir, "eng-deu",
+        {
+            {"mother", "mother /m/ <v>\nbemuttern <v, trans>\n see: {mothering}\n\n"},
+            {"mother", "mother /m/\nMutter <fem>\n\n"},
+            {"mother sb.",
+             "mother sb. /m/ <v>\njdn. umsorgen <v, trans>\n      \"mother him\" - ihn umsorgen\n"
+             " see: {mothering}\n\n"},
+            {"set", "set /s/\nSatz <masc>\n      \"a set of tools\" - ein Satz Werkzeuge\n\n"},
+            {"set", "set /s/\ngesetzt\n      \"well set\" - gut gesetzt\n\n"},
+            {"set", "set /s/ <v>\nsetzen <v, trans>\n\n"},
+            {"set", "set /s/\n [Am.] Garnitur <fem>\n\n"},
+            {"set", "set /s/\nfest <adj>\n\n"},
+        });
+    const PartOfSpeechOrder counts({{"mother", {100, 2, 0, 0}}, {"set", {50, 117, 10, 0}}});
+    const ImportResult result = ImportFreeDict(index, dict, false, HeadwordCase::Listed, counts);
+    // The verbs, a rare use of "mother", come last, the main sense of
+    // "mother sb." (it has an example) first among them.
+    EXPECT_EQ(Text(result, "mother"), "Mutter f; jdn. umsorgen vt.; bemuttern vt.");
+    // "set" is a verb more often than a noun, a noun more often than an
+    // adjective; within the nouns the labelled one last, and last of all
+    // the entry of no part of speech, an inflected form.
+    EXPECT_EQ(Text(result, "set"), "setzen vt.; Satz m; [Am.] Garnitur f; fest adj.; gesetzt");
+    // Without counts, the parts of speech stay mixed.
+    EXPECT_EQ(Text(ImportFreeDict(index, dict), "set"),
+              "Satz m; gesetzt; setzen vt.; fest adj.; [Am.] Garnitur f");
+}
+
 TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
     TempFolder dir;
     const std::string entry = "house /x/\nHaus <neut>\n\n";

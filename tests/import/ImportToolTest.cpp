@@ -90,6 +90,16 @@ TEST_F(ImportToolTest, WritesTheListAndNothingElse) {
     EXPECT_EQ(Snapshot(OutFolder).size(), 1u);
 }
 
+// WordNet's counts come with the exception lists; a folder without them is
+// a source that cannot be read.
+TEST_F(ImportToolTest, AWordNetFolderWithoutItsCountsChangesNothing) {
+    const ImportRun run =
+        RunImport("--wordnet-counts " + Quoted(Sources.File("none")) + " " + Arguments(Index));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("noun.exc"), std::string::npos) << run.errors;
+    EXPECT_EQ(Snapshot(OutFolder), Before);
+}
+
 TEST_F(ImportToolTest, AnInputThatIsNoRegularFileChangesNothing) {
     ASSERT_EQ(::mkfifo(Sources.File("fifo").c_str(), 0600), 0);
     fs::create_directory(Sources.File("folder"));

@@ -260,6 +260,13 @@ TEST(WordNetMorphologyTest, LinesOfTheExceptionAndCountLists) {
     EXPECT_EQ(ParseCountLine("be%2:42:00:: 4"), Count{});
     EXPECT_EQ(ParseCountLine("be 4 701"), Count{});
     EXPECT_EQ(ParseCountLine("be%2:42:00:: 4 lots"), Count{});
+    // Noun, verb, adjective (satellites too), adverb.
+    EXPECT_EQ(CountLinePartOfSpeech("ice_cream%1:13:00:: 1 3"), 0u);
+    EXPECT_EQ(CountLinePartOfSpeech("be%2:42:00:: 4 701"), 1u);
+    EXPECT_EQ(CountLinePartOfSpeech("left%5:00:00:side:00 1 15"), 2u);
+    EXPECT_EQ(CountLinePartOfSpeech("left%4:02:00:: 1 3"), 3u);
+    EXPECT_EQ(CountLinePartOfSpeech("be%9:42:00:: 4 701"), std::nullopt);
+    EXPECT_EQ(CountLinePartOfSpeech("be%"), std::nullopt);
 }
 
 }  // namespace

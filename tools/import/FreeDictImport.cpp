@@ -96,7 +96,8 @@ void OrderSenses(std::vector<Headword>& headwords) {
 }
 
 ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
-                            bool translationLinesOnly, HeadwordCase headwordCase) {
+                            bool translationLinesOnly, HeadwordCase headwordCase,
+                            const PartOfSpeechOrder& partsOfSpeech) {
     const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadFile(indexPath), indexPath);
     const std::string dict = ReadDictzip(dictPath);
 
@@ -129,16 +130,18 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
         FreeDictEntry entry =
             ParseFreeDictEntry(translationLinesOnly ? TranslationLinesOnly(*text) : *text);
         const int rank = EntryRank(entry);
-        for (Sense& sense : entry.senses) sense.rank = rank;
+        const std::optional<WordClass> wordClass = SensesWordClass(entry.senses);
 
         const std::vector<std::u32string> forms = HeadwordForms(entry, named.keys, stats);
         for (const std::u32string& form : forms) {
             ++stats.forms;
+            const int formRank = rank + partsOfSpeech.RankOffset(form, wordClass);
+            for (Sense& sense : entry.senses) sense.rank = formRank;
             headwords.Add(form, entry.senses, entry.translated);
         }
     }
     ImportResult result = headwords.Finish();
-    GiveBareVerbsTheirFormsSenses(result.headwords, result.stats);
+    GiveBareVerbsTheirFormsSenses(result.headwords, partsOfSpeech, result.stats);
     OrderSenses(result.headwords);
     return result;
 }

@@ -6,6 +6,7 @@
 
 #include "HeadwordSet.h"
 #include "ImportResult.h"
+#include "PartOfSpeechOrder.h"
 
 namespace lexivane::import {
 
@@ -20,13 +21,15 @@ namespace lexivane::import {
 // examples, notes and cross-references before the bare ones, and those
 // with a translation free of usage labels ("[hist.]", "[Am.]"; a subject
 // label such as "[zool.]" is none, UsageLabels.h) before those whose every
-// translation has one; otherwise in the source's order.
+// translation has one; otherwise in the source's order. Before all of
+// that, the parts of speech in `partsOfSpeech`'s order.
 // With `translationLinesOnly`, an entry's definition lines are left out
 // (TranslationLinesOnly, FreeDictEntry.h); `headwordCase` says how
 // headwords with capitals are written (HeadwordSet.h).
 ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
                             bool translationLinesOnly = false,
-                            HeadwordCase headwordCase = HeadwordCase::Listed);
+                            HeadwordCase headwordCase = HeadwordCase::Listed,
+                            const PartOfSpeechOrder& partsOfSpeech = PartOfSpeechOrder());
 
 // Stable-sorts each headword's senses by their rank.
 void OrderSenses(std::vector<Headword>& headwords);

@@ -1,6 +1,7 @@
 // Tables of the grammar labels.
 #include "GrammarLabels.h"
 
+#include <utility>
 #include <vector>
 
 namespace lexivane::import {
@@ -91,6 +92,20 @@ std::u32string WordNetPartOfSpeech(char type) {
         default:
             return U"";
     }
+}
+
+std::optional<WordClass> LabelWordClass(std::u32string_view label) {
+    label = label.substr(0, label.find(U'/'));
+    constexpr std::pair<std::u32string_view, WordClass> Classes[] = {
+        {U"m", WordClass::Noun},   {U"f", WordClass::Noun},         {U"n", WordClass::Noun},
+        {U"pl", WordClass::Noun},  {U"sg", WordClass::Noun},        {U"n.", WordClass::Noun},
+        {U"v.", WordClass::Verb},  {U"vt.", WordClass::Verb},       {U"vi.", WordClass::Verb},
+        {U"vr.", WordClass::Verb}, {U"adj.", WordClass::Adjective}, {U"adv.", WordClass::Adverb},
+    };
+    for (const auto& [text, wordClass] : Classes) {
+        if (text == label) return wordClass;
+    }
+    return {};
 }
 
 }  // namespace lexivane::import

@@ -5,6 +5,7 @@
 // part-of-speech letter per synset.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,12 @@ std::u32string HeadwordPartOfSpeech(std::u32string_view tag);
 
 // WordNet's synset type: n, v, a, s (satellite adjective), r.
 std::u32string WordNetPartOfSpeech(char type);
+
+// The parts of speech WordNet tells apart, in its order.
+enum class WordClass { Noun, Verb, Adjective, Adverb };
+
+// The part of speech a label above gives: a gender or number is a noun's,
+// "vt." a verb's; of "m/f" the first. None for the others ("art.").
+std::optional<WordClass> LabelWordClass(std::u32string_view label);
 
 }  // namespace lexivane::import

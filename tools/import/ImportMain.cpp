@@ -29,6 +29,9 @@
 //                        (default "[via Apertium]")
 //   --words FILE         (freedict) the target language's Hunspell .dic: the
 //                        source's glued words are taken apart
+//   --wordnet-counts DIR (freedict) WordNet's folder: the part of speech its
+//                        tag counts (cntlist.rev) give an English headword
+//                        most comes first
 //
 // Pivots of each kind may be given several times, in order of trust: each
 // -via option begins a pivot, and the options of its kind after it belong
@@ -69,6 +72,7 @@ constexpr const char* UsageText =
     "                       [--apertium FILE [--apertium-label TEXT]]\n"
     "                       [--apertium-pivot-via FILE --apertium-pivot FILE\n"
     "                        [--apertium-pivot-label TEXT]]... [--words FILE]\n"
+    "                       [--wordnet-counts DIR]\n"
     "                       freedict INDEX DICT OUT\n"
     "       lexivane-import [options] wordnet DIRECTORY OUT\n"
     "       lexivane-import -h | --help | --version\n"
@@ -102,6 +106,9 @@ constexpr const char* UsageText =
     "                        (default \"[via Apertium]\")\n"
     "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
     "                        source's glued words are taken apart\n"
+    "  --wordnet-counts DIR  (freedict) WordNet's folder: the part of speech its\n"
+    "                        tag counts (cntlist.rev) give an English headword\n"
+    "                        most comes first\n"
     "Pivots of each kind may be given several times, in order of trust: each\n"
     "-via option begins a pivot, and the options of its kind after it belong\n"
     "to it.\n"
@@ -136,6 +143,7 @@ int Import(int argc, char** argv) {
                                            {"--pivot", true, true},
                                            {"--pivot-label", true, true},
                                            {"--words", true},
+                                           {"--wordnet-counts", true},
                                            {"--apertium", true},
                                            {"--apertium-label", true},
                                            {"--apertium-pivot-via", true, true},
@@ -173,6 +181,7 @@ int Import(int argc, char** argv) {
                                 : arg == "--inverse"        ? &job.inverse
                                 : arg == "--inverse-label"  ? &job.inverseLabel
                                 : arg == "--words"          ? &job.words
+                                : arg == "--wordnet-counts" ? &job.wordnetCounts
                                 : arg == "--apertium"       ? &job.apertium
                                 : arg == "--apertium-label" ? &job.apertiumLabel
                                                             : nullptr;
@@ -209,10 +218,12 @@ int Import(int argc, char** argv) {
             }
         }
     }
-    if (wordnet && !(job.inverse.empty() && job.pivots.empty() && job.words.empty() &&
-                     job.apertium.empty() && job.apertiumPivots.empty())) {
+    if (wordnet &&
+        !(job.inverse.empty() && job.pivots.empty() && job.words.empty() && job.apertium.empty() &&
+          job.apertiumPivots.empty() && job.wordnetCounts.empty())) {
         return Usage(
-            "--inverse, --pivot, --apertium, --apertium-pivot and --words are for freedict");
+            "--inverse, --pivot, --apertium, --apertium-pivot, --words and --wordnet-counts are "
+            "for freedict");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

@@ -9,12 +9,14 @@
 #include "DerivedSources.h"
 #include "FreeDictImport.h"
 #include "GluedWords.h"
+#include "ImportError.h"
 #include "ImportReport.h"
 #include "RecordBudget.h"
 #include "Utf8.h"
 #include "Utf8Path.h"
 #include "WordListWriter.h"
 #include "WordNetImport.h"
+#include "mkdata/CompileError.h"
 
 namespace lexivane::import {
 namespace {
@@ -56,10 +58,11 @@ PivotTables NamedPivot(const PivotSource& source) {
     return tables;
 }
 
-PivotTables ReadFreeDictPivot(const PivotSource& source) {
+PivotTables ReadFreeDictPivot(const PivotSource& source, const PartOfSpeechOrder& partsOfSpeech) {
     PivotTables tables = NamedPivot(source);
     const auto [index, dict] = DictdFiles(source.via);
-    tables.englishToPivot = ImportFreeDict(index, dict).headwords;
+    tables.englishToPivot =
+        ImportFreeDict(index, dict, false, HeadwordCase::Listed, partsOfSpeech).headwords;
     tables.pivotToTarget = ReadDictdToTarget(source.to).headwords;
     for (const Headword& headword : tables.englishToPivot) {
         if (!headword.senses.empty()) tables.english.insert(headword.text);
@@ -96,11 +99,14 @@ void FillThroughPivot(ImportResult& result, const PivotTables& pivot,
 // trust. A FreeDict pivot may add only English headwords its first
 // dictionary has; an inverted dictionary only those that some FreeDict
 // pivot's has, when there is one.
-void AddDerived(const ImportJob& job, ImportResult& result) {
+void AddDerived(const ImportJob& job, const PartOfSpeechOrder& partsOfSpeech,
+                ImportResult& result) {
     std::vector<Headword> toEnglish;
     if (!job.inverse.empty()) toEnglish = ReadDictdToTarget(job.inverse).headwords;
     std::vector<PivotTables> pivots;
-    for (const PivotSource& source : job.pivots) pivots.push_back(ReadFreeDictPivot(source));
+    for (const PivotSource& source : job.pivots) {
+        pivots.push_back(ReadFreeDictPivot(source, partsOfSpeech));
+    }
     std::unordered_set<std::u32string> anyEnglish;
     for (const PivotTables& pivot : pivots) {
         anyEnglish.insert(pivot.english.begin(), pivot.english.end());
@@ -155,10 +161,22 @@ void AddDerived(const ImportJob& job, ImportResult& result) {
     }
 }
 
+// The order of WordNet's tag counts in `folder`; none without one.
+PartOfSpeechOrder ReadPartOfSpeechOrder(const std::string& folder) {
+    if (folder.empty()) return {};
+    try {
+        return PartOfSpeechOrder(tools::ReadWordNetMorphology(folder).partOfSpeechCounts);
+    } catch (const tools::FileError& error) {
+        throw ImportError(error.what());
+    }
+}
+
 ImportResult ReadSource(const ImportJob& job) {
     if (job.kind == SourceKind::WordNet) return ImportWordNet(job.first);
-    ImportResult result = ImportFreeDict(job.first, job.second);
-    AddDerived(job, result);
+    const PartOfSpeechOrder partsOfSpeech = ReadPartOfSpeechOrder(job.wordnetCounts);
+    ImportResult result =
+        ImportFreeDict(job.first, job.second, false, HeadwordCase::Listed, partsOfSpeech);
+    AddDerived(job, partsOfSpeech, result);
     return result;
 }
 

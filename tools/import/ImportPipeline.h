@@ -53,6 +53,10 @@ struct ImportJob {
     // A Hunspell word list of the target language: its glued words are
     // taken apart (GluedWords.h). FreeDict only; empty when not used.
     std::string words;
+    // WordNet's folder: its tag counts put the part of speech of an English
+    // headword that is used most first (PartOfSpeechOrder.h), in the source
+    // and in the FreeDict pivots. FreeDict only; empty when not used.
+    std::string wordnetCounts;
 };
 
 // A dictd dictionary's two files from the path they share: BASE.index and

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "GrammarLabels.h"
 #include "Utf8.h"
 
 namespace lexivane::import {
@@ -13,9 +14,7 @@ namespace {
 constexpr std::u32string_view FormEndings[] = {U" sth.",     U" sb.",       U" sth./sb.",
                                                U" sb./sth.", U" sth./sb./", U" oneself"};
 
-bool IsVerbLabel(const std::u32string& label) {
-    return label == U"v." || label == U"vt." || label == U"vi." || label == U"vr.";
-}
+bool IsVerbLabel(const std::u32string& label) { return LabelWordClass(label) == WordClass::Verb; }
 
 // The bare headword of a form, or "" when it is none.
 std::u32string_view BareOf(std::u32string_view form) {
@@ -35,7 +34,8 @@ bool IsVerbSense(const Sense& sense) {
                        [](const Item& item) { return IsVerbLabel(item.grammar); });
 }
 
-void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords, ImportStats& stats) {
+void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords,
+                                   const PartOfSpeechOrder& partsOfSpeech, ImportStats& stats) {
     std::unordered_map<std::u32string, size_t> positions;
     for (size_t i = 0; i < headwords.size(); ++i) positions.emplace(headwords[i].text, i);
     // Bare headword -> its forms, in the source's order.
@@ -59,6 +59,7 @@ void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords, ImportStats
             bestVerbRank = hasVerbs ? std::min(bestVerbRank, sense.rank) : sense.rank;
             hasVerbs = true;
         }
+        const int verbOffset = partsOfSpeech.RankOffset(bare, WordClass::Verb);
         std::unordered_set<std::u32string> seen;
         for (const Sense& sense : own) {
             for (const Item& item : sense.items) seen.insert(item.text);
@@ -71,8 +72,9 @@ void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords, ImportStats
             for (size_t s = 0; s < count && s < senses.size(); ++s) {
                 // "departure from sth." is no verb's.
                 if (!IsVerbSense(senses[s])) continue;
-                if (hasVerbs && senses[s].rank >= bestVerbRank) continue;
                 Sense sense = senses[s];
+                sense.rank += verbOffset;
+                if (hasVerbs && sense.rank >= bestVerbRank) continue;
                 std::erase_if(sense.items,
                               [&](const Item& item) { return !seen.insert(item.text).second; });
                 if (!sense.items.empty()) added.push_back(std::move(sense));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImportResult.h"
+#include "PartOfSpeechOrder.h"
 
 namespace lexivane::import {
 
@@ -18,8 +19,10 @@ bool IsVerbSense(const Sense& sense);
 // its own, making X when the source lacks it. A bare headword that has
 // verb senses gets only each form's main sense, and only when that sense
 // ranks before all of them (its editors worked on it more). The forms
-// keep their own senses. Alternatives X already has are left out. Counts
-// the headwords given senses in `stats.verbFormsMerged`.
-void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords, ImportStats& stats);
+// keep their own senses. Alternatives X already has are left out. The
+// senses given rank where X's verbs do in `partsOfSpeech`. Counts the
+// headwords given senses in `stats.verbFormsMerged`.
+void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords,
+                                   const PartOfSpeechOrder& partsOfSpeech, ImportStats& stats);
 
 }  // namespace lexivane::import

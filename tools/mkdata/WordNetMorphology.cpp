@@ -73,6 +73,24 @@ std::pair<std::string, uint32_t> ParseCountLine(std::string_view line) {
     return {Spaced(fields[0].substr(0, percent)), count};
 }
 
+std::optional<size_t> CountLinePartOfSpeech(std::string_view line) {
+    const size_t percent = line.find('%');
+    if (percent == std::string_view::npos || percent + 1 >= line.size()) return {};
+    switch (line[percent + 1]) {
+        case '1':
+            return 0;
+        case '2':
+            return 1;
+        case '3':
+        case '5':
+            return 2;
+        case '4':
+            return 3;
+        default:
+            return {};
+    }
+}
+
 WordNetMorphology ReadWordNetMorphology(const std::string& folder) {
     WordNetMorphology morphology;
     for (std::string_view name : ExceptionLists) {
@@ -85,8 +103,13 @@ WordNetMorphology ReadWordNetMorphology(const std::string& folder) {
     ForEachLine(ReadWordNetFile(folder, CountList), [&](const std::string& line) {
         const auto [lemma, count] = ParseCountLine(line);
         if (lemma.empty()) return;
-        uint32_t& total = morphology.lemmaCounts[lemma];
-        total = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{total} + count, UINT32_MAX));
+        const auto add = [count](uint32_t& total) {
+            total = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{total} + count, UINT32_MAX));
+        };
+        add(morphology.lemmaCounts[lemma]);
+        if (const auto part = CountLinePartOfSpeech(line)) {
+            add(morphology.partOfSpeechCounts[lemma][*part]);
+        }
     });
     return morphology;
 }

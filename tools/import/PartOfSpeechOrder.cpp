@@ -1,0 +1,38 @@
+// Parts of speech in the order of their tag counts.
+#include "PartOfSpeechOrder.h"
+
+#include <utility>
+
+#include "AsciiCase.h"
+#include "Utf8.h"
+
+namespace lexivane::import {
+
+std::optional<WordClass> SensesWordClass(const std::vector<Sense>& senses) {
+    for (const Sense& sense : senses) {
+        if (auto wordClass = LabelWordClass(sense.partOfSpeech)) return wordClass;
+        for (const Item& item : sense.items) {
+            if (auto wordClass = LabelWordClass(item.grammar)) return wordClass;
+        }
+    }
+    return {};
+}
+
+PartOfSpeechOrder::PartOfSpeechOrder(
+    std::unordered_map<std::string, tools::PartOfSpeechCounts> counts)
+    : Counts(std::move(counts)) {}
+
+int PartOfSpeechOrder::RankOffset(std::u32string_view headword,
+                                  std::optional<WordClass> wordClass) const {
+    if (Counts.empty()) return 0;
+    const auto found = Counts.find(AsciiLowered(EncodeUtf8(std::u32string(headword))));
+    if (found == Counts.end()) return 0;
+    const tools::PartOfSpeechCounts& counts = found->second;
+    // Without a class: after every class the headword is used as.
+    const uint32_t own = wordClass ? counts[static_cast<size_t>(*wordClass)] : 0;
+    int place = 0;
+    for (uint32_t count : counts) place += count > own ? 1 : 0;
+    return place * PlaceSpread;
+}
+
+}  // namespace lexivane::import
