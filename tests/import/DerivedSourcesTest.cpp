@@ -3,7 +3,7 @@
 // English-German with German-French as the pivot, including a pivot word
 // of two senses, English-Italian and Italian-French as a second, then
 // Apertium's English-Spanish and Spanish-French and its English-Catalan
-// and Catalan-French, and a direct entry whose senses come in alphabetical
+// and Catalan-French, and direct entries whose senses come in alphabetical
 // order.
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                                              {"house", "house /haʊs/\nmaison <fem>\n\n"},
                                              {"dog", "dog /dɒɡ/\nchien <masc>\n\n"},
                                              {"mother", "mother /m/\n1. dorloter\n2. mère\n\n"},
+                                             {"light", "light /l/\n1. allumer\n2. lumière\n\n"},
                                          });
     const auto inverse = test::WriteDictd(dir, "fra-eng",
                                           {
@@ -48,6 +49,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                              {"seat", "seat /siːt/\nSitz <masc>\n\n"},
                              {"mother", "mother /m/\nMutter <fem>\n\n"},
                              {"monday", "Monday /m/\nMontag <masc>\n\n"},
+                             {"light", "light /l/\nLicht <neut>\n\n"},
                          });
     // WikDict's layout: numbered translations, definitions in German.
     const auto pivot = test::WriteDictd(
@@ -59,6 +61,8 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
             {"geldinstitut", "Geldinstitut /x/ <n, neut>\nbanque, établissement\nBank\n\n"},
             {"tisch", "Tisch /tɪʃ/ <n, masc>\ntable\nMöbelstück\n\n"},
             {"mutter", "Mutter /m/ <n, fem>\n1. mère 2.\nElternteil\n2. écrou\nSchraube\n\n"},
+            // Its main sense is none of the direct "light"'s: the next pivot's is.
+            {"licht", "Licht /l/ <n, neut>\n1. bougie 2.\nKerze\n2. jour\nTag\n\n"},
         });
     // Apertium's: "maison" agrees, "chat" fills a gap, and "seat" the
     // inverted dictionary, trusted more, has filled already.
@@ -85,11 +89,13 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
                                             {
                                                 {"fox", "fox /f/\nvolpe <fem>\n\n"},
                                                 {"table", "table /t/\ntavola <fem>\n\n"},
+                                                {"light", "light /l/\nluce <fem>\n\n"},
                                             });
     const auto fromItalian = test::WriteDictd(dir, "ita-fra",
                                               {
                                                   {"volpe", "volpe /v/\nrenard\n\n"},
                                                   {"tavola", "tavola /t/\nplanche\n\n"},
+                                                  {"luce", "luce /l/\nlumière\n\n"},
                                               });
     const std::string toCatalan = dir.File("apertium-eng-cat.att");
     test::WriteFile(toCatalan, test::PrintedTransducer({
@@ -126,6 +132,7 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
               "dog\tchien m\n"
               "fox\trenard [via Italian]\n"
               "house\tmaison f\n"
+              "light\tlumière; allumer\n"              // the second pivot's main sense
               "monday\tlundi [from French-English]\n"  // written as the row shows it
               "mother\tmère; dorloter\n"               // the sense the pivot reaches first
               "seat\tsiège [from French-English]\n"    // not "chaise": a second sense
@@ -134,7 +141,8 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
     // "bench": its one German word has two senses and nothing agrees.
 
     const std::string expected =
-        "  headwords whose main sense the pivot showed, moved first: 1  e.g. \"mother\"\n"
+        "  headwords whose main sense a pivot showed, moved first: 2  e.g. \"mother\", "
+        "\"light\"\n"
         "  derived inverted fra-eng \"[from French-English]\": 4 headwords, 1 shared with "
         "the direct source: first alternative agrees 100.0 %, some alternative 100.0 %\n"
         "    headwords it gave a text: 3  e.g. \"chair\", \"monday\", \"seat\"\n"
@@ -153,9 +161,9 @@ TEST(DerivedSources, FillTheGapsInOrderOfTrustAndShowTheMainSense) {
         "0 headwords, 0 shared with the direct source: first alternative agrees 0.0 %, some "
         "alternative 0.0 %\n"
         "    headwords it gave a text: 0\n"
-        "  derived through eng-ita and ita-fra, main senses \"[via Italian]\": 2 headwords, 0 "
+        "  derived through eng-ita and ita-fra, main senses \"[via Italian]\": 3 headwords, 1 "
         "shared with the direct source: first alternative agrees 0.0 %, some alternative "
-        "0.0 %\n"
+        "100.0 %\n"
         "    headwords it gave a text: 1  e.g. \"fox\"\n"
         "  derived through apertium-eng-spa.att and apertium-spa-fra.att, two paths agreeing "
         "\"[via Spanish]\": 0 headwords, 0 shared with the direct source: first alternative "

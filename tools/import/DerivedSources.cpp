@@ -165,18 +165,22 @@ DerivedTexts PivotWitnesses(const std::vector<Headword>& englishToPivot,
     return witnesses;
 }
 
-void PromoteWitnessedSenses(std::vector<Headword>& headwords, const DerivedTexts& witnesses,
-                            Tally& promoted) {
+void PromoteWitnessedSenses(std::vector<Headword>& headwords,
+                            const std::vector<DerivedTexts>& witnesses, Tally& promoted) {
     for (Headword& headword : headwords) {
         if (headword.senses.size() < 2) continue;
-        const auto witness = witnesses.find(headword.text);
-        if (witness == witnesses.end()) continue;
-        const auto main =
-            std::find_if(headword.senses.begin(), headword.senses.end(), [&](const Sense& sense) {
-                return std::any_of(sense.items.begin(), sense.items.end(), [&](const Item& item) {
-                    return HoldsText(witness->second, item.text);
+        auto main = headword.senses.end();
+        for (const DerivedTexts& texts : witnesses) {
+            const auto witness = texts.find(headword.text);
+            if (witness == texts.end()) continue;
+            main = std::find_if(
+                headword.senses.begin(), headword.senses.end(), [&](const Sense& sense) {
+                    return std::any_of(
+                        sense.items.begin(), sense.items.end(),
+                        [&](const Item& item) { return HoldsText(witness->second, item.text); });
                 });
-            });
+            if (main != headword.senses.end()) break;
+        }
         if (main == headword.senses.begin() || main == headword.senses.end()) continue;
         std::rotate(headword.senses.begin(), main, main + 1);
         promoted.Add(EncodeUtf8(headword.text));

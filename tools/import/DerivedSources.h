@@ -54,12 +54,15 @@ DerivedTexts PivotWitnesses(const std::vector<Headword>& englishToPivot,
                             const std::vector<Headword>& pivotToTarget);
 
 // Moves to the front, for each headword of several senses, the first sense
-// that shares a word with its `witnesses`: the direct dictionaries of some
+// that shares a word with its witnesses: the direct dictionaries of some
 // languages list senses in the alphabetical order of their translations
 // ("mother: bemoederen; moeder"), and the sense another path reaches is
-// the main one. Counts the headwords changed in `promoted`.
-void PromoteWitnessedSenses(std::vector<Headword>& headwords, const DerivedTexts& witnesses,
-                            Tally& promoted);
+// the main one. `witnesses` come in order of trust; the first that reaches
+// one of the headword's senses decides (German's "Mutter" is first a nut,
+// "moer", which no sense of "mother" has; French's "mère" is "moeder").
+// Counts the headwords changed in `promoted`.
+void PromoteWitnessedSenses(std::vector<Headword>& headwords,
+                            const std::vector<DerivedTexts>& witnesses, Tally& promoted);
 
 // Compares `derived` with the direct `headwords` and gives the headwords
 // without senses (and the English headwords the direct source lacks, those

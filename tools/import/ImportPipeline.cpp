@@ -152,13 +152,14 @@ void AddDerived(const ImportJob& job, const PartOfSpeechOrder& partsOfSpeech,
         FillFromDerived(result.headwords, apertium, nullptr, use);
     }
     for (const PivotTables& pivot : pivots) FillThroughPivot(result, pivot, inverted);
-    if (freeDictPivots > 0) {
-        // After measuring: the agreement is the direct order's. The most
-        // trusted pivot only: each more would make a wrong sense likelier.
-        PromoteWitnessedSenses(result.headwords,
-                               PivotWitnesses(pivots[0].englishToPivot, pivots[0].pivotToTarget),
-                               result.stats.sensesPromoted);
+    // After measuring: the agreement is the direct order's. The FreeDict
+    // pivots only, each where the ones before reach no sense: Apertium's
+    // lexicons have no main sense to show.
+    std::vector<DerivedTexts> witnesses;
+    for (size_t p = 0; p < freeDictPivots; ++p) {
+        witnesses.push_back(PivotWitnesses(pivots[p].englishToPivot, pivots[p].pivotToTarget));
     }
+    PromoteWitnessedSenses(result.headwords, witnesses, result.stats.sensesPromoted);
 }
 
 // The order of WordNet's tag counts in `folder`; none without one.

@@ -57,7 +57,7 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     Line(out, "bare verbs given the senses of their \"X sth.\", \"X sb.\" forms",
          stats.verbFormsMerged);
     Line(out, "alternatives whose glued words were taken apart", stats.gluedWordsRepaired);
-    Line(out, "headwords whose main sense the pivot showed, moved first", stats.sensesPromoted);
+    Line(out, "headwords whose main sense a pivot showed, moved first", stats.sensesPromoted);
     for (const DerivedUse& use : result.derived) {
         char agreement[128];
         const auto percent = [&](size_t part) {
