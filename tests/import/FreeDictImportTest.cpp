@@ -148,6 +148,23 @@ TEST(FreeDictImport, PutsThePartOfSpeechUsedMostFirst) {
               "Satz m; gesetzt; setzen vt.; fest adj.; [Am.] Garnitur f");
 }
 
+// A verb's principal parts on the head line mark its main entries; the
+// abbreviation a noun's head line gives marks nothing.
+TEST(FreeDictImport, PutsTheVerbEntryWithPrincipalPartsFirst) {
+    TempFolder dir;
+    const auto [index, dict] = test::WriteDictd(
+        dir, "eng-deu",
+        {
+            {"take", "take /t/ <v>\ndauern <v, intr>\n         Note: Zeit\n see: {took}\n\n"},
+            {"take", "take /t/ (took /t/ <>, taken /t/ <>) <v>\nnehmen <v, trans>\n\n"},
+            {"sun", "sun /s/\nSonne <fem>\n see: {suns}\n\n"},
+            {"sun", "sun /s/ (Sun. /s/)\nSonntag <masc>\n\n"},
+        });
+    const ImportResult result = ImportFreeDict(index, dict);
+    EXPECT_EQ(Text(result, "take"), "nehmen vt.; dauern vi.");
+    EXPECT_EQ(Text(result, "sun"), "Sonne f; Sonntag m");
+}
+
 TEST(FreeDictImport, ReportsAnEntryOutsideTheDictionary) {
     TempFolder dir;
     const std::string entry = "house /x/\nHaus <neut>\n\n";

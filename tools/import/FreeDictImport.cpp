@@ -71,9 +71,10 @@ std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
     return forms;
 }
 
-// The main sense first: entries with examples, notes and cross-references
-// (the most, up to a point, first), then bare ones; any of these before
-// an entry whose every translation carries a label that restricts its use.
+// The main sense first: a verb's entries that give its principal parts,
+// then entries with examples, notes and cross-references (the most, up to
+// a point, first), then bare ones; any of these before an entry whose
+// every translation carries a label that restricts its use.
 int EntryRank(const FreeDictEntry& entry) {
     bool labelled = !entry.senses.empty();
     for (const Sense& sense : entry.senses) {
@@ -83,7 +84,12 @@ int EntryRank(const FreeDictEntry& entry) {
         }
     }
     constexpr size_t MostAnnotations = 20;
-    return (labelled ? 100 : 0) - static_cast<int>(std::min(entry.annotations, MostAnnotations));
+    // The head line of a verb's main entries gives its principal parts:
+    // "take (took, taken)" holds "wegnehmen", the bare "take" "dauern".
+    const bool principalParts =
+        !entry.variants.empty() && SensesWordClass(entry.senses) == WordClass::Verb;
+    return (labelled ? 100 : 0) - static_cast<int>(std::min(entry.annotations, MostAnnotations)) -
+           (principalParts ? static_cast<int>(MostAnnotations) : 0);
 }
 
 }  // namespace
