@@ -74,8 +74,9 @@ std::vector<std::u32string> HeadwordForms(const FreeDictEntry& entry,
 // The main sense first: a verb's entries that give its principal parts,
 // then entries with examples, notes and cross-references (the most, up to
 // a point, first), then bare ones; any of these before an entry whose
-// every translation carries a label that restricts its use.
-int EntryRank(const FreeDictEntry& entry) {
+// every translation carries a label that restricts its use. `wordClass`
+// is the entry's part of speech (SensesWordClass).
+int EntryRank(const FreeDictEntry& entry, std::optional<WordClass> wordClass) {
     bool labelled = !entry.senses.empty();
     for (const Sense& sense : entry.senses) {
         for (const Item& item : sense.items) {
@@ -86,8 +87,7 @@ int EntryRank(const FreeDictEntry& entry) {
     constexpr size_t MostAnnotations = 20;
     // The head line of a verb's main entries gives its principal parts:
     // "take (took, taken)" holds "wegnehmen", the bare "take" "dauern".
-    const bool principalParts =
-        !entry.variants.empty() && SensesWordClass(entry.senses) == WordClass::Verb;
+    const bool principalParts = !entry.variants.empty() && wordClass == WordClass::Verb;
     return (labelled ? 100 : 0) - static_cast<int>(std::min(entry.annotations, MostAnnotations)) -
            (principalParts ? static_cast<int>(MostAnnotations) : 0);
 }
@@ -135,8 +135,8 @@ ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dic
         ++stats.sourceEntries;
         FreeDictEntry entry =
             ParseFreeDictEntry(translationLinesOnly ? TranslationLinesOnly(*text) : *text);
-        const int rank = EntryRank(entry);
         const std::optional<WordClass> wordClass = SensesWordClass(entry.senses);
+        const int rank = EntryRank(entry, wordClass);
 
         const std::vector<std::u32string> forms = HeadwordForms(entry, named.keys, stats);
         for (const std::u32string& form : forms) {
