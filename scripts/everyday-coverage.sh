@@ -4,29 +4,23 @@
 #   scripts/everyday-coverage.sh BUILD_DIR [LANGUAGE ...]
 #
 # The words are WordNet's lemmas ranked by their sense-tagged counts
-# (cntlist.rev, summed per lemma; ties in alphabetical order), keeping
-# lemmas of ASCII letters, spaces, hyphens and apostrophes. A word counts
-# as found when `lexivane-lookup --exact WORD` gives it a non-empty text
-# in BUILD_DIR's data. Prints the share found among ranks 1-2,000 and
-# 2,001-5,000 per language (all seven without LANGUAGE); with
-# MISSING=N in the environment also the first N words missing of each
-# range. CNTLIST overrides /usr/share/wordnet/cntlist.rev.
+# (scripts/ranked-lemmas.sh). A word counts as found when
+# `lexivane-lookup --exact WORD` gives it a non-empty text in BUILD_DIR's
+# data. Prints the share found among ranks 1-2,000 and 2,001-5,000 per
+# language (all seven without LANGUAGE); with MISSING=N in the
+# environment also the first N words missing of each range.
 set -eu
 BUILD="${1:?usage: $0 BUILD_DIR [LANGUAGE ...]}"
 shift
 [ $# -gt 0 ] || set -- English German French Dutch Italian Spanish Portuguese
-CNTLIST="${CNTLIST:-/usr/share/wordnet/cntlist.rev}"
 LOOKUP="$BUILD/bin/lexivane-lookup"
 INDEX="$BUILD/data/index.img"
 FILES="$BUILD/bin/Files"
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 
-# "lemma%..." sense count -> lemma (underscores as spaces) summed, ranked.
-awk '{ split($1, key, "%"); lemma = key[1]; gsub(/_/, " ", lemma);
-       if (lemma ~ /^[A-Za-z][A-Za-z '"'"'-]*$/) count[lemma] += $3 }
-     END { for (l in count) print count[l] "\t" l }' "$CNTLIST" |
-    LC_ALL=C sort -t "$(printf '\t')" -k1,1nr -k2,2 | head -n 5000 | cut -f2 >"$WORK/words"
+scripts_dir=$(dirname "$0")
+"$scripts_dir/ranked-lemmas.sh" 5000 >"$WORK/words"
 
 printf '%-11s %14s %18s\n' language "ranks 1-2,000" "ranks 2,001-5,000"
 for language in "$@"; do
