@@ -1,12 +1,14 @@
 # The full dictionaries: imports WordNet (English) and FreeDict's six
-# English-to-X dictionaries into word lists in the build tree, fills the
-# gaps of all but German from FreeDict's X-to-English dictionary read
-# backwards, for Spanish from Apertium's English-Spanish dictionary, then
-# through German (English-German, then German-X), for Dutch, Italian and
-# Portuguese through French (FreeDict's), for Italian, Portuguese and
-# French through Spanish and for Italian and Portuguese through Catalan
-# (Apertium's), each such text labelled with where it comes from, and copies
-# the sources' licence and attribution texts into the Files/ folder.
+# English-to-X dictionaries into word lists in the build tree. Beside each
+# English-to-X dictionary the importer weighs derived sources: FreeDict's
+# X-to-English dictionary read backwards, for Spanish Apertium's
+# English-Spanish dictionary, each other language's English dictionary
+# through FreeDict's dictionary between the two (German-X and French-X,
+# forward or backwards), and for Italian, Portuguese and French Apertium's
+# lexicons through Spanish and Catalan. Together they rank each text's
+# translations and fill the gaps where they agree, each such text labelled
+# with where it comes from. The sources' licence and attribution texts are
+# copied into the Files/ folder.
 # Included by data/CMakeLists.txt when the sources are installed in
 # LEXIVANE_FREEDICT_DIR and LEXIVANE_WORDNET_DIR.
 # Each list is made again only when its source files or the importer change.
@@ -81,12 +83,18 @@ foreach(name noun.exc verb.exc adj.exc adv.exc cntlist.rev)
 endforeach()
 set(lexivane_freedict_codes)
 set(lexivane_derived_codes)
-set(lexivane_pivot_code deu)  # German: its English entries are by far the richest
-# French, after German, where FreeDict has a French-X dictionary.
-set(lexivane_second_pivot_code fra)
-set(lexivane_second_pivot_targets nld ita por)
-set(lexivane_pivot_names_deu German)
-set(lexivane_pivot_names_fra French)
+# FreeDict's dictionaries between two target languages. Each is a pivot
+# for both: read forward for its second language (English-German, then
+# German-French, for French), read backwards for its first (English-French,
+# then German-French backwards, for German).
+set(lexivane_freedict_pairs deu-nld deu-fra deu-ita deu-spa deu-por fra-nld fra-ita fra-por)
+set(lexivane_freedict_codes_all)
+foreach(language ${LEXIVANE_LANGUAGES})
+    if(LEXIVANE_LANGUAGE_${language}_FREEDICT)
+        list(APPEND lexivane_freedict_codes_all ${LEXIVANE_LANGUAGE_${language}_FREEDICT})
+        set(lexivane_language_of_${LEXIVANE_LANGUAGE_${language}_FREEDICT} ${language})
+    endif()
+endforeach()
 foreach(language ${LEXIVANE_LANGUAGES})
     set(code ${LEXIVANE_LANGUAGE_${language}_FREEDICT})
     if(NOT code)
@@ -99,37 +107,18 @@ foreach(language ${LEXIVANE_LANGUAGES})
     lexivane_require_source(${index} dict-freedict-eng-${code})
     lexivane_require_source(${dict} dict-freedict-eng-${code})
     set(sources ${index} ${dict} ${lexivane_wordnet_count_files})
-    set(derived --wordnet-counts ${LEXIVANE_WORDNET_DIR})
-    if(NOT code STREQUAL lexivane_pivot_code)
-        set(inverse ${LEXIVANE_FREEDICT_DIR}/freedict-${code}-eng)
-        list(APPEND derived --inverse ${inverse} --inverse-label "[from ${language}-English]")
-        set(bases ${inverse})
-        list(APPEND lexivane_derived_codes ${code}-eng)
-        set(pivot_codes ${lexivane_pivot_code})
-        if(code IN_LIST lexivane_second_pivot_targets)
-            list(APPEND pivot_codes ${lexivane_second_pivot_code})
-        endif()
-        foreach(pivot_code ${pivot_codes})
-            set(via ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${pivot_code})
-            set(pivot ${LEXIVANE_FREEDICT_DIR}/freedict-${pivot_code}-${code})
-            list(APPEND bases ${pivot})
-            list(APPEND sources ${via}.index ${via}.dict.dz)
-            list(APPEND derived --pivot-via ${via} --pivot ${pivot}
-                --pivot-label "[via ${lexivane_pivot_names_${pivot_code}}]")
-            list(APPEND lexivane_derived_codes ${pivot_code}-${code})
-        endforeach()
-        foreach(base ${bases})
-            get_filename_component(name ${base} NAME)
-            string(REPLACE "freedict-" "dict-freedict-" package ${name})
-            lexivane_require_source(${base}.index ${package})
-            lexivane_require_source(${base}.dict.dz ${package})
-            list(APPEND sources ${base}.index ${base}.dict.dz)
-        endforeach()
-    endif()
+    # The derived sources in order of trust: the language's own dictionary
+    # into English, then each other language's English dictionary through
+    # a dictionary between the two. They rank the direct texts and fill
+    # their gaps where they agree.
+    set(inverse ${LEXIVANE_FREEDICT_DIR}/freedict-${code}-eng)
+    set(derived --wordnet-counts ${LEXIVANE_WORDNET_DIR}
+        --inverse ${inverse} --inverse-label "[from ${language}-English]")
+    list(APPEND lexivane_derived_codes ${code}-eng)
     # English-Spanish runs words together ("billetedebanco"); Spanish's
     # Hunspell word list takes them apart. Apertium's English-Spanish
-    # bilingual dictionary, which lt-print prints as text, fills the gaps
-    # after the Spanish-English dictionary.
+    # bilingual dictionary, which lt-print prints as text, is the next
+    # source, trusted alone.
     if(code STREQUAL spa)
         set(words ${LEXIVANE_HUNSPELL_DIR}/es_ES.dic)
         lexivane_require_source(${words} hunspell-es)
@@ -139,6 +128,34 @@ foreach(language ${LEXIVANE_LANGUAGES})
         list(APPEND derived --apertium ${printed} --apertium-label "[from Apertium]")
         list(APPEND sources ${printed})
     endif()
+    set(bases ${inverse})
+    foreach(other ${lexivane_freedict_codes_all})
+        if(other STREQUAL code)
+            continue()
+        endif()
+        set(via ${LEXIVANE_FREEDICT_DIR}/freedict-eng-${other})
+        set(label "[via ${lexivane_language_of_${other}}]")
+        if(${other}-${code} IN_LIST lexivane_freedict_pairs)
+            set(pivot ${LEXIVANE_FREEDICT_DIR}/freedict-${other}-${code})
+            list(APPEND derived --pivot-via ${via} --pivot ${pivot} --pivot-label "${label}")
+            list(APPEND lexivane_derived_codes ${other}-${code})
+        elseif(${code}-${other} IN_LIST lexivane_freedict_pairs)
+            set(pivot ${LEXIVANE_FREEDICT_DIR}/freedict-${code}-${other})
+            list(APPEND derived --pivot-via ${via} --pivot-reversed ${pivot} --pivot-label "${label}")
+            list(APPEND lexivane_derived_codes ${code}-${other})
+        else()
+            continue()
+        endif()
+        list(APPEND bases ${pivot})
+        list(APPEND sources ${via}.index ${via}.dict.dz)
+    endforeach()
+    foreach(base ${bases})
+        get_filename_component(name ${base} NAME)
+        string(REPLACE "freedict-" "dict-freedict-" package ${name})
+        lexivane_require_source(${base}.index ${package})
+        lexivane_require_source(${base}.dict.dz ${package})
+        list(APPEND sources ${base}.index ${base}.dict.dz)
+    endforeach()
     foreach(pivot ${lexivane_apertium_pivots})
         if(NOT DEFINED lexivane_apertium_${pivot}_to_${code})
             continue()
@@ -186,6 +203,7 @@ set(lexivane_license_files SOURCES.txt WordNet-3.0-LICENSE.txt GPL-2.txt)
 foreach(code ${lexivane_freedict_codes})
     list(APPEND lexivane_license_files FreeDict-eng-${code}.txt)
 endforeach()
+list(REMOVE_DUPLICATES lexivane_derived_codes)
 foreach(pair ${lexivane_derived_codes})
     list(APPEND lexivane_license_files FreeDict-${pair}.txt)
 endforeach()

@@ -25,7 +25,7 @@ qt6-base-dev qt6-svg-dev libgl-dev zlib1g-dev fonts-dejavu-core
 dict-freedict-eng-deu dict-freedict-eng-fra dict-freedict-eng-nld
 dict-freedict-eng-ita dict-freedict-eng-spa dict-freedict-eng-por
 dict-freedict-nld-eng dict-freedict-fra-eng dict-freedict-ita-eng
-dict-freedict-spa-eng dict-freedict-por-eng
+dict-freedict-spa-eng dict-freedict-por-eng dict-freedict-deu-eng
 dict-freedict-deu-nld dict-freedict-deu-fra dict-freedict-deu-ita
 dict-freedict-deu-spa dict-freedict-deu-por
 dict-freedict-fra-nld dict-freedict-fra-ita dict-freedict-fra-por hunspell-es

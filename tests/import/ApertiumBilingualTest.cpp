@@ -3,6 +3,8 @@
 // looping letters such as the real dictionaries' numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ApertiumBilingual.h"
 #include "ImportError.h"
 #include "ImportTestSupport.h"
@@ -13,12 +15,24 @@ namespace {
 
 using support::TempFolder;
 
-std::string Texts(const DerivedTexts& derived, const std::u32string& english) {
-    const auto found = derived.find(english);
-    if (found == derived.end()) return "(none)";
+// A headword's senses as "casa; someter", its alternatives' parts of
+// speech after them ("casa n").
+std::string Texts(const std::vector<Headword>& headwords, const std::u32string& english) {
+    const auto found =
+        std::find_if(headwords.begin(), headwords.end(),
+                     [&](const Headword& headword) { return headword.text == english; });
+    if (found == headwords.end()) return "(none)";
+    constexpr const char* Classes[] = {"n", "v", "adj", "adv"};
     std::string texts;
-    for (const Item& item : found->second)
-        texts += (texts.empty() ? "" : ", ") + EncodeUtf8(item.text);
+    for (const Sense& sense : found->senses) {
+        std::string alternatives;
+        for (const Item& item : sense.items) {
+            alternatives += (alternatives.empty() ? "" : ", ") + EncodeUtf8(item.text);
+            if (item.wordClass)
+                alternatives += std::string(" ") + Classes[static_cast<int>(*item.wordClass)];
+        }
+        texts += (texts.empty() ? "" : "; ") + alternatives;
+    }
     return texts;
 }
 
@@ -50,25 +64,24 @@ TEST(ApertiumBilingual, TakesTheLemmasOfWordsWithTheirTargetWords) {
                                "2\t1\tX\tX\t0.000000\t\n"
                                "1\t3\t<num>\t<num>\t0.000000\t\n"
                                "3\t0.000000\n");
-    DerivedTexts confirming;
-    confirming[U"table"] = {{U"mesa", {}, {}, {}}};
-
-    const DerivedTexts derived = ReadApertiumBilingual(path, confirming);
+    const std::vector<Headword> derived = ReadApertiumBilingual(path);
     const struct {
         std::u32string english;
         const char* texts;
     } cases[] = {
-        {U"table", "mesa, tabla, someter"},  // what another source gives first
-        {U"house", "casa"},
-        {U"abide by", "atener a"},                     // where a multiword inflects: no mark
-        {U"monday", "lunes"},                          // written as the row shows it
-        {U"take", "tomar, coger, toma, recaudación"},  // two of a part of speech
-        {U"spain", "(none)"},                          // no proper names
-        {U"x-ray", "radiografía"},
+        // A sense a part of speech, in the order met; the order of its
+        // words is the ranking's to decide.
+        {U"table", "tabla n, mesa n; someter v"},
+        {U"house", "casa n"},
+        {U"abide by", "atener a v"},  // where a multiword inflects: no mark
+        {U"monday", "lunes n"},       // written as the row shows it
+        {U"take", "tomar v, coger v, llevar v; toma n, recaudación n"},
+        {U"spain", "(none)"},  // no proper names
+        {U"x-ray", "radiografía n"},
         {U"grandmother", "(none)"},  // "abuela", which it does not write
         {U"aviatrix", "(none)"},
-        {U"pregnant", "embarazado"},  // an adjective's lemma is its masculine
-        {U"éclair", "pastelito"},
+        {U"pregnant", "embarazado adj"},  // an adjective's lemma is its masculine
+        {U"éclair", "pastelito n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Texts(derived, c.english), c.texts) << EncodeUtf8(c.english);
@@ -80,15 +93,15 @@ TEST(ApertiumBilingual, RefusesWhatIsNoPrintedTransducer) {
     const std::string path = dir.File("bad.att");
     test::WriteFile(path, "0\t1\th\tc\t0.000000\t\n1\t2\th\n");
     try {
-        ReadApertiumBilingual(path, {});
+        ReadApertiumBilingual(path);
         FAIL() << "no error";
     } catch (const ImportError& error) {
         EXPECT_EQ(std::string(error.what()),
                   path + ":2: an arc needs a state, a state, an input and an output");
     }
     test::WriteFile(path, "zero\t1\th\tc\n");
-    EXPECT_THROW(ReadApertiumBilingual(path, {}), ImportError);
-    EXPECT_THROW(ReadApertiumBilingual(dir.File("missing.att"), {}), ImportError);
+    EXPECT_THROW(ReadApertiumBilingual(path), ImportError);
+    EXPECT_THROW(ReadApertiumBilingual(dir.File("missing.att")), ImportError);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(FreeDictEntry, KeepsTranslationsAndLeavesTheRestOut) {
         const char* entry;
         const char* text;
     } cases[] = {
-        {"gender tags become short labels; examples, notes, cross-references go",
+        {"gender tags become short labels; a short note a label; examples, cross-references go",
          "house /hˈaʊs/\n"
          "Haus <neut>, Gebäude <neut>\n"
          "         Note: Wohngebäude\n"
@@ -31,7 +31,10 @@ TEST(FreeDictEntry, KeepsTranslationsAndLeavesTheRestOut) {
          "   Synonyms: {home}, {dwelling}\n"
          "\n"
          " see: {houses}, {open house}\n",
-         "Haus n, Gebäude n"},
+         "Haus n, Gebäude n [Wohngebäude]"},
+        {"a note that says what the word goes with is left out",
+         "expect /ɪk/\nerwarten <v, trans>\n         Note: of/from sb.\n         Note: in\n",
+         "erwarten vt."},
         {"a translation may begin with a cross-reference's word, without its colon",
          "synonym /sˈɪnənˌɪm/\n"
          "Synonym <neut>, andere Bezeichnung <fem>\n"

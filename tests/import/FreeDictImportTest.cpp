@@ -83,6 +83,8 @@ TEST(FreeDictImport, PutsTheMainSenseFirstAndGivesBareVerbsTheirFormsSenses) {
             {"expect sth.", "expect sth. /e/ <v>\nerwarten <v, trans>\n\n"},
             {"expect sb.", "expect sb. /e/ <v>\nerwarten <v, trans>, rechnen mit <v>\n\n"},
             {"departure from sth.", "departure from sth. /d/\nAbweichung <fem>\n\n"},
+            {"recommend sb./sth. to sb.",
+             "recommend sb./sth. to sb. /r/ <v>\njdm. jdn./etw. empfehlen <v, trans>\n\n"},
         });
     const ImportResult result = ImportFreeDict(index, dict);
     // Annotated before bare, labelled last; "take sth." ranks before every
@@ -94,7 +96,9 @@ TEST(FreeDictImport, PutsTheMainSenseFirstAndGivesBareVerbsTheirFormsSenses) {
     EXPECT_EQ(Text(result, "expect"), "erwarten vt.; rechnen mit v.");
     // A form that is no verb makes no bare headword.
     EXPECT_EQ(Text(result, "departure from"), "(none)");
-    EXPECT_EQ(result.stats.verbFormsMerged.count, 3u);
+    // The object may come with more words than "sth." alone.
+    EXPECT_EQ(Text(result, "recommend"), "jdm. jdn./etw. empfehlen vt.");
+    EXPECT_EQ(result.stats.verbFormsMerged.count, 4u);
 }
 
 // "[soc.]" says where "Mutter" is used, not that it is used less; "[übtr.]"
@@ -161,7 +165,7 @@ TEST(FreeDictImport, PutsTheVerbEntryWithPrincipalPartsFirst) {
             {"sun", "sun /s/ (Sun. /s/)\nSonntag <masc>\n\n"},
         });
     const ImportResult result = ImportFreeDict(index, dict);
-    EXPECT_EQ(Text(result, "take"), "nehmen vt.; dauern vi.");
+    EXPECT_EQ(Text(result, "take"), "nehmen vt.; dauern vi. [Zeit]");
     EXPECT_EQ(Text(result, "sun"), "Sonne f; Sonntag m");
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using support::TempFolder;
 
-TEST(GluedWords, SplitsOnlyWhereOneWayWithAShortWordOrAnotherSourceSaysSo) {
+TEST(GluedWords, SplitsOnlyWhereOneWayIntoWordsOfTwoLettersOrAnotherSourceSaysSo) {
     TempFolder dir;
     test::WriteFile(dir.File("es.dic"),
                     "12\nbillete/S\nde\nbanco/S\ndar\na\nluz/S\ncuenta/S\npor\nla\nporla\n"
@@ -23,7 +23,8 @@ TEST(GluedWords, SplitsOnlyWhereOneWayWithAShortWordOrAnotherSourceSaysSo) {
         std::u32string repaired;  // empty: left as it is
     } cases[] = {
         {U"billetedebanco", U"billete de banco"},
-        {U"daraluz", U"dar a luz"},
+        {U"daraluz", U""},  // only with "a", a letter alone
+        {U"cuentadeluz", U"cuenta de luz"},
         {U"cuentabancaria", U"cuenta bancaria"},  // "bancaria" is no word: a phrase
         {U"bancosdeluz", U"bancos de luz"},       // a plural the flags allow
         {U"porlaizquierda", U""},                 // "por la" or "porla": two ways
@@ -39,7 +40,7 @@ TEST(GluedWords, SplitsOnlyWhereOneWayWithAShortWordOrAnotherSourceSaysSo) {
 
     std::vector<Headword> headwords = {
         {U"bank note",
-         {{{}, {{U"BilletedeBanco", {}, {}, {}}, {U"billete", {}, {}, {}}}, 0}},
+         {{{}, {{U"BilletedeBanco", {}, {}, {}, {}}, {U"billete", {}, {}, {}, {}}}, {}, {}, 0}},
          false,
          0,
          {}}};

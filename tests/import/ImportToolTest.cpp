@@ -165,16 +165,18 @@ TEST_F(ImportToolTest, AnOutputThatIsNoRegularFileIsRefusedAndKept) {
 
 // Each --pivot-via begins a pivot and the pivot options after it belong to
 // it, so that a label ends the texts of its own pivot; one before any
-// -via of its kind, or twice for one pivot, is a usage error.
+// -via of its kind, or twice for one pivot, is a usage error. Both pivots
+// agree on "dog", which the first, French, labels; one alone shows
+// nothing ("bird").
 TEST_F(ImportToolTest, PivotOptionsBelongToThePivotBeforeThem) {
     const auto [toFrench, french] =
         test::WriteDictd(Sources, "eng-fra", {{"dog", "dog\nchien\n\n"}});
     const auto [fromFrench, frenchDict] =
         test::WriteDictd(Sources, "fra-deu", {{"chien", "chien\nHund\n\n"}});
-    const auto [toItalian, italian] =
-        test::WriteDictd(Sources, "eng-ita", {{"bird", "bird\nuccello\n\n"}});
-    const auto [fromItalian, italianDict] =
-        test::WriteDictd(Sources, "ita-deu", {{"uccello", "uccello\nVogel\n\n"}});
+    const auto [toItalian, italian] = test::WriteDictd(
+        Sources, "eng-ita", {{"bird", "bird\nuccello\n\n"}, {"dog", "dog\ncane\n\n"}});
+    const auto [fromItalian, italianDict] = test::WriteDictd(
+        Sources, "ita-deu", {{"uccello", "uccello\nVogel\n\n"}, {"cane", "cane\nHund\n\n"}});
     const auto base = [](const std::string& index) {
         return Quoted(index.substr(0, index.size() - std::string(".index").size()));
     };
@@ -184,8 +186,7 @@ TEST_F(ImportToolTest, PivotOptionsBelongToThePivotBeforeThem) {
                   base(fromItalian) + " --pivot-label '[via Italian]' " + Arguments(Index));
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const std::string list = test::ReadFile(Out);
-    EXPECT_NE(list.find("bird\tVogel [via Italian]\ncat\tKatze f\ndog\tHund [via French]\n"),
-              std::string::npos)
+    EXPECT_NE(list.find("changes.\ncat\tKatze f\ndog\tHund [via French]\n"), std::string::npos)
         << list;
 
     const struct {
@@ -197,6 +198,9 @@ TEST_F(ImportToolTest, PivotOptionsBelongToThePivotBeforeThem) {
         {"--pivot-via a --pivot-label x --pivot-via c --pivot d", "--pivot-via a has no --pivot"},
         {"--pivot-via a --apertium-pivot b",
          "--apertium-pivot comes after the --apertium-pivot-via it goes with"},
+        {"--pivot-via a --pivot b --pivot-reversed c",
+         "give one dictionary to the target for one pivot"},
+        {"--inverse-label x --inverse a", "--inverse-label comes after the --inverse it goes with"},
         {"--apertium-pivot-via a --apertium-pivot b --apertium-pivot-label x "
          "--apertium-pivot-label y",
          "--apertium-pivot-label given twice for one pivot"},

@@ -7,12 +7,10 @@
 #include <optional>
 #include <string_view>
 
-#include "FileFailure.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
-#include "RegularFile.h"
+#include "ImportText.h"
 #include "Utf8.h"
-#include "Utf8Path.h"
 
 namespace lexivane::import {
 namespace {
@@ -155,6 +153,15 @@ bool NamesAnotherForm(const std::u32string& englishTag, const std::u32string& ta
     return head.ends_with(U'o') || head.ends_with(U"or");
 }
 
+// The part of speech an English tag names; none for the small classes.
+std::optional<WordClass> TagWordClass(const std::u32string& tag) {
+    if (tag == U"<n>") return WordClass::Noun;
+    if (tag.starts_with(U"<vb") || tag == U"<vaux>") return WordClass::Verb;
+    if (tag == U"<adj>") return WordClass::Adjective;
+    if (tag == U"<adv>" || tag == U"<preadv>") return WordClass::Adverb;
+    return {};
+}
+
 struct Entry {
     std::u32string tag;  // the English side's part of speech
     Item item;
@@ -206,22 +213,16 @@ void WalkPaths(const Transducer& transducer, const std::string& path, size_t& st
 
 }  // namespace
 
-DerivedTexts ReadApertiumBilingual(const std::string& path, const DerivedTexts& confirming,
-                                   size_t most) {
-    std::string text;
-    try {
-        text = files::ReadRegularFile(PathFromUtf8(path));
-    } catch (const files::FileFailure& failure) {
-        throw ImportError(failure.what());
-    }
-    // English headword -> its entries in the transducer's order.
+std::vector<Headword> ReadApertiumBilingual(const std::string& path) {
+    const std::string text = ReadSourceFile(path);
+    // English lemma -> its entries in the transducer's order.
     std::map<std::u32string, std::vector<Entry>> found;
     size_t steps = 0;
     for (const Transducer& transducer : ParseAtt(text, path)) {
         WalkPaths(
             transducer, path, steps, [&](const std::u32string& in, const std::u32string& out) {
                 const CleanHeadword english = CleanHeadwordText(Lemma(in));
-                Item item{Lemma(out), {}, {}, {}};
+                Item item{Lemma(out), {}, {}, {}, {}};
                 ImportStats ignored;
                 if (!english.error.empty() || !CleanTranslationText(item.text, ignored) ||
                     item.text.empty()) {
@@ -231,6 +232,7 @@ DerivedTexts ReadApertiumBilingual(const std::string& path, const DerivedTexts& 
                 const size_t tagEnd = in.find(U'>', tag);
                 const std::u32string englishTag = in.substr(tag, tagEnd - tag + 1);
                 if (NamesAnotherForm(englishTag, out)) return;
+                item.wordClass = TagWordClass(englishTag);
                 std::vector<Entry>& entries = found[ListedForm(english.text)];
                 const bool seen = std::any_of(entries.begin(), entries.end(), [&](const Entry& e) {
                     return e.item.text == item.text;
@@ -238,20 +240,27 @@ DerivedTexts ReadApertiumBilingual(const std::string& path, const DerivedTexts& 
                 if (!seen) entries.push_back({englishTag, std::move(item)});
             });
     }
-    DerivedTexts derived;
+    std::vector<Headword> headwords;
     for (auto& [english, entries] : found) {
-        const auto confirmed = confirming.find(english);
-        const auto isConfirmed = [&](const Entry& entry) {
-            return confirmed != confirming.end() && HoldsText(confirmed->second, entry.item.text);
-        };
-        std::stable_partition(entries.begin(), entries.end(), isConfirmed);
-        std::map<std::u32string, size_t> perTag;
-        std::vector<Item>& items = derived[english];
-        for (const Entry& entry : entries) {
-            if (items.size() < most && ++perTag[entry.tag] <= 2) items.push_back(entry.item);
+        Headword& headword = headwords.emplace_back();
+        headword.text = english;
+        headword.translatedInSource = true;
+        // One sense a part of speech, in the order met.
+        std::vector<std::u32string> tags;
+        for (Entry& entry : entries) {
+            const auto at = std::find(tags.begin(), tags.end(), entry.tag);
+            if (at == tags.end()) {
+                tags.push_back(entry.tag);
+                headword.senses.emplace_back();
+            }
+            headword
+                .senses[static_cast<size_t>(std::find(tags.begin(), tags.end(), entry.tag) -
+                                            tags.begin())]
+                .items.push_back(std::move(entry.item));
         }
+        headword.sourceSenses = headword.senses.size();
     }
-    return derived;
+    return headwords;
 }
 
 }  // namespace lexivane::import

@@ -7,8 +7,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "DerivedSources.h"
+#include "ImportResult.h"
 
 namespace lexivane::import {
 
@@ -16,13 +17,13 @@ namespace lexivane::import {
 // (nouns, verbs, adjectives, adverbs and the small closed classes; no
 // proper names, numbers or punctuation), without their tags and without
 // the "#" that marks where a multiword inflects ("abide# by" is "abide
-// by"); a noun whose target is the feminine of a masculine lemma
-// ("grandmother": "abuelo<n><f>") is left out. The lemma is written as a headword is (ListedForm).
-// The transducer's order of entries carries no meaning, so the words that `confirming` also gives
-// come first; at most two words of one part of speech and `most` in all. Throws ImportError for a
-// file that cannot be read, a line that is not AT&T text, or a transducer whose entries do not end
+// by"), as headwords of one sense a part of speech, each alternative
+// carrying that part of speech; a noun whose target is the feminine of a
+// masculine lemma ("grandmother": "abuelo<n><f>") is left out. The lemma is
+// written as a headword is (ListedForm). The transducer's order of entries
+// carries no meaning. Throws ImportError for a file that cannot be read, a
+// line that is not AT&T text, or a transducer whose entries do not end
 // (more than a few million paths).
-DerivedTexts ReadApertiumBilingual(const std::string& path, const DerivedTexts& confirming,
-                                   size_t most = 4);
+std::vector<Headword> ReadApertiumBilingual(const std::string& path);
 
 }  // namespace lexivane::import

@@ -150,6 +150,27 @@ View StripSenseNumber(View line) {
     return line;
 }
 
+// Whether a note is kept as its sense's label ("wrong" for "believe":
+// "wähnen"): a word or two of letters. A longer note explains at length,
+// and one with a short word or a stand-in ("of/from sb.", "in") says what
+// the word goes with; neither is kept.
+bool KeptAsLabel(View note) {
+    constexpr size_t ShortestWord = 4;
+    size_t words = 0, letters = 0;
+    for (char32_t c : note) {
+        if (c == U' ') {
+            if (letters < ShortestWord) return false;
+            ++words;
+            letters = 0;
+        } else if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0) {
+            ++letters;
+        } else {
+            return false;
+        }
+    }
+    return letters >= ShortestWord && words < 2;
+}
+
 bool StartsWithWord(View text, View word) { return text.substr(0, word.size()) == word; }
 
 // Cross-references and notes: a label and its colon ("see:", "Synonyms:").
@@ -198,7 +219,8 @@ Sense ParseSenseLine(View line) {
         sense.items.push_back(std::move(item));
     }
     // A line of labels alone is its own translation: "[sic]" for "[sic]".
-    if (sense.items.empty() && !unattached.empty()) sense.items.push_back({unattached, {}, {}, {}});
+    if (sense.items.empty() && !unattached.empty())
+        sense.items.push_back({unattached, {}, {}, {}, {}});
     return sense;
 }
 
@@ -293,6 +315,11 @@ FreeDictEntry ParseFreeDictEntry(std::u32string_view text) {
     for (size_t i = 1; i < lines.size(); ++i) {
         if (!IsSenseLine(lines[i])) {
             entry.annotations += HoldsText(lines[i]) ? 1 : 0;
+            const View note = Trim(lines[i]);
+            if (!entry.senses.empty() && StartsWithWord(note, U"Note:")) {
+                const std::u32string text = CollapseSpaces(note.substr(5));
+                if (KeptAsLabel(text)) entry.senses.back().note = text;
+            }
             continue;
         }
         entry.translated = entry.translated || HoldsText(lines[i]);

@@ -5,7 +5,8 @@
 //   Haus <neut>                                    senses, one a line,
 //   1. maison, logis                               maybe numbered
 //    [Am.] Betriebsferien <pl>, Werksferien <pl>   labels before a sense
-//         Note: auf einem Girokonto                notes,
+//         Note: auf einem Girokonto                notes (a short one is
+//                                                  kept with its sense),
 //         "build a house"  - ein Haus bauen        examples,
 //      Synonyms: {home}                            cross-references:
 //    see: {houses}                                 all left out

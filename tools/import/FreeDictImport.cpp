@@ -7,26 +7,16 @@
 
 #include "DictdIndex.h"
 #include "Dictzip.h"
-#include "FileFailure.h"
 #include "FreeDictEntry.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
-#include "RegularFile.h"
+#include "ImportText.h"
 #include "UsageLabels.h"
 #include "Utf8.h"
-#include "Utf8Path.h"
 #include "VerbForms.h"
 
 namespace lexivane::import {
 namespace {
-
-std::string ReadFile(const std::string& path) {
-    try {
-        return files::ReadRegularFile(PathFromUtf8(path));
-    } catch (const files::FileFailure& failure) {
-        throw ImportError(failure.what());
-    }
-}
 
 // One entry of the dictionary with the keys that name it.
 struct EntryKeys {
@@ -104,7 +94,7 @@ void OrderSenses(std::vector<Headword>& headwords) {
 ImportResult ImportFreeDict(const std::string& indexPath, const std::string& dictPath,
                             bool translationLinesOnly, HeadwordCase headwordCase,
                             const PartOfSpeechOrder& partsOfSpeech) {
-    const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadFile(indexPath), indexPath);
+    const std::vector<DictdIndexLine> lines = ParseDictdIndex(ReadSourceFile(indexPath), indexPath);
     const std::string dict = ReadDictzip(dictPath);
 
     ImportStats stats;

@@ -1,50 +1,37 @@
 // Taking glued words apart.
 #include "GluedWords.h"
 
-#include "FileFailure.h"
 #include "ImportError.h"
-#include "RegularFile.h"
+#include "ImportText.h"
+#include "Typography.h"
 #include "Utf8.h"
-#include "Utf8Path.h"
 
 namespace lexivane::import {
 namespace {
 
 constexpr size_t ShortestGlued = 7;
 constexpr size_t ShortWord = 3;  // "de", "la", "por": the glue between words
+constexpr size_t ShortestPiece = 2;
 
 bool IsLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7);
 }
 
-std::u32string Lower(std::u32string text) {
-    for (char32_t& c : text) {
-        if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) c += 32;
-    }
-    return text;
-}
-
 }  // namespace
 
-void GluedWordRepair::AddWord(const std::u32string& word) { Words.insert(Lower(word)); }
+void GluedWordRepair::AddWord(const std::u32string& word) { Words.insert(LowerCase(word)); }
 
 void GluedWordRepair::AddPhrase(const std::u32string& phrase) {
     if (phrase.find(U' ') == std::u32string::npos) return;
     std::u32string glued;
-    for (char32_t c : Lower(phrase)) {
+    for (char32_t c : LowerCase(phrase)) {
         if (c != U' ') glued.push_back(c);
     }
-    Phrases.emplace(glued, Lower(phrase));
+    Phrases.emplace(glued, LowerCase(phrase));
 }
 
 void GluedWordRepair::AddHunspellWords(const std::string& path) {
-    std::string bytes;
-    try {
-        bytes = files::ReadRegularFile(PathFromUtf8(path));
-    } catch (const files::FileFailure& failure) {
-        throw ImportError(failure.what());
-    }
-    const auto text = DecodeUtf8(bytes);
+    const auto text = DecodeUtf8(ReadSourceFile(path));
     if (!text) throw ImportError(path + ": not valid UTF-8");
     size_t start = text->find(U'\n');  // the first line counts the words
     while (start != std::u32string::npos && start < text->size()) {
@@ -66,7 +53,7 @@ void GluedWordRepair::AddHunspellWords(const std::string& path) {
 }
 
 std::optional<std::u32string> GluedWordRepair::Repair(const std::u32string& token) const {
-    const std::u32string word = Lower(token);
+    const std::u32string word = LowerCase(token);
     if (word.size() < ShortestGlued || Words.count(word)) return {};
     for (char32_t c : word) {
         if (!IsLetter(c)) return {};
@@ -81,7 +68,8 @@ std::optional<std::u32string> GluedWordRepair::Repair(const std::u32string& toke
     std::vector<bool> hasShort(n + 1);
     ways[0] = 1;
     for (size_t end = 1; end <= n; ++end) {
-        for (size_t begin = 0; begin < end; ++begin) {
+        for (size_t begin = 0; begin + ShortestPiece <= end; ++begin) {
+            // A letter alone is no word of a phrase: "e g i p cía c o".
             if (ways[begin] == 0 || !Words.count(word.substr(begin, end - begin))) continue;
             if (end - begin == n) continue;  // the whole token is no split
             ways[end] = std::min(2, ways[end] + ways[begin]);

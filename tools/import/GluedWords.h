@@ -2,10 +2,12 @@
 // dictionary has "billetedebanco", "daraluz", "porlaizquierda". A token
 // that is no known word is taken apart where another source writes the
 // same phrase spaced, or else where the known words of the language split
-// it in exactly one way, with a short word among the pieces (the glue is
-// lost between "de", "la", "a" and their neighbours; a long token that
-// splits into long words only is more often an unknown word than a
-// phrase).
+// it in exactly one way into words of two letters or more, with a short
+// word among the pieces (the glue is lost between "de", "la", "a" and
+// their neighbours; a long token that splits into long words only is more
+// often an unknown word than a phrase). The words of the language are its
+// word list's and every word another source writes alone ("amoníaco" is
+// no "amo nía co").
 #pragma once
 
 #include <optional>

@@ -154,6 +154,7 @@ void HeadwordSet::Add(std::u32string form, const std::vector<Sense>& senses, boo
         Sense sense;
         sense.partOfSpeech = source.partOfSpeech;
         sense.rank = source.rank;
+        sense.note = source.note;
         headword.senses.push_back(std::move(sense));
         for (const Item& item : source.items) AddItem(index, item);
         if (headword.senses.back().items.empty()) headword.senses.pop_back();

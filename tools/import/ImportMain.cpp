@@ -1,45 +1,9 @@
 // lexivane-import: turns a FreeDict dictionary or WordNet into a word list
 // for lexivane-mkdata, and reports on stderr what it changed or left out.
 //
-//   lexivane-import [options] freedict INDEX DICT OUT
-//   lexivane-import [options] wordnet DIRECTORY OUT
-//
-// Options:
-//   --name NAME          name of the source in the report (default: OUT)
-//   --max-length N       longest translation, 1..255 (default 255)
-//   --record-budget N    bytes the distinct entry records may take
-//                        (default: all the room a definitions file has for
-//                        them); the longest texts are shortened until they fit
-//   --inverse BASE       (freedict) a target-to-English dictionary BASE.index
-//                        and BASE.dict.dz, read backwards for the headwords
-//                        the source leaves without text
-//   --inverse-label TEXT what ends those texts (default "[reversed]")
-//   --pivot-via BASE     (freedict) English to a pivot language, and
-//   --pivot BASE         the pivot language to the target: translations
-//                        through the pivot for headwords still without text
-//   --pivot-label TEXT   what ends those texts (default "[via pivot]")
-//   --apertium FILE      (freedict) an Apertium English-to-target bilingual
-//                        dictionary as lt-print prints it, for the headwords
-//                        the inverted dictionary leaves without text
-//   --apertium-label TEXT  what ends those texts (default "[Apertium]")
-//   --apertium-pivot-via FILE  (freedict) Apertium English to a pivot
-//   --apertium-pivot FILE      language and the pivot to the target, both
-//                        printed by lt-print: pivots after the FreeDict ones
-//   --apertium-pivot-label TEXT  what ends those texts
-//                        (default "[via Apertium]")
-//   --words FILE         (freedict) the target language's Hunspell .dic: the
-//                        source's glued words are taken apart
-//   --wordnet-counts DIR (freedict) WordNet's folder: the part of speech its
-//                        tag counts (cntlist.rev) give an English headword
-//                        most comes first
-//
-// Pivots of each kind may be given several times, in order of trust: each
-// -via option begins a pivot, and the options of its kind after it belong
-// to it.
-//
-// Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
-// that do not fit the budget; 2 usage error, or an OUT that is there and is
-// not a file.
+// The options and exit codes are those of its usage text below
+// (`lexivane-import --help`); the derived sources' options come from their
+// table (DerivedSourceTable.h).
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -54,6 +18,7 @@
 #include "TemporaryFile.h"
 #include "ToolMain.h"
 #include "ToolOptions.h"
+#include "TranslationEvidence.h"
 #include "Utf8Path.h"
 
 namespace {
@@ -65,61 +30,75 @@ using lexivane::tools::ParseArguments;
 using lexivane::tools::ParsedArgument;
 using lexivane::tools::ParsedArguments;
 
-constexpr const char* UsageText =
-    "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
-    "                       [--inverse BASE [--inverse-label TEXT]]\n"
-    "                       [--pivot-via BASE --pivot BASE [--pivot-label TEXT]]...\n"
-    "                       [--apertium FILE [--apertium-label TEXT]]\n"
-    "                       [--apertium-pivot-via FILE --apertium-pivot FILE\n"
-    "                        [--apertium-pivot-label TEXT]]... [--words FILE]\n"
-    "                       [--wordnet-counts DIR]\n"
-    "                       freedict INDEX DICT OUT\n"
-    "       lexivane-import [options] wordnet DIRECTORY OUT\n"
-    "       lexivane-import -h | --help | --version\n"
-    "\n"
-    "Turns a FreeDict dictionary (dictd INDEX and DICT, .dict or .dict.dz) or\n"
-    "WordNet's DIRECTORY into the word list OUT for lexivane-mkdata, and\n"
-    "reports on standard error what it changed or left out.\n"
-    "\n"
-    "  --name NAME           name of the source in the report (default: OUT)\n"
-    "  --max-length N        longest translation, 1..255 (default 255)\n"
-    "  --record-budget N     bytes the distinct entry records may take (default:\n"
-    "                        all the room a definitions file has for them); the\n"
-    "                        longest texts are shortened until they fit\n"
-    "  --inverse BASE        (freedict) a target-to-English dictionary BASE.index\n"
-    "                        and BASE.dict.dz, read backwards for the headwords\n"
-    "                        the source leaves without text\n"
-    "  --inverse-label TEXT  what ends those texts (default \"[reversed]\")\n"
-    "  --pivot-via BASE      (freedict) English to a pivot language, and\n"
-    "  --pivot BASE          the pivot language to the target: translations\n"
-    "                        through the pivot for headwords still without text\n"
-    "  --pivot-label TEXT    what ends those texts (default \"[via pivot]\")\n"
-    "  --apertium FILE       (freedict) an Apertium English-to-target bilingual\n"
-    "                        dictionary as lt-print prints it, for the headwords\n"
-    "                        the inverted dictionary leaves without text\n"
-    "  --apertium-label TEXT what ends those texts (default \"[Apertium]\")\n"
-    "  --apertium-pivot-via FILE, --apertium-pivot FILE\n"
-    "                        (freedict) Apertium dictionaries from English to a\n"
-    "                        pivot language and from it to the target, printed\n"
-    "                        by lt-print: pivots after the FreeDict ones\n"
-    "  --apertium-pivot-label TEXT  what ends those texts\n"
-    "                        (default \"[via Apertium]\")\n"
-    "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
-    "                        source's glued words are taken apart\n"
-    "  --wordnet-counts DIR  (freedict) WordNet's folder: the part of speech its\n"
-    "                        tag counts (cntlist.rev) give an English headword\n"
-    "                        most comes first\n"
-    "Pivots of each kind may be given several times, in order of trust: each\n"
-    "-via option begins a pivot, and the options of its kind after it belong\n"
-    "to it.\n"
-    "An option's value may also follow an \"=\" (--max-length=200).\n"
-    "\n"
-    "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
-    "texts that do not fit the budget; 2 usage error, or an OUT that is there\n"
-    "and is not a file.\n";
+// The usage text, the derived sources' lines made from their table.
+const std::string& UsageText() {
+    static const std::string text = [] {
+        std::string usage =
+            "usage: lexivane-import [--name NAME] [--max-length N] [--record-budget BYTES]\n"
+            "                       [--inverse BASE [--inverse-label TEXT]]...\n"
+            "                       [--apertium FILE [--apertium-label TEXT]]...\n"
+            "                       [--pivot-via BASE (--pivot BASE | --pivot-reversed BASE)\n"
+            "                        [--pivot-label TEXT]]...\n"
+            "                       [--apertium-pivot-via FILE --apertium-pivot FILE\n"
+            "                        [--apertium-pivot-label TEXT]]... [--words FILE]\n"
+            "                       [--wordnet-counts DIR]\n"
+            "                       freedict INDEX DICT OUT\n"
+            "       lexivane-import [options] wordnet DIRECTORY OUT\n"
+            "       lexivane-import -h | --help | --version\n"
+            "\n"
+            "Turns a FreeDict dictionary (dictd INDEX and DICT, .dict or .dict.dz) or\n"
+            "WordNet's DIRECTORY into the word list OUT for lexivane-mkdata, and\n"
+            "reports on standard error what it changed or left out.\n"
+            "\n"
+            "  --name NAME           name of the source in the report (default: OUT)\n"
+            "  --max-length N        longest translation, 1..255 (default 255)\n"
+            "  --record-budget N     bytes the distinct entry records may take (default:\n"
+            "                        all the room a definitions file has for them); the\n"
+            "                        longest texts are shortened until they fit\n";
+        const auto line = [&](std::string option, const char* help) {
+            option = "  " + option;
+            option.resize(std::max<size_t>(option.size() + 1, 24), ' ');
+            std::string rest = help;
+            for (size_t start = 0; start < rest.size();) {
+                const size_t end = std::min(rest.find('\n', start), rest.size());
+                usage += (start == 0 ? option : std::string(24, ' ')) +
+                         rest.substr(start, end - start) + "\n";
+                start = end + 1;
+            }
+        };
+        for (const DerivedKindRow& row : DerivedKinds()) {
+            const std::string value =
+                std::string(row.firstOption).find("apertium") != std::string::npos ? " FILE"
+                                                                                   : " BASE";
+            line(row.secondOption ? std::string(row.secondOption) + value
+                                  : std::string(row.firstOption) + value,
+                 row.help);
+        }
+        usage +=
+            "  --inverse-label, --apertium-label, --pivot-label, --apertium-pivot-label TEXT\n"
+            "                        what ends the texts the source before gives first\n"
+            "  --words FILE          (freedict) the target language's Hunspell .dic: the\n"
+            "                        source's glued words are taken apart\n"
+            "  --wordnet-counts DIR  (freedict) WordNet's folder: the part of speech its\n"
+            "                        tag counts (cntlist.rev) give an English headword\n"
+            "                        most comes first\n"
+            "Derived sources are given in order of trust, each beginning with its first\n"
+            "option (--inverse, --apertium, or a -via option); its other options follow\n"
+            "it. Together they rank the direct dictionary's translations and fill its\n"
+            "gaps where they agree, or where a source may show alone: Apertium's\n"
+            "English-to-target lexicon.\n"
+            "An option's value may also follow an \"=\" (--max-length=200).\n"
+            "\n"
+            "Exit codes: 0 success; 1 a source that cannot be read or parsed, or\n"
+            "texts that do not fit the budget; 2 usage error, or an OUT that is there\n"
+            "and is not a file.\n";
+        return usage;
+    }();
+    return text;
+}
 
 int Usage(const std::string& problem) {
-    return lexivane::tools::UsageError("lexivane-import", UsageText, problem);
+    return lexivane::tools::UsageError("lexivane-import", UsageText().c_str(), problem);
 }
 
 std::optional<size_t> Count(const std::string& text) {
@@ -130,60 +109,88 @@ std::optional<size_t> Count(const std::string& text) {
 
 int Import(int argc, char** argv) {
     const std::vector<std::string> args = lexivane::Utf8Arguments(argc, argv);
-    if (const auto answered =
-            AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import", UsageText)) {
+    if (const auto answered = AnswerHelpOrVersion({args.begin() + 1, args.end()}, "lexivane-import",
+                                                  UsageText().c_str())) {
         return *answered;
     }
-    static constexpr OptionSpec Known[] = {{"--name", true},
-                                           {"--max-length", true},
-                                           {"--record-budget", true},
-                                           {"--inverse", true},
-                                           {"--inverse-label", true},
-                                           {"--pivot-via", true, true},
-                                           {"--pivot", true, true},
-                                           {"--pivot-label", true, true},
-                                           {"--words", true},
-                                           {"--wordnet-counts", true},
-                                           {"--apertium", true},
-                                           {"--apertium-label", true},
-                                           {"--apertium-pivot-via", true, true},
-                                           {"--apertium-pivot", true, true},
-                                           {"--apertium-pivot-label", true, true}};
-    const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, Known);
+    std::vector<OptionSpec> known = {{"--name", true},
+                                     {"--max-length", true},
+                                     {"--record-budget", true},
+                                     {"--words", true},
+                                     {"--wordnet-counts", true}};
+    for (const DerivedKindRow& row : DerivedKinds()) {
+        for (const char* option : {row.firstOption, row.secondOption, row.labelOption}) {
+            const bool seen = std::any_of(known.begin(), known.end(), [&](const OptionSpec& spec) {
+                return option && std::string(spec.name) == option;
+            });
+            if (option && !seen) known.push_back({option, true, true});
+        }
+    }
+    const ParsedArguments parsed = ParseArguments({args.begin() + 1, args.end()}, known);
     if (!parsed.error.empty()) return Usage(parsed.error);
     std::vector<std::string> positional;
     ImportJob job;
-    std::vector<std::string> pivotOptions;  // those given for the latest pivot
+    // The options given for the latest derived source, its first one first.
+    std::vector<std::string> sourceOptions;
+    const auto complete = [&]() -> std::string {
+        if (sourceOptions.empty()) return "";
+        const DerivedSource& source = job.derived.back();
+        if (source.second.empty() && RowOf(source.kind).secondOption) {
+            return sourceOptions.front() + " " + source.first + " has no " +
+                   RowOf(source.kind).secondOption;
+        }
+        return "";
+    };
     for (const ParsedArgument& argument : parsed.arguments) {
         const std::string& arg = argument.name;
         const std::string& value = argument.value;
-        const bool apertiumPivot = arg.starts_with("--apertium-pivot");
-        if (apertiumPivot || arg.starts_with("--pivot")) {
-            const std::string group = apertiumPivot ? "--apertium-pivot" : "--pivot";
-            std::vector<PivotSource>& pivots = apertiumPivot ? job.apertiumPivots : job.pivots;
-            if (arg == group + "-via") {
-                pivots.push_back({value, {}, apertiumPivot ? "[via Apertium]" : "[via pivot]"});
-                pivotOptions.assign({arg});
-                continue;
+        const DerivedKindRow* begins = nullptr;
+        const DerivedKindRow* belongs = nullptr;
+        for (const DerivedKindRow& row : DerivedKinds()) {
+            if (arg == row.firstOption && !begins) begins = &row;
+            if ((row.secondOption && arg == row.secondOption) || arg == row.labelOption) {
+                if (!belongs ||
+                    (!sourceOptions.empty() && sourceOptions.front() == row.firstOption)) {
+                    belongs = &row;
+                }
             }
-            if (pivotOptions.empty() || pivotOptions.front() != group + "-via") {
-                return Usage(arg + " comes after the " + group + "-via it goes with");
+        }
+        if (begins) {
+            if (const std::string problem = complete(); !problem.empty()) return Usage(problem);
+            job.derived.push_back({begins->kind, value, {}, begins->defaultLabel});
+            sourceOptions.assign({arg});
+            continue;
+        }
+        if (belongs) {
+            if (sourceOptions.empty() || sourceOptions.front() != belongs->firstOption) {
+                return Usage(arg + " comes after the " + belongs->firstOption + " it goes with");
             }
-            if (std::find(pivotOptions.begin(), pivotOptions.end(), arg) != pivotOptions.end()) {
-                return Usage(arg + " given twice for one pivot");
+            const bool pivot = belongs->secondOption != nullptr;
+            const auto given = [&](const char* option) {
+                return option && std::find(sourceOptions.begin(), sourceOptions.end(), option) !=
+                                     sourceOptions.end();
+            };
+            if (given(arg.c_str())) {
+                return Usage(arg + " given twice for one " + (pivot ? "pivot" : "source"));
             }
-            pivotOptions.push_back(arg);
-            (arg == group ? pivots.back().to : pivots.back().label) = value;
+            DerivedSource& source = job.derived.back();
+            if (arg == belongs->labelOption) {
+                source.label = value;
+            } else {
+                if (!source.second.empty()) {
+                    return Usage("give one dictionary to the target for one pivot, not " + arg +
+                                 " as well");
+                }
+                source.kind = belongs->kind;
+                source.second = value;
+            }
+            sourceOptions.push_back(arg);
             continue;
         }
         if (argument.IsOption()) {
             std::string* text = arg == "--name"             ? &job.name
-                                : arg == "--inverse"        ? &job.inverse
-                                : arg == "--inverse-label"  ? &job.inverseLabel
                                 : arg == "--words"          ? &job.words
                                 : arg == "--wordnet-counts" ? &job.wordnetCounts
-                                : arg == "--apertium"       ? &job.apertium
-                                : arg == "--apertium-label" ? &job.apertiumLabel
                                                             : nullptr;
             if (text) {
                 *text = value;
@@ -204,26 +211,18 @@ int Import(int argc, char** argv) {
             positional.push_back(value);
         }
     }
+    if (const std::string problem = complete(); !problem.empty()) return Usage(problem);
+    if (job.derived.size() > DirectPath) {
+        return Usage("at most " + std::to_string(DirectPath) + " derived sources");
+    }
     const bool freedict = !positional.empty() && positional[0] == "freedict";
     const bool wordnet = !positional.empty() && positional[0] == "wordnet";
     if (!(freedict && positional.size() == 4) && !(wordnet && positional.size() == 3)) {
         return Usage(positional.empty() ? ""
                                         : "expected freedict INDEX DICT OUT or wordnet DIR OUT");
     }
-    for (const auto& [pivots, group] :
-         {std::pair{&job.pivots, "--pivot"}, std::pair{&job.apertiumPivots, "--apertium-pivot"}}) {
-        for (const PivotSource& pivot : *pivots) {
-            if (pivot.to.empty()) {
-                return Usage(std::string(group) + "-via " + pivot.via + " has no " + group);
-            }
-        }
-    }
-    if (wordnet &&
-        !(job.inverse.empty() && job.pivots.empty() && job.words.empty() && job.apertium.empty() &&
-          job.apertiumPivots.empty() && job.wordnetCounts.empty())) {
-        return Usage(
-            "--inverse, --pivot, --apertium, --apertium-pivot, --words and --wordnet-counts are "
-            "for freedict");
+    if (wordnet && !(job.derived.empty() && job.words.empty() && job.wordnetCounts.empty())) {
+        return Usage("derived sources, --words and --wordnet-counts are for freedict");
     }
     job.kind = freedict ? SourceKind::FreeDict : SourceKind::WordNet;
     job.first = positional[1];

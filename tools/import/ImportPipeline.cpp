@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "ApertiumBilingual.h"
-#include "DerivedSources.h"
 #include "FreeDictImport.h"
 #include "GluedWords.h"
 #include "ImportError.h"
 #include "ImportReport.h"
 #include "RecordBudget.h"
+#include "SenseRanking.h"
+#include "TranslationEvidence.h"
 #include "Utf8.h"
 #include "Utf8Path.h"
 #include "WordListWriter.h"
@@ -23,9 +24,9 @@ namespace {
 
 // A dictionary into English or into the target: only its translations,
 // and its headwords as written, for they are looked up by their spelling.
-ImportResult ReadDictdToTarget(const std::string& base) {
+std::vector<Headword> ReadDictdToTarget(const std::string& base) {
     const auto [index, dict] = DictdFiles(base);
-    return ImportFreeDict(index, dict, true, HeadwordCase::AsWritten);
+    return ImportFreeDict(index, dict, true, HeadwordCase::AsWritten).headwords;
 }
 
 std::string FileName(const std::string& path) {
@@ -33,133 +34,112 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// An Apertium lexicon's entries as headwords of one sense each.
-std::vector<Headword> AsHeadwords(const DerivedTexts& texts) {
-    std::vector<Headword> headwords;
-    for (const auto& [word, items] : texts)
-        headwords.push_back({word, {{{}, items, 0}}, true, 1, {}});
-    return headwords;
-}
-
-// A pivot's two dictionaries, read, and the English headwords it may add.
-struct PivotTables {
-    std::string name;
-    std::string label;
-    std::vector<Headword> englishToPivot;
-    std::vector<Headword> pivotToTarget;
-    bool addsAny = false;                        // any English headword, or
-    std::unordered_set<std::u32string> english;  // only these
-};
-
-PivotTables NamedPivot(const PivotSource& source) {
-    PivotTables tables;
-    tables.name = FileName(source.via) + " and " + FileName(source.to);
-    tables.label = source.label;
-    return tables;
-}
-
-PivotTables ReadFreeDictPivot(const PivotSource& source, const PartOfSpeechOrder& partsOfSpeech) {
-    PivotTables tables = NamedPivot(source);
-    const auto [index, dict] = DictdFiles(source.via);
-    tables.englishToPivot =
-        ImportFreeDict(index, dict, false, HeadwordCase::Listed, partsOfSpeech).headwords;
-    tables.pivotToTarget = ReadDictdToTarget(source.to).headwords;
-    for (const Headword& headword : tables.englishToPivot) {
-        if (!headword.senses.empty()) tables.english.insert(headword.text);
-    }
-    return tables;
-}
-
-// Apertium's lexicons name English words only: any may be added.
-PivotTables ReadApertiumPivot(const PivotSource& source) {
-    PivotTables tables = NamedPivot(source);
-    tables.englishToPivot = AsHeadwords(ReadApertiumBilingual(source.via, {}));
-    tables.pivotToTarget = AsHeadwords(ReadApertiumBilingual(source.to, {}));
-    tables.addsAny = true;
-    return tables;
-}
-
-// Fills the gaps through a pivot language: the words two paths agree on
-// first, then the rest.
-void FillThroughPivot(ImportResult& result, const PivotTables& pivot,
-                      const DerivedTexts& confirming) {
-    for (bool twoPathsOnly : {true, false}) {
-        DerivedUse& use = result.derived.emplace_back();
-        use.name =
-            "through " + pivot.name + (twoPathsOnly ? ", two paths agreeing" : ", main senses");
-        use.label = DecodeUtf8(pivot.label).value_or(U"");
-        FillFromDerived(result.headwords,
-                        TranslateThroughPivot(pivot.englishToPivot, pivot.pivotToTarget, confirming,
-                                              twoPathsOnly),
-                        pivot.addsAny ? nullptr : &pivot.english, use);
+// How the report names a source: "inverted fra-eng", "through eng-deu and
+// deu-fra".
+std::string SourceName(const DerivedSource& source) {
+    const auto name = [](const std::string& path) {
+        const std::string file = FileName(path);
+        return file.ends_with(".att") ? file.substr(0, file.size() - 4) : file;
+    };
+    switch (source.kind) {
+        case DerivedKind::Inverse:
+            return "inverted " + name(source.first);
+        case DerivedKind::Apertium:
+            return name(source.first);
+        case DerivedKind::ReversedPivot:
+            return "through " + name(source.first) + " and " + name(source.second) +
+                   " read backwards";
+        default:
+            return "through " + name(source.first) + " and " + name(source.second);
     }
 }
 
-// Fills the gaps of the direct source from the derived ones, in order of
-// trust. A FreeDict pivot may add only English headwords its first
-// dictionary has; an inverted dictionary only those that some FreeDict
-// pivot's has, when there is one.
+// The words and spaced phrases of a target-language source that the glued
+// word repair knows.
+void TeachWords(GluedWordRepair& repair, const std::vector<Headword>& headwords,
+                bool headwordsAreTargetWords) {
+    for (const Headword& headword : headwords) {
+        if (headwordsAreTargetWords) {
+            repair.AddPhrase(headword.text);
+            if (headword.text.find(U' ') == std::u32string::npos) repair.AddWord(headword.text);
+            continue;
+        }
+        for (const Sense& sense : headword.senses) {
+            for (const Item& item : sense.items) repair.AddPhrase(item.text);
+        }
+    }
+}
+
+// Reads every derived source of `job` into evidence, ranks the direct
+// texts by it and fills their gaps.
 void AddDerived(const ImportJob& job, const PartOfSpeechOrder& partsOfSpeech,
                 ImportResult& result) {
-    std::vector<Headword> toEnglish;
-    if (!job.inverse.empty()) toEnglish = ReadDictdToTarget(job.inverse).headwords;
-    std::vector<PivotTables> pivots;
-    for (const PivotSource& source : job.pivots) {
-        pivots.push_back(ReadFreeDictPivot(source, partsOfSpeech));
-    }
-    std::unordered_set<std::u32string> anyEnglish;
-    for (const PivotTables& pivot : pivots) {
-        anyEnglish.insert(pivot.english.begin(), pivot.english.end());
-    }
-    const size_t freeDictPivots = pivots.size();
-    for (const PivotSource& source : job.apertiumPivots) {
-        pivots.push_back(ReadApertiumPivot(source));
-    }
-    const DerivedTexts inverted = InvertDictionary(toEnglish);
-    DerivedTexts apertium;
-    if (!job.apertium.empty()) apertium = ReadApertiumBilingual(job.apertium, inverted);
-    // Glued words first, so that the agreement is measured on the repaired
-    // texts. The other sources write many of the phrases spaced.
-    if (!job.words.empty()) {
-        GluedWordRepair repair;
-        repair.AddHunspellWords(job.words);
-        for (const Headword& headword : toEnglish) repair.AddPhrase(headword.text);
-        for (size_t p = 0; p < freeDictPivots; ++p) {
-            for (const Headword& headword : pivots[p].pivotToTarget) {
-                for (const Sense& sense : headword.senses) {
-                    for (const Item& item : sense.items) repair.AddPhrase(item.text);
-                }
+    TranslationEvidence evidence;
+    std::vector<EvidencePath> paths;
+    std::unordered_set<std::u32string> mayAdd;
+    bool anyEnglishLexicon = false;
+    GluedWordRepair repair;
+    if (!job.words.empty()) repair.AddHunspellWords(job.words);
+    const auto english = [&](const std::vector<Headword>& headwords) {
+        anyEnglishLexicon = true;
+        for (const Headword& headword : headwords) {
+            if (!headword.senses.empty()) mayAdd.insert(headword.text);
+        }
+    };
+    for (size_t p = 0; p < job.derived.size() && p < DirectPath; ++p) {
+        const DerivedSource& source = job.derived[p];
+        paths.push_back({SourceName(source), DecodeUtf8(source.label).value_or(U""),
+                         RowOf(source.kind).showsAlone});
+        switch (source.kind) {
+            case DerivedKind::Inverse: {
+                const std::vector<Headword> toEnglish = ReadDictdToTarget(source.first);
+                AddInverted(evidence, toEnglish, p);
+                TeachWords(repair, toEnglish, true);
+                break;
+            }
+            case DerivedKind::Apertium: {
+                const std::vector<Headword> lexicon = ReadApertiumBilingual(source.first);
+                AddDirect(evidence, lexicon, p);
+                english(lexicon);
+                TeachWords(repair, lexicon, false);
+                break;
+            }
+            case DerivedKind::Pivot:
+            case DerivedKind::ReversedPivot: {
+                const auto [index, dict] = DictdFiles(source.first);
+                const std::vector<Headword> toPivot =
+                    ImportFreeDict(index, dict, false, HeadwordCase::Listed, partsOfSpeech)
+                        .headwords;
+                const std::vector<Headword> other = ReadDictdToTarget(source.second);
+                const bool reversed = source.kind == DerivedKind::ReversedPivot;
+                AddThroughPivot(evidence, toPivot,
+                                reversed ? ReversedPivot(other) : ForwardPivot(other), p);
+                english(toPivot);
+                TeachWords(repair, other, reversed);
+                break;
+            }
+            case DerivedKind::ApertiumPivot: {
+                const std::vector<Headword> toPivot = ReadApertiumBilingual(source.first);
+                const std::vector<Headword> fromPivot = ReadApertiumBilingual(source.second);
+                AddThroughPivot(evidence, toPivot, LexiconPivot(fromPivot), p);
+                english(toPivot);
+                break;
             }
         }
-        for (const auto& [english, items] : apertium) {
-            for (const Item& item : items) repair.AddPhrase(item.text);
-        }
+    }
+    // Glued words first, so that the texts are compared repaired. The other
+    // sources write many of the phrases spaced.
+    if (!job.words.empty())
         RepairGluedWords(result.headwords, repair, result.stats.gluedWordsRepaired);
+    // The direct dictionary is a path too: it makes a word's strongest
+    // English word known where the derived sources are thin.
+    AddDirect(evidence, result.headwords, DirectPath);
+    const CandidateRanking ranking(evidence, std::move(paths), partsOfSpeech);
+    ranking.RankDirectSenses(result.headwords, result.stats.sensesPromoted);
+    if (!anyEnglishLexicon) {
+        for (const std::u32string& word : evidence.Headwords()) mayAdd.insert(word);
     }
-    if (!job.inverse.empty()) {
-        DerivedUse& use = result.derived.emplace_back();
-        use.name = "inverted " + FileName(job.inverse);
-        use.label = DecodeUtf8(job.inverseLabel).value_or(U"");
-        FillFromDerived(result.headwords, inverted, freeDictPivots == 0 ? nullptr : &anyEnglish,
-                        use);
-    }
-    if (!job.apertium.empty()) {
-        DerivedUse& use = result.derived.emplace_back();
-        const std::string name = FileName(job.apertium);
-        use.name = name.substr(0, name.rfind('.'));
-        use.label = DecodeUtf8(job.apertiumLabel).value_or(U"");
-        // Its English side is a lexicon of English words: any may be added.
-        FillFromDerived(result.headwords, apertium, nullptr, use);
-    }
-    for (const PivotTables& pivot : pivots) FillThroughPivot(result, pivot, inverted);
-    // After measuring: the agreement is the direct order's. The FreeDict
-    // pivots only, each where the ones before reach no sense: Apertium's
-    // lexicons have no main sense to show.
-    std::vector<DerivedTexts> witnesses;
-    for (size_t p = 0; p < freeDictPivots; ++p) {
-        witnesses.push_back(PivotWitnesses(pivots[p].englishToPivot, pivots[p].pivotToTarget));
-    }
-    PromoteWitnessedSenses(result.headwords, witnesses, result.stats.sensesPromoted);
+    ranking.FillGaps(result.headwords, mayAdd, result.derived);
 }
 
 // The order of WordNet's tag counts in `folder`; none without one.
@@ -184,10 +164,9 @@ ImportResult ReadSource(const ImportJob& job) {
 std::vector<std::string> Comment(const ImportJob& job) {
     std::string sources =
         job.kind == SourceKind::FreeDict ? job.first + " and " + job.second : job.first;
-    std::vector<const std::string*> bases = {&job.inverse, &job.apertium};
-    for (const auto* pivots : {&job.pivots, &job.apertiumPivots}) {
-        for (const PivotSource& pivot : *pivots) bases.insert(bases.end(), {&pivot.via, &pivot.to});
-    }
+    std::vector<const std::string*> bases;
+    for (const DerivedSource& source : job.derived)
+        bases.insert(bases.end(), {&source.first, &source.second});
     bases.push_back(&job.words);
     for (const std::string* base : bases) {
         if (!base->empty()) sources += ", " + *base;

@@ -9,20 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "DerivedSourceTable.h"
 #include "Format.h"
 #include "mkdata/DefinitionsWriter.h"
 
 namespace lexivane::import {
 
 enum class SourceKind { FreeDict, WordNet };
-
-// A pivot language for the headwords the direct source leaves without
-// text: a dictionary from English to it and one from it to the target.
-struct PivotSource {
-    std::string via;  // English to the pivot language
-    std::string to;   // the pivot language to the target
-    std::string label = "[via pivot]";
-};
 
 struct ImportJob {
     SourceKind kind = SourceKind::FreeDict;
@@ -35,27 +28,17 @@ struct ImportJob {
     // definitions file has for them, so that every record the compiler
     // writes lies within reach.
     size_t budget = tools::RecordRoom;
-    // Derived sources for the headwords the source leaves without text
-    // (DerivedSources.h), each a dictd dictionary named by its path without
-    // ".index" and ".dict.dz"; empty when not used. FreeDict only.
-    std::string inverse;  // target to English
-    std::string inverseLabel = "[reversed]";
-    std::vector<PivotSource> pivots;  // in order of trust
-    // An Apertium bilingual dictionary from English to the target as
-    // lt-print prints it (ApertiumBilingual.h), trusted after the inverted
-    // dictionary and before the pivot.
-    std::string apertium;
-    std::string apertiumLabel = "[Apertium]";
-    // Pivots after those above, in order of trust: Apertium bilingual
-    // dictionaries from English to the pivot language and from it to the
-    // target, as lt-print prints them.
-    std::vector<PivotSource> apertiumPivots;
+    // The dictionaries beside the direct one, in order of trust: their
+    // evidence ranks the direct texts and fills their gaps (SenseRanking.h).
+    // FreeDict only.
+    std::vector<DerivedSource> derived;
     // A Hunspell word list of the target language: its glued words are
     // taken apart (GluedWords.h). FreeDict only; empty when not used.
     std::string words;
     // WordNet's folder: its tag counts put the part of speech of an English
     // headword that is used most first (PartOfSpeechOrder.h), in the source
-    // and in the FreeDict pivots. FreeDict only; empty when not used.
+    // and in the FreeDict pivots, and tell which part of speech a candidate
+    // translation should keep. FreeDict only; empty when not used.
     std::string wordnetCounts;
 };
 

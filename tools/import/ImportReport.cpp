@@ -57,19 +57,17 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     Line(out, "bare verbs given the senses of their \"X sth.\", \"X sb.\" forms",
          stats.verbFormsMerged);
     Line(out, "alternatives whose glued words were taken apart", stats.gluedWordsRepaired);
-    Line(out, "headwords whose main sense a pivot showed, moved first", stats.sensesPromoted);
+    Line(out, "headwords whose first alternative the ranking changed", stats.sensesPromoted);
     for (const DerivedUse& use : result.derived) {
         char agreement[128];
-        const auto percent = [&](size_t part) {
-            return use.shared == 0 ? 0.0 : 100.0 * part / use.shared;
-        };
         std::snprintf(agreement, sizeof agreement,
-                      "%zu headwords, %zu shared with the direct source: first alternative "
-                      "agrees %.1f %%, some alternative %.1f %%",
-                      use.candidates, use.shared, percent(use.firstAgrees), percent(use.anyAgrees));
+                      "%zu headwords, %zu with a direct text: leads to its first alternative "
+                      "in %.1f %%",
+                      use.candidates, use.shared,
+                      use.shared == 0 ? 0.0 : 100.0 * use.firstAgrees / use.shared);
         out << "  derived " << use.name << " \"" << EncodeUtf8(use.label) << "\": " << agreement
             << '\n';
-        Line(out, "  headwords it gave a text", use.filled);
+        Line(out, "  headwords it gave a text (alone or first of several)", use.filled);
     }
     out << "  repeated alternatives left out: " << stats.duplicateItems << '\n';
     Line(out, "texts with typographic characters, ligatures, letters or mojibake mended",

@@ -55,19 +55,17 @@ struct ImportStats {
     std::map<char32_t, size_t> unrepresentableChars;
     Tally verbFormsMerged;     // bare verbs given the senses of "X sth." forms
     Tally gluedWordsRepaired;  // alternatives whose run-together words were spaced
-    Tally sensesPromoted;      // headwords whose main sense a pivot showed
+    Tally sensesPromoted;      // headwords whose first alternative the ranking changed
 };
 
-// How a derived source (an inverted or a pivot dictionary) compares with
-// the direct one, and what it filled.
+// What a derived source (SenseRanking.h) reached and did.
 struct DerivedUse {
     std::string name;        // "inverted Dutch-English"
-    std::u32string label;    // what ends its texts
-    size_t candidates = 0;   // English headwords it has a text for
-    size_t shared = 0;       // of which the direct source has a text too
-    size_t firstAgrees = 0;  // of those, its text holds the direct text's first alternative
-    size_t anyAgrees = 0;    // of those, it shares some alternative with the direct text
-    Tally filled;            // headwords without text that it gave one
+    std::u32string label;    // what ends the texts it gives
+    size_t candidates = 0;   // English headwords it leads to some target word from
+    size_t shared = 0;       // of which the direct source has a text
+    size_t firstAgrees = 0;  // of those, it leads to the text's first alternative
+    Tally filled;            // headwords without text whose first alternative it gave
 };
 
 struct ImportResult {

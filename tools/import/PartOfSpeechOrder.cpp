@@ -35,4 +35,17 @@ int PartOfSpeechOrder::RankOffset(std::u32string_view headword,
     return place * PlaceSpread;
 }
 
+std::optional<WordClass> PartOfSpeechOrder::MainClass(std::u32string_view headword) const {
+    if (Counts.empty()) return {};
+    const auto found = Counts.find(AsciiLowered(EncodeUtf8(std::u32string(headword))));
+    if (found == Counts.end()) return {};
+    const tools::PartOfSpeechCounts& counts = found->second;
+    size_t best = 0;
+    for (size_t c = 1; c < counts.size(); ++c) {
+        if (counts[c] > counts[best]) best = c;
+    }
+    if (counts[best] == 0) return {};
+    return static_cast<WordClass>(best);
+}
+
 }  // namespace lexivane::import

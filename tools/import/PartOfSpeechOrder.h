@@ -38,6 +38,9 @@ class PartOfSpeechOrder {
     // 0 when the headword's counts are unknown.
     int RankOffset(std::u32string_view headword, std::optional<WordClass> wordClass) const;
 
+    // The part of speech `headword` was tagged as most; none when unknown.
+    std::optional<WordClass> MainClass(std::u32string_view headword) const;
+
   private:
     std::unordered_map<std::string, tools::PartOfSpeechCounts> Counts;
 };

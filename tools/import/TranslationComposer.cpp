@@ -37,6 +37,9 @@ std::u32string RenderSense(const Sense& sense, const std::u32string& partOfSpeec
         }
         if (ends) ends->push_back(text.size());
     }
+    if (detail == LabelDetail::All && !sense.note.empty()) text += U" [" + sense.note + U"]";
+    // Where a sense comes from stays at every detail, as a whole text's does.
+    if (!sense.sourceLabel.empty()) text += U" " + sense.sourceLabel;
     return text;
 }
 

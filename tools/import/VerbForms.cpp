@@ -11,8 +11,19 @@
 namespace lexivane::import {
 namespace {
 
-constexpr std::u32string_view FormEndings[] = {U" sth.",     U" sb.",       U" sth./sb.",
-                                               U" sb./sth.", U" sth./sb./", U" oneself"};
+// The object a form names after its verb, the longer endings first: "X
+// sb./sth. to sb." is X's, not "X sb./sth. to"'s.
+constexpr std::u32string_view FormEndings[] = {U" sb./sth. to sb.",
+                                               U" sth. to sb.",
+                                               U" sb. to do sth.",
+                                               U" sb. to do",
+                                               U" sb./sth. to",
+                                               U" sth.",
+                                               U" sb.",
+                                               U" sth./sb.",
+                                               U" sb./sth.",
+                                               U" sth./sb./",
+                                               U" oneself"};
 
 bool IsVerbLabel(const std::u32string& label) { return LabelWordClass(label) == WordClass::Verb; }
 
@@ -52,13 +63,6 @@ void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords,
         const auto at = positions.find(bare);
         static const std::vector<Sense> none;
         const std::vector<Sense>& own = at == positions.end() ? none : headwords[at->second].senses;
-        bool hasVerbs = false;
-        int bestVerbRank = 0;
-        for (const Sense& sense : own) {
-            if (!IsVerbSense(sense)) continue;
-            bestVerbRank = hasVerbs ? std::min(bestVerbRank, sense.rank) : sense.rank;
-            hasVerbs = true;
-        }
         const int verbOffset = partsOfSpeech.RankOffset(bare, WordClass::Verb);
         std::unordered_set<std::u32string> seen;
         for (const Sense& sense : own) {
@@ -67,14 +71,11 @@ void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords,
         std::vector<Sense> added;
         for (size_t form : forms[bare]) {
             const std::vector<Sense>& senses = headwords[form].senses;
-            // A headword's senses come main sense first.
-            const size_t count = hasVerbs ? 1 : senses.size();
-            for (size_t s = 0; s < count && s < senses.size(); ++s) {
+            for (size_t s = 0; s < senses.size(); ++s) {
                 // "departure from sth." is no verb's.
                 if (!IsVerbSense(senses[s])) continue;
                 Sense sense = senses[s];
                 sense.rank += verbOffset;
-                if (hasVerbs && sense.rank >= bestVerbRank) continue;
                 std::erase_if(sense.items,
                               [&](const Item& item) { return !seen.insert(item.text).second; });
                 if (!sense.items.empty()) added.push_back(std::move(sense));

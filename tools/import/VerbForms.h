@@ -15,13 +15,14 @@ namespace lexivane::import {
 bool IsVerbSense(const Sense& sense);
 
 // Gives each bare headword X the verb senses of its forms "X sth.", "X sb.",
-// "X sth./sb.", "X sb./sth." and "X oneself" when it has no verb sense of
-// its own, making X when the source lacks it. A bare headword that has
-// verb senses gets only each form's main sense, and only when that sense
-// ranks before all of them (its editors worked on it more). The forms
-// keep their own senses. Alternatives X already has are left out. The
-// senses given rank where X's verbs do in `partsOfSpeech`. Counts the
-// headwords given senses in `stats.verbFormsMerged`.
+// "X sth./sb.", "X sb./sth.", "X oneself", "X sth. to sb.", "X sb. to do"
+// and the like, making X when the source
+// lacks it: its own entry may hold only a narrow sense ("believe":
+// "wähnen", to believe wrongly), and the ranking of all candidates
+// (SenseRanking.h) finds the main one among them. The forms keep their
+// own senses. Alternatives X already has are left out. The senses given
+// rank where X's verbs do in `partsOfSpeech`. Counts the headwords given
+// senses in `stats.verbFormsMerged`.
 void GiveBareVerbsTheirFormsSenses(std::vector<Headword>& headwords,
                                    const PartOfSpeechOrder& partsOfSpeech, ImportStats& stats);
 

@@ -6,13 +6,11 @@
 #include <unordered_map>
 
 #include "AsciiCase.h"
-#include "FileFailure.h"
 #include "GrammarLabels.h"
 #include "HeadwordSet.h"
 #include "ImportError.h"
-#include "RegularFile.h"
+#include "ImportText.h"
 #include "Utf8.h"
-#include "Utf8Path.h"
 #include "WordNet.h"
 
 namespace lexivane::import {
@@ -23,12 +21,7 @@ constexpr const char* PartsOfSpeech[] = {"noun", "verb", "adj", "adv"};
 // Calls `parse(line, "file:line")` for every line of a file.
 template <typename Parse>
 void ForEachLine(const std::string& path, Parse parse) {
-    std::istringstream in;
-    try {
-        in.str(files::ReadRegularFile(PathFromUtf8(path)));
-    } catch (const files::FileFailure& failure) {
-        throw ImportError(failure.what());
-    }
+    std::istringstream in(ReadSourceFile(path));
     std::string line;
     size_t number = 0;
     while (std::getline(in, line)) {
@@ -100,7 +93,7 @@ ImportResult ImportWordNet(const std::string& directory) {
                 Sense sense;
                 sense.partOfSpeech = WordNetPartOfSpeech(synset.type);
                 if (auto definition = DecodeUtf8(synset.definition)) {
-                    sense.items.push_back({*definition, {}, {}, {}});
+                    sense.items.push_back({*definition, {}, {}, {}, {}});
                 }
                 headwords.Add(HeadwordOf(word, part.where), {sense});
             }
