@@ -25,8 +25,9 @@
 //     v >  MaxRecordOffset   redirect: bucket (v >> RedirectBucketShift),
 //                            entry (v & MaxRedirectEntry); followed one
 //                            level only
-//   entry record: 7 bytes not interpreted, a packed text that is read and
-//   discarded, then the packed text of the translation (PackedText.h).
+//   entry record: 7 bytes not interpreted, a packed text that checks the
+//   translation (RecordCheck.h), then the packed text of the translation
+//   (PackedText.h). A record whose check fails is a damaged entry.
 //   Equal directory values for h and h+1 mean the language has no entries
 //   for bucket h.
 #pragma once

@@ -17,6 +17,9 @@
 //    failed read does, and is closed: later lookups find nothing without
 //    an error, so the window shows the error once. Other changes while it
 //    is open are read as they come, within the lookup's own bounds.
+//  - An entry record whose check fails (RecordCheck.h) is a damaged entry:
+//    its match is left out and counted (DamagedEntriesRead), and the
+//    lookup goes on, so one bad record costs one row, not the search.
 #include "Translator.h"
 
 #include <algorithm>
@@ -158,7 +161,10 @@ std::u16string TTranslator::EntryTranslation(uint32_t bucket, uint32_t entry) {
     if (tableEnd < tableStart || (tableEnd - tableStart) / 4 <= entry) return {};
     SeekStored(*DefFile, ResolveEntryValue(tableStart, entry));
     std::u16string translation;
-    ReadEntry(*DefFile, translation);
+    if (!ReadEntry(*DefFile, translation)) {
+        ++DamagedEntries;
+        return {};
+    }
     return translation;
 }
 
@@ -248,9 +254,7 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
         }
         if (CandidateMatches(std::string_view(candidate), prefix)) {
             SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
-            ReadEntry(*DefFile, NextTranslation);
-            StoreResult(candidate);
-            found = true;
+            found = StoreIfSound(candidate) || found;
         }
         entryNo = CheckedAdd(entryNo, 1);
     }
@@ -285,9 +289,7 @@ bool TTranslator::MatchSuffixesInPlace(std::string& candidate, std::u16string_vi
         if (!matches) continue;
         ScrambleCopy(suffix, reinterpret_cast<uint8_t*>(candidate.data()) + head, suffixSize, at);
         SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
-        ReadEntry(*DefFile, NextTranslation);
-        StoreResult(candidate);
-        found = true;
+        found = StoreIfSound(candidate) || found;
     }
     return found;
 }
@@ -305,6 +307,18 @@ uint32_t TTranslator::ResolveEntryValue(uint32_t tableStart, uint32_t entryNo) {
     const uint32_t redirectStart = ReadUInt32(*DefFile);
     SeekStored(*DefFile, CheckedAdd(redirectStart, 4 * entry));
     return ReadUInt32(*DefFile);
+}
+
+// Reads the entry record at the definitions file's position and stores it
+// with `kword`, unless its check fails: a damaged entry is counted and
+// left out, and the lookup goes on with the other matches.
+bool TTranslator::StoreIfSound(std::string_view kword) {
+    if (!ReadEntry(*DefFile, NextTranslation)) {
+        ++DamagedEntries;
+        return false;
+    }
+    StoreResult(kword);
+    return true;
 }
 
 // The count is raised before the store, so a 10001st match leaves

@@ -51,6 +51,8 @@ class TTranslator {
 
     // One lookup; refills the result store. Throws RangeError or
     // OverflowError on corrupt data; results stored before that stay counted.
+    // A damaged entry is left out of the store and counted
+    // (DamagedEntriesRead); Found needs at least one entry stored.
     // Looks first whether the definitions file changed (CheckDefinitionFile).
     TranslateResult Translate(std::u16string_view originalWord);
 
@@ -70,9 +72,15 @@ class TTranslator {
     // The translation of entry `entry` of bucket `bucket`, read straight
     // from the definitions file, for a headword whose place is known (the
     // suggestions keep it). Leaves the result store alone. "" when no file
-    // is open, the bucket has no entries, or the entry lies past its table;
-    // throws RangeError or OverflowError on corrupt data, like Translate.
+    // is open, the bucket has no entries, the entry lies past its table, or
+    // the record is damaged (counted as Translate counts it); throws
+    // RangeError or OverflowError on corrupt data, like Translate.
     std::u16string EntryTranslation(uint32_t bucket, uint32_t entry);
+
+    // How many damaged entries (records whose check fails) the lookups of
+    // this translator have met and left out, from its creation on; a
+    // caller compares it before and after a search.
+    uint64_t DamagedEntriesRead() const { return DamagedEntries; }
 
     int32_t ResultsCount() const { return TransCount; }
     // 1-based; "" above ResultsCount(); RangeError outside 1..MaxResults.
@@ -112,6 +120,7 @@ class TTranslator {
                               std::span<const uint8_t> suffixes, int64_t groupAt,
                               uint32_t tableStart, const LengthGroup& group);
     uint32_t ResolveEntryValue(uint32_t tableStart, uint32_t entryNo);
+    bool StoreIfSound(std::string_view kword);
     void StoreResult(std::string_view kword);
 
     // Results 1..MaxResults at index - 1; as many slots as the most results
@@ -124,6 +133,7 @@ class TTranslator {
     std::unique_ptr<TStream> IndFile;
     std::filesystem::path FDefinitionsFile;
     uint64_t FileState = 0;  // see CheckDefinitionFile
+    uint64_t DamagedEntries = 0;
 };
 
 }  // namespace lexivane

@@ -42,17 +42,17 @@ TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
         std::string(
             "index.img: 8 headwords in 7 buckets, 87868 bytes\n"
             "English.dat: 4 headwords, 3 tables, 4 entries, 3 records, 0 shared, 1 redirects, "
-            "87886 bytes\n"
+            "87892 bytes\n"
             "    records by bucket: 1 copies of texts another bucket holds\n"
-            "    last record at stored offset 87929 of 16777215 (0.5%)\n") +
+            "    last record at stored offset 87933 of 16777215 (0.5%)\n") +
         "    1 headwords listed with their first three characters in lower case (first at " +
         folder.File("en.txt") +
         ":2)\n"
         // "House", which German lacks, gets the empty record.
         "German.dat: 6 headwords, 6 tables, 7 entries, 7 records, 0 shared, 0 redirects, "
-        "88162 bytes\n"
+        "88176 bytes\n"
         "    records by bucket: 0 copies of texts another bucket holds\n"
-        "    last record at stored offset 88199 of 16777215 (0.5%)\n";
+        "    last record at stored offset 88211 of 16777215 (0.5%)\n";
     EXPECT_EQ(FormatReport(Compile(options)),
               stored + note("1 repeated headwords, translations joined", 2) +
                   note("2 typographic quotes, dashes or ellipses made ASCII", 3) +

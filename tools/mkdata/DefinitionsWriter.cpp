@@ -4,21 +4,32 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 
 #include "ByteWriter.h"
 #include "CompileError.h"
 #include "Format.h"
+#include "RecordCheck.h"
 #include "Scramble.h"
 
 namespace lexivane::tools {
 namespace {
 
-constexpr std::string_view DefinitionsSignature = "Lexivane defs 1";
+constexpr std::string_view DefinitionsSignature = "Lexivane defs 2";
 
 // The packed form of the empty translation: Target 0, no words.
 const std::string EmptyText(1, '\0');
+
+// The record's first text: the check of the packed translation `text`.
+void AppendCheck(std::vector<uint8_t>& out, const std::string& text) {
+    RecordCheck check;
+    check.Add(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    out.push_back(RecordCheckTarget);
+    out.push_back(static_cast<uint8_t>(check.Value() & 0xFF));
+    out.push_back(static_cast<uint8_t>(check.Value() >> 8));
+}
 
 class RecordWriter {
   public:
@@ -81,7 +92,7 @@ class RecordWriter {
                              std::to_string(Stats.records) +
                              " records fit; the word list is too large");
         }
-        Out.insert(Out.end(), EmptyText.begin(), EmptyText.end());
+        AppendCheck(Out, text);
         Out.insert(Out.end(), text.begin(), text.end());
         ++Stats.records;
         Stats.lastRecordOffset = static_cast<uint32_t>(stored);
