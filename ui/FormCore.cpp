@@ -111,6 +111,7 @@ void FormCore::OpenChosenLanguage() {
     // nothing to open or search.
     if (!FTranslator) return;
     FTranslator->SetDefinitionFile({});
+    DamageReported = false;
     if (Chosen) FTranslator->SetDefinitionFile(DefinitionsPath(*Chosen));
     View.SetStatusText(u"");
     Search();
@@ -148,11 +149,24 @@ void FormCore::Search() {
     KeyColumnFitsRows = false;
     OfferSuggestions({});
     if (text.empty()) return;
+    const uint64_t damagedBefore = FTranslator->DamagedEntriesRead();
     ListHeadwordsBeginningWith(text);
     FitKeyColumn(true);
     // Only once the rows are shown, and only when there are none, so that
     // they never wait for the suggestions.
     if (Rows().empty() && text.size() >= MinSuggestedLength) OfferSuggestions(text);
+    if (FTranslator->DamagedEntriesRead() != damagedBefore) ReportDamagedEntries();
+}
+
+// Said once a file: the rows of a damaged entry stay left out whenever a
+// search meets it, but the status bar is for the rows of the search.
+void FormCore::ReportDamagedEntries() {
+    if (DamageReported) return;
+    DamageReported = true;
+    const std::u16string entries = EntriesText(Rows().size());
+    View.SetStatusText(entries + (entries.empty() ? u"" : u".") + u" Damaged entries of " +
+                       ShownPath(FTranslator->DefinitionFile().filename()) +
+                       u" were left out; install the data again");
 }
 
 // The suggestions for `typed`; none for "".

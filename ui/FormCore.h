@@ -170,6 +170,7 @@ class FormCore {
     void OpenChosenLanguage();
     void Search();
     void ListHeadwordsBeginningWith(const std::u16string& word);
+    void ReportDamagedEntries();
     void FitKeyColumn(bool afterSearch);
     void UpdateEmptyListHint();
     void OfferSuggestions(const std::u16string& typed);
@@ -205,6 +206,8 @@ class FormCore {
         bool known = false;
     } FittedTo;
     std::u16string FEmptyListHint;
+    // Whether the damaged entries of the open file were reported.
+    bool DamageReported = false;
     Suggester SuggestionSource;
     std::vector<SearchRow> FSuggestions;
     int FMarkedSuggestion = -1;
