@@ -267,6 +267,28 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsFour) {
               "overflow\"}\n{\"word\": \"tea\", \"code\": 0, \"results\": [[\"tea\", \"Tee\"]]}\n");
 }
 
+// A message that quotes input shows its control characters as escapes: an
+// ESC sequence in a language name coloured the terminal.
+TEST(LookupToolTest, MessagesShowControlCharactersOfTheInputAsEscapes) {
+    const struct {
+        Args arguments;
+        std::string quoted;  // in the message, as shown
+    } cases[] = {
+        {{"--lang", "de\x01\x1b[31m", "house"}, "unknown language \"de\\x01\\x1b[31m\""},
+        {{"--bo\x1bgus\ttab", "house"}, "unknown option --bo\\x1bgus\\ttab\n"},
+        {{"--lang", std::string("x\xC2\x9B") + "2J", "house"}, "\"x\\u009b2J\""},
+        {{"--index", "in\ndex.img", "--lang", "de", "house"}, "in\\ndex.img"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const test::RunResult run = RunProgram(Lookup, c.arguments);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.quoted), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(run.err.find("\xC2\x9B"), std::string::npos);
+    }
+}
+
 #ifndef _WIN32
 // Output went through stdout's buffer unchecked: a full disk gave exit 0.
 TEST(LookupToolTest, OutputThatCannotBeWrittenExitsFiveWithAMessage) {

@@ -32,6 +32,7 @@
 #include "Translator.h"
 #include "Utf8.h"
 #include "Utf8Path.h"
+#include "VisibleMessage.h"
 #include "WordLookup.h"
 
 namespace {
@@ -124,7 +125,10 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
     return translator;
 }
 
-void Complain(const std::string& message) { WriteText(stderr, "lexivane-lookup: " + message); }
+// One line of error; what it quotes of the input is made visible.
+void Complain(const std::string& message) {
+    WriteText(stderr, "lexivane-lookup: " + VisibleMessage(message) + "\n");
+}
 
 int Lookup(int argc, char** argv) {
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
@@ -142,14 +146,14 @@ int Lookup(int argc, char** argv) {
     try {
         translator = OpenTranslator(options, argv[0]);
     } catch (const Failure& failure) {
-        Complain(failure.message + "\n");
+        Complain(failure.message);
         return failure.exitCode;
     } catch (const std::bad_alloc&) {
         throw;  // RunTool's to report
     } catch (const std::exception& failure) {
         // A path the file system refuses (a filesystem_error) is a file that
         // cannot be opened like any other.
-        Complain(std::string("cannot open: ") + failure.what() + "\n");
+        Complain(std::string("cannot open: ") + failure.what());
         return ExitFile;
     }
 
@@ -195,7 +199,7 @@ int Lookup(int argc, char** argv) {
             WriteText(stderr, EntriesLine(rows));
         }
         if (result.error) {
-            Complain(word + ": " + *result.error + "\n");
+            Complain(word + ": " + *result.error);
         }
     }
     return raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound;
