@@ -289,6 +289,33 @@ TEST(LookupToolTest, MessagesShowControlCharactersOfTheInputAsEscapes) {
     }
 }
 
+// A changed byte in an entry record's translation: its row is left out,
+// the others are listed, and the tool says so and exits 4.
+TEST(LookupToolTest, ADamagedEntryIsLeftOutAndExitsFour) {
+    support::TempFolder folder;
+    test::Bytes plain = test::Unscrambled(test::ReadBytes(Sample / "Files" / "German.dat"));
+    const uint32_t hou = BucketHash(u"hou");
+    const uint32_t table = test::U32At(plain, DirectoryPosition + 4 * hou) - OffsetBias;
+    const uint32_t record = test::U32At(plain, table) - OffsetBias;
+    // Past the head, the check (Target and word) and the translation's
+    // Target: the low byte of its first word.
+    plain[record + RecordHeadSize + 3 + 1] ^= 0x01;
+    test::Bytes damaged = test::Unscrambled(plain);
+    test::WriteText(folder.Path() / "German.dat", std::string(damaged.begin(), damaged.end()));
+
+    const test::RunResult sound = RunOnSample({"hou"});
+    const test::RunResult run = RunProgram(Lookup, {"--index", Arg(Sample / "index.img"), "--defs",
+                                                    Arg(folder.Path() / "German.dat"), "hou"});
+    EXPECT_EQ(run.exitCode, 4);
+    // The first row of the bucket's shortest headwords is the one left out.
+    const size_t firstRowEnd = sound.out.find('\n');
+    ASSERT_NE(firstRowEnd, std::string::npos);
+    EXPECT_EQ(run.out, sound.out.substr(firstRowEnd + 1));
+    EXPECT_NE(run.err.find("lexivane-lookup: hou: damaged entry in the definitions file"),
+              std::string::npos)
+        << run.err;
+}
+
 #ifndef _WIN32
 // Output went through stdout's buffer unchecked: a full disk gave exit 0.
 TEST(LookupToolTest, OutputThatCannotBeWrittenExitsFiveWithAMessage) {

@@ -75,8 +75,11 @@ constexpr const char* Usage =
     "window saved.\n"
     "\n"
     "Exit codes: 0 a row (or suggestion) was found; 1 none was; 2 usage error; 3 a file that\n"
-    "cannot be opened; 4 a lookup raised an error; 5 the output could not be\n"
-    "written.\n";
+    "cannot be opened; 4 a lookup raised an error or met a damaged entry; 5 the\n"
+    "output could not be written.\n";
+
+constexpr const char* DamagedEntryText =
+    "damaged entry in the definitions file: its row was left out";
 
 struct Failure {
     std::string message;
@@ -165,6 +168,7 @@ int Lookup(int argc, char** argv) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
         WordResult result;
         size_t rows = 0;
+        const uint64_t damagedBefore = translator->DamagedEntriesRead();
         if (options.suggest) {
             result = SuggestFor(*translator, suggester, text);
             const std::string shown =
@@ -189,7 +193,15 @@ int Lookup(int argc, char** argv) {
         }
         found = found || rows > 0;
         raised = raised || result.error.has_value();
-        if (options.json) continue;
+        // A damaged entry's row is left out, and said on standard error
+        // whatever the output's form: a script must not take the rows for
+        // the whole answer.
+        const bool damaged = translator->DamagedEntriesRead() != damagedBefore;
+        raised = raised || damaged;
+        if (options.json) {
+            if (damaged) Complain(word + ": " + DamagedEntryText);
+            continue;
+        }
         // Standard error is not buffered: the rows go first, so that on a
         // terminal the count and any error follow the rows they belong to.
         std::fflush(stdout);
@@ -201,6 +213,7 @@ int Lookup(int argc, char** argv) {
         if (result.error) {
             Complain(word + ": " + *result.error);
         }
+        if (damaged) Complain(word + ": " + DamagedEntryText);
     }
     return raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound;
 }
