@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "CompileError.h"
 #include "Compiler.h"
 #include "SuggestionFormat.h"
 #include "SuggestionKeys.h"
@@ -267,6 +268,64 @@ TEST(WordNetMorphologyTest, LinesOfTheExceptionAndCountLists) {
     EXPECT_EQ(CountLinePartOfSpeech("left%4:02:00:: 1 3"), 3u);
     EXPECT_EQ(CountLinePartOfSpeech("be%9:42:00:: 4 701"), std::nullopt);
     EXPECT_EQ(CountLinePartOfSpeech("be%"), std::nullopt);
+}
+
+// A count list is WordNet's only when nearly all its lines are count lines:
+// one bad line in a few hundred is skipped and counted, more refuse the
+// folder with the first bad line's place; so do an empty list, random
+// bytes, counts past 32 bits and a file too large to be one.
+TEST(WordNetMorphologyTest, CountListOfBadLinesIsRefused) {
+    TempFolder folder;
+    for (const char* name : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"}) {
+        WriteText(folder.Path() / name, "mice mouse\n");
+    }
+    const fs::path counts = folder.Path() / "cntlist.rev";
+    const std::string where = test::Arg(counts);
+    std::string good;
+    for (int k = 0; k < 200; ++k) good += "be%2:42:00:: 4 701\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string error;  // "" when read
+        size_t skipped;
+    } cases[] = {
+        {"one bad line in 201", "be%2:42:00:: 4 -3\n" + good, "", 1},
+        {"blank lines are no lines", "\n \n" + good, "", 0},
+        {"three bad lines in 203",
+         good + "be%2:42:00:: 4 -3\nx 1\nbe%2:42:00:: 4 12345678901234567890123\n",
+         where + ":201: not a count line (lemma%sense_key number count); 3 of 203 lines are not, "
+                 "more than 1%",
+         0},
+        {"a 23-digit count", "be%2:42:00:: 4 12345678901234567890123\n",
+         where + ":1: not a count line (lemma%sense_key number count); 1 of 1 lines are not, "
+                 "more than 1%",
+         0},
+        {"random bytes", std::string("\x8f\x01\xff\x00zz\x7f", 7),
+         where + ":1: not a count line (lemma%sense_key number count); 1 of 1 lines are not, "
+                 "more than 1%",
+         0},
+        {"an empty file", "", where + ": no count line (lemma%sense_key number count)", 0},
+        {"a line too long", std::string(MaxWordNetLineBytes, 'a') + "%1:1:: 1 2\n",
+         where + ":1: not a count line (lemma%sense_key number count); 1 of 1 lines are not, "
+                 "more than 1%",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(counts, c.text);
+        try {
+            const WordNetMorphology morphology = ReadWordNetMorphology(test::Arg(folder.Path()));
+            EXPECT_EQ(c.error, "");
+            EXPECT_EQ(morphology.skippedCountLines, c.skipped);
+            EXPECT_EQ(morphology.lemmaCounts.at("be"), 701u * 200);
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+    // Too large to be read whole: refused before it is read.
+    WriteText(counts, "");
+    fs::resize_file(counts, MaxWordNetFileBytes + 1);
+    EXPECT_THROW(ReadWordNetMorphology(test::Arg(folder.Path())), FileError);
 }
 
 }  // namespace
