@@ -38,7 +38,8 @@ class Offers {
             if (SameIgnoringCase(headword.headword, Typed) || Offered(headword.headword)) continue;
             std::u16string text;
             try {
-                text = Translator.EntryTranslation(headword.bucket, headword.entry);
+                text =
+                    Translator.EntryTranslation(headword.bucket, headword.entry, headword.headword);
             } catch (const RangeError&) {
                 continue;
             } catch (const OverflowError&) {
@@ -88,10 +89,9 @@ std::vector<Suggestion> Suggester::Suggest(TTranslator& translator, std::u16stri
 void Suggester::Refresh(const fs::path& definitionsFile) {
     if (OpenedFor == definitionsFile && (!Keys || !Keys->MayHaveChanged())) return;
     OpenedFor = definitionsFile;
-    std::error_code error;
-    const uintmax_t size = fs::file_size(definitionsFile, error);
-    Keys =
-        error ? std::nullopt : SuggestionKeys::Open(SuggestionKeys::PathFor(definitionsFile), size);
+    const auto stamp = SuggestionKeys::StampOf(definitionsFile);
+    Keys = stamp ? SuggestionKeys::Open(SuggestionKeys::PathFor(definitionsFile), *stamp)
+                 : std::nullopt;
     Forms = BaseForms::Open(definitionsFile.parent_path() / std::string(BaseFormsFileName));
 }
 

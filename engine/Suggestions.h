@@ -10,8 +10,10 @@
 //
 // The Suggester reads the files that belong with the translator's
 // definitions file (SuggestionFormat.h) when it is first asked, and again
-// when the language changes or the files may have changed. Without them, or
-// with damaged ones, there are simply no suggestions.
+// when the language changes or the files may have changed. Without a keys
+// file that belongs with the definitions file (missing, damaged, of another
+// compile) there are simply no suggestions. A headword whose entry in the
+// index image is another headword (a damaged record) is not offered.
 #pragma once
 
 #include <cstddef>

@@ -152,9 +152,10 @@ TranslateResult TTranslator::Translate(std::u16string_view originalWord, FileChe
                                                                    : TranslateResult::NoMatch;
 }
 
-std::u16string TTranslator::EntryTranslation(uint32_t bucket, uint32_t entry) {
+std::u16string TTranslator::EntryTranslation(uint32_t bucket, uint32_t entry,
+                                             std::u16string_view headword) {
     CheckDefinitionFile();
-    if (!DefFile || bucket >= BucketCount) return {};
+    if (!DefFile || bucket >= BucketCount || !IndexEntryIs(bucket, entry, headword)) return {};
     SeekStored(*DefFile, DirectoryStoredOffset + 4 * bucket);
     const uint32_t tableStart = ReadUInt32(*DefFile);
     const uint32_t tableEnd = ReadUInt32(*DefFile);
@@ -225,6 +226,30 @@ TTranslator::LengthGroup TTranslator::SkipToGroup(const BucketHead& head, size_t
     if (groupStart > MaxStoredOffset) throw RangeError();
     IndFile->Seek(groupStart);
     return group;
+}
+
+// Finds the length group that holds entry `entry` and compares its stored
+// suffix with the headword's; the first three characters are not stored.
+bool TTranslator::IndexEntryIs(uint32_t bucket, uint32_t entry, std::u16string_view headword) {
+    SeekStored(*IndFile, DirectoryStoredOffset + 4 * bucket);
+    const BucketHead head = ReadBucketHead(ReadUInt32(*IndFile));
+    if (head.MaxLen < head.MinLen || headword.size() < head.MinLen ||
+        headword.size() > head.MaxLen) {
+        return false;
+    }
+    const LengthGroup group = SkipToGroup(head, headword.size());
+    if (entry < group.FirstEntryNo || entry - group.FirstEntryNo >= group.Count) return false;
+    const std::string wanted = Utf16ToCp1252(headword);
+    const size_t suffixSize = SuffixLength(static_cast<uint32_t>(wanted.size()));
+    const int64_t at = IndFile->Position() +
+                       int64_t{entry - group.FirstEntryNo} * static_cast<int64_t>(suffixSize);
+    if (at > MaxStoredOffset) return false;
+    IndFile->Seek(at);
+    std::string stored(suffixSize, '\0');
+    if (!ScrambledRead(*IndFile, reinterpret_cast<uint8_t*>(stored.data()), suffixSize)) {
+        return false;
+    }
+    return wanted.compare(wanted.size() - suffixSize, suffixSize, stored) == 0;
 }
 
 // Walks the word's length group. The first three characters of every

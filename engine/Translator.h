@@ -70,12 +70,14 @@ class TTranslator {
     TranslateResult Translate(std::u16string_view originalWord, FileChecked);
 
     // The translation of entry `entry` of bucket `bucket`, read straight
-    // from the definitions file, for a headword whose place is known (the
+    // from the definitions file, for `headword` whose place is known (the
     // suggestions keep it). Leaves the result store alone. "" when no file
-    // is open, the bucket has no entries, the entry lies past its table, or
-    // the record is damaged (counted as Translate counts it); throws
-    // RangeError or OverflowError on corrupt data, like Translate.
-    std::u16string EntryTranslation(uint32_t bucket, uint32_t entry);
+    // is open, the bucket has no entries, the entry lies past its table, the
+    // index image's entry there is not `headword` (its length and its
+    // characters from the fourth on), or the record is damaged (counted as
+    // Translate counts it); throws RangeError or OverflowError on corrupt
+    // data, like Translate.
+    std::u16string EntryTranslation(uint32_t bucket, uint32_t entry, std::u16string_view headword);
 
     // How many damaged entries (records whose check fails) the lookups of
     // this translator have met and left out, from its creation on; a
@@ -114,6 +116,7 @@ class TTranslator {
     BucketTables ReadDirectory(uint32_t hash);
     BucketHead ReadBucketHead(uint32_t bucketAt);
     LengthGroup SkipToGroup(const BucketHead& head, size_t length);
+    bool IndexEntryIs(uint32_t bucket, uint32_t entry, std::u16string_view headword);
     bool MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
                          const LengthGroup& group);
     bool MatchSuffixesInPlace(std::string& candidate, std::u16string_view prefix,

@@ -5,10 +5,12 @@
 // away and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "CompileError.h"
 #include "Compiler.h"
+#include "SuggestionChecksum.h"
 #include "SuggestionFormat.h"
 #include "SuggestionKeys.h"
 #include "Suggestions.h"
@@ -61,6 +63,17 @@ constexpr const char* GermanList =
 constexpr const char* EnglishList =
     "empty\tcontaining nothing\n"
     "receive\tget\n";
+
+// A keys file changed on purpose, with the checksum made again so that
+// only the layout's own checks can refuse it.
+std::string Resealed(std::vector<uint8_t> bytes) {
+    SuggestionChecksum checksum;
+    checksum.Add({bytes.data() + KeysHeaderSize, bytes.size() - KeysHeaderSize});
+    for (size_t k = 0; k < 8; ++k) {
+        bytes[KeysHeaderSize - 8 + k] = static_cast<uint8_t>(checksum.Value() >> (8 * k));
+    }
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class SuggestionsTest : public ::testing::Test {
   protected:
@@ -228,6 +241,31 @@ TEST_F(SuggestionsTest, DamagedKeysFileGivesNoSuggestionsAndNothingElse) {
     EXPECT_FALSE(suggester.Suggest(translator, u"recieve").empty());
 }
 
+// A record of the keys file that names another entry than its headword's,
+// in a file whose checksum was made again: the headword is not offered
+// with the other entry's text.
+TEST_F(SuggestionsTest, AKeysRecordNamingAnotherEntryIsNotOffered) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    std::vector<uint8_t> bytes = ReadBytes(keys);
+    const std::string receive = "\x07receive";
+    const auto found =
+        std::search(bytes.begin() + KeysHeaderSize, bytes.end(), receive.begin(), receive.end());
+    ASSERT_NE(found, bytes.end());
+    const size_t entryAt = static_cast<size_t>(found - bytes.begin()) - 4;
+    for (const int step : {1, -1}) {
+        SCOPED_TRACE(step);
+        std::vector<uint8_t> moved = bytes;
+        moved[entryAt] = static_cast<uint8_t>(moved[entryAt] + step);
+        WriteText(keys, Resealed(moved));
+        for (const Suggestion& suggestion : SuggestGerman(u"recieve")) {
+            EXPECT_FALSE(suggestion.headword == u"receive");
+        }
+        EXPECT_FALSE(Headwords(u"horsse").empty());  // the file is still read
+    }
+    WriteText(keys, std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(SuggestGerman(u"recieve").front().text == u"empfangen");
+}
+
 TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
     const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
     // Another compile's keys: the definitions file they were made with has
@@ -236,6 +274,22 @@ TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
     fs::copy_file(SuggestionKeys::PathFor(Data / "English.dat"), keys);
     EXPECT_TRUE(Headwords(u"recieve").empty());
     fs::remove(keys);
+    EXPECT_TRUE(Headwords(u"recieve").empty());
+
+    // Another compile whose definitions file has the same size: one letter
+    // of a text changed. Its keys name the same places, but the set is
+    // another, and so is its identity.
+    const fs::path other = Folder.Path() / "other";
+    std::string list = GermanList;
+    list.replace(list.find("Pferd"), 5, "Pferb");
+    WriteText(Folder.Path() / "Other.txt", list);
+    CompileOptions options;
+    options.outDir = other.string();
+    options.lists = {{"German", (Folder.Path() / "Other.txt").string()},
+                     {"English", (Folder.Path() / "English.txt").string()}};
+    Compile(options);
+    ASSERT_EQ(fs::file_size(other / "German.dat"), fs::file_size(Data / "German.dat"));
+    fs::copy_file(SuggestionKeys::PathFor(other / "German.dat"), keys);
     EXPECT_TRUE(Headwords(u"recieve").empty());
 }
 

@@ -13,11 +13,13 @@
 #include "Format.h"
 #include "RecordCheck.h"
 #include "Scramble.h"
+#include "SuggestionChecksum.h"
 
 namespace lexivane::tools {
 namespace {
 
-constexpr std::string_view DefinitionsSignature = "Lexivane defs 2";
+constexpr std::string_view DefinitionsSignature = "Lexivane d 2";
+static_assert(DefinitionsSignature.size() <= DefinitionsIdentityPosition);
 
 // The packed form of the empty translation: Target 0, no words.
 const std::string EmptyText(1, '\0');
@@ -166,6 +168,17 @@ Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts
     defs.stats.bytes = out.size();
     defs.stats.sharing = sharing;
     Scramble(out.data(), out.size(), 0);
+    // Stamped last, over the bytes as stored: any change of them gives
+    // another identity, and the same word list the same one.
+    SuggestionChecksum identity;
+    identity.Add(std::span(out).subspan(DirectoryPosition));
+    defs.identity = identity.Value();
+    uint8_t stamp[8];
+    for (size_t k = 0; k < sizeof stamp; ++k) {
+        stamp[k] = static_cast<uint8_t>(defs.identity >> (8 * k));
+    }
+    Scramble(stamp, sizeof stamp, DefinitionsIdentityPosition);
+    std::copy(std::begin(stamp), std::end(stamp), out.begin() + DefinitionsIdentityPosition);
     return defs;
 }
 

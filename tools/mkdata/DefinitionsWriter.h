@@ -1,7 +1,9 @@
 // Writes one language's definitions file for an IndexLayout, scrambled.
 //
 // File layout, and the choices the format leaves to the producer:
-//  - positions 0..19: the signature "Lexivane defs 2" padded with zeros;
+//  - positions 0..11: the signature "Lexivane d 2" padded with zeros;
+//    12..19 the identity: the checksum (SuggestionChecksum.h) of every
+//    stored byte from the directory on;
 //  - the directory (BucketCount + 1 values) from position 20;
 //  - the entry records right after the directory, so that as many as
 //    possible lie at or below stored offset 0xFFFFFF; the entry tables
@@ -77,6 +79,7 @@ struct DefinitionsStats {
 
 struct Definitions {
     std::vector<uint8_t> bytes;
+    uint64_t identity = 0;  // as stamped at DefinitionsIdentityPosition
     DefinitionsStats stats;
 };
 
