@@ -169,19 +169,26 @@ void FormCore::ReportDamagedEntries() {
                        u" were left out; install the data again");
 }
 
-// The suggestions for `typed`; none for "".
+// The suggestions for `typed`; none for "". When there are none because
+// their file cannot be used, the heading says so over an empty list.
 void FormCore::OfferSuggestions(const std::u16string& typed) {
     std::vector<SearchRow> offered;
+    std::u16string heading;
     if (!typed.empty()) {
         for (Suggestion& suggestion : SuggestionSource.Suggest(*FTranslator, typed)) {
             offered.emplace_back(std::move(suggestion.headword), std::move(suggestion.text));
         }
+        if (!offered.empty()) {
+            heading = SuggestionsHeading(typed);
+        } else if (!SuggestionSource.Available(*FTranslator)) {
+            heading = SuggestionsUnavailableHeading(typed);
+        }
     }
     FMarkedSuggestion = -1;
-    if (offered.empty() && FSuggestions.empty()) return;
+    if (offered.empty() && FSuggestions.empty() && heading == FSuggestionsHeading) return;
     FSuggestions = std::move(offered);
-    View.ShowSuggestions(FSuggestions.empty() ? std::u16string() : SuggestionsHeading(typed),
-                         FSuggestions);
+    FSuggestionsHeading = std::move(heading);
+    View.ShowSuggestions(FSuggestionsHeading, FSuggestions);
 }
 
 void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {

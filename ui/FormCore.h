@@ -210,6 +210,7 @@ class FormCore {
     bool DamageReported = false;
     Suggester SuggestionSource;
     std::vector<SearchRow> FSuggestions;
+    std::u16string FSuggestionsHeading;
     int FMarkedSuggestion = -1;
     bool GridFocused = false;
     bool MovedByKeys = false;

@@ -289,6 +289,32 @@ TEST(LookupToolTest, MessagesShowControlCharactersOfTheInputAsEscapes) {
     }
 }
 
+// --suggest with a keys file that cannot be used is a file error, not "no
+// suggestion": it exits 3 and says why.
+TEST(LookupToolTest, SuggestWithoutAUsableKeysFileExitsThree) {
+    support::TempFolder folder;
+    fs::copy_file(Sample / "Files" / "German.dat", folder.Path() / "German.dat");
+    const Args arguments = {"--index",   Arg(Sample / "index.img"),
+                            "--defs",    Arg(folder.Path() / "German.dat"),
+                            "--suggest", "recieve"};
+    const struct {
+        const char* name;
+        std::string keys;  // "" for none
+    } cases[] = {
+        {"missing", ""},
+        {"cut short", std::string("LXVKEYS2\x01\x00", 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.keys.empty()) test::WriteText(folder.Path() / "German.keys", c.keys);
+        const test::RunResult run = RunProgram(Lookup, arguments);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("lexivane-lookup: suggestions are unavailable: "), std::string::npos)
+            << run.err;
+    }
+}
+
 // A changed byte in an entry record's translation: its row is left out,
 // the others are listed, and the tool says so and exits 4.
 TEST(LookupToolTest, ADamagedEntryIsLeftOutAndExitsFour) {

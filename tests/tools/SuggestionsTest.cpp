@@ -266,6 +266,28 @@ TEST_F(SuggestionsTest, AKeysRecordNamingAnotherEntryIsNotOffered) {
     EXPECT_TRUE(SuggestGerman(u"recieve").front().text == u"empfangen");
 }
 
+// One Suggester, as the window keeps it: a keys file that cannot be used
+// says so, and is read again once it is put back.
+TEST_F(SuggestionsTest, AKeysFilePutBackIsReadAgain) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    const std::vector<uint8_t> whole = ReadBytes(keys);
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Data / "German.dat");
+    Suggester suggester;
+    EXPECT_TRUE(suggester.Available(translator));
+    for (const size_t size : {size_t{0}, whole.size() / 2}) {
+        SCOPED_TRACE(size);
+        fs::resize_file(keys, size);
+        EXPECT_TRUE(suggester.Suggest(translator, u"recieve").empty());
+        EXPECT_FALSE(suggester.Available(translator));
+        WriteText(keys, std::string(whole.begin(), whole.end()));
+        EXPECT_FALSE(suggester.Suggest(translator, u"recieve").empty());
+        EXPECT_TRUE(suggester.Available(translator));
+    }
+    fs::remove(keys);
+    EXPECT_FALSE(suggester.Available(translator));
+}
+
 TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
     const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
     // Another compile's keys: the definitions file they were made with has

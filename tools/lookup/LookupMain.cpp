@@ -27,6 +27,7 @@
 #include "RegularFile.h"
 #include "SavedLanguage.h"
 #include "StandardOutput.h"
+#include "SuggestionKeys.h"
 #include "ToolMain.h"
 #include "ToolOptions.h"
 #include "Translator.h"
@@ -64,7 +65,8 @@ constexpr const char* Usage =
     "  --suggest      the suggestions the window offers when a word lists\n"
     "                 nothing: headwords with the same letters, base forms and\n"
     "                 close spellings of WORD, best first, whether or not WORD\n"
-    "                 lists rows itself (they need NAME.keys beside NAME.dat);\n"
+    "                 lists rows itself (they need NAME.keys beside NAME.dat,\n"
+    "                 compiled with it: exit 3 without it);\n"
     "                 as text, their count \" Suggestions: N\" on standard error\n"
     "  --json         one JSON object a line per WORD; without it, rows\n"
     "                 \"headword=translation\" with control characters and an\n"
@@ -164,6 +166,13 @@ int Lookup(int argc, char** argv) {
     bool raised = false;
     SearchPrinter printer(stdout, options.json);
     Suggester suggester;
+    // No suggestion from an unusable file is not "none found".
+    if (options.suggest && !suggester.Available(*translator)) {
+        Complain("suggestions are unavailable: \"" +
+                 Utf8FromPath(SuggestionKeys::PathFor(translator->DefinitionFile())) +
+                 "\" is missing, damaged or of another compile than the definitions file");
+        return ExitFile;
+    }
     for (const std::string& word : options.words) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
         WordResult result;
