@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "CompileError.h"
 #include "Compiler.h"
@@ -264,6 +265,69 @@ TEST_F(SuggestionsTest, AKeysRecordNamingAnotherEntryIsNotOffered) {
     }
     WriteText(keys, std::string(bytes.begin(), bytes.end()));
     EXPECT_TRUE(SuggestGerman(u"recieve").front().text == u"empfangen");
+}
+
+// A keys file whose checksum holds but whose layout does not is refused
+// whole: decreasing record offsets would ask for some 4 GiB.
+TEST_F(SuggestionsTest, AKeysFileOfABrokenLayoutGivesNoSuggestionsAndNothingElse) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    const std::vector<uint8_t> whole = ReadBytes(keys);
+    const auto u32 = [&](size_t at) {
+        return uint32_t{whole[at]} | uint32_t{whole[at + 1]} << 8 | uint32_t{whole[at + 2]} << 16 |
+               uint32_t{whole[at + 3]} << 24;
+    };
+    const auto put = [](std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+        for (size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<uint8_t>(value >> (8 * k));
+    };
+    const uint32_t keyCount = u32(8);
+    const uint32_t recordAreaSize = u32(16);
+    const size_t blocks = (keyCount + KeysPerBlock - 1) / KeysPerBlock;
+    ASSERT_GE(blocks, 2u);
+    const size_t block0 = KeysHeaderSize, block1 = KeysHeaderSize + BlockEntrySize;
+    const size_t last = KeysHeaderSize + (blocks - 1) * BlockEntrySize;
+    const struct {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> change;
+    } cases[] = {
+        {"record offsets swapped",
+         [&](std::vector<uint8_t>& b) {
+             put(b, block0 + 4, u32(block1 + 4));
+             put(b, block1 + 4, u32(block0 + 4));
+         }},
+        {"record offsets decreasing",
+         [&](std::vector<uint8_t>& b) { put(b, block1 + 4, u32(block0 + 4) - 1); }},
+        {"record offsets equal",
+         [&](std::vector<uint8_t>& b) { put(b, block1 + 4, u32(block0 + 4)); }},
+        {"a record offset at the record area's end",
+         [&](std::vector<uint8_t>& b) { put(b, last + 4, recordAreaSize); }},
+        {"a record offset past it",
+         [&](std::vector<uint8_t>& b) { put(b, last + 4, recordAreaSize + 7); }},
+        {"a key offset one too far",
+         [&](std::vector<uint8_t>& b) { put(b, block1, u32(block1) + 1); }},
+        {"a key offset one short",
+         [&](std::vector<uint8_t>& b) { put(b, block1, u32(block1) - 1); }},
+        {"bytes after the body", [&](std::vector<uint8_t>& b) { b.push_back(0); }},
+    };
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Data / "German.dat");
+    std::vector<SearchRow> before;
+    SearchWord(translator, u"hou", before);
+    ASSERT_FALSE(before.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> broken = whole;
+        c.change(broken);
+        WriteText(keys, Resealed(broken));
+        Suggester suggester;
+        EXPECT_TRUE(suggester.Suggest(translator, u"hosse").empty());
+        EXPECT_FALSE(suggester.Available(translator));
+        std::vector<SearchRow> rows;
+        SearchWord(translator, u"hou", rows);
+        EXPECT_EQ(rows, before);
+    }
+    WriteText(keys, Resealed(whole));
+    Suggester suggester;
+    EXPECT_FALSE(suggester.Suggest(translator, u"hosse").empty());
 }
 
 // One Suggester, as the window keeps it: a keys file that cannot be used

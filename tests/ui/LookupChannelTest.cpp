@@ -2,7 +2,8 @@
 // process: a message reaches the listening window whole, anything else is
 // dropped, one window listens at an address while a dead one's socket is
 // replaced, there is no channel without a private folder, and (as root) a
-// connection from another user is refused.
+// connection from another user is refused and another user's listener is
+// sent nothing.
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -13,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 
 #include "HandedOverText.h"
@@ -84,8 +86,10 @@ class LookupChannelTest : public QObject {
         QVERIFY(server.IsListening());
         QSignalSpy received(&server, &LookupServer::textHandedOver);
         const QString longest(static_cast<qsizetype>(lexivane::MaxHandedOverLength), u'\u00E9');
+        // The most bytes a message may take: every unit three of them.
+        const QString widest(static_cast<qsizetype>(lexivane::MaxHandedOverLength), u'\u20AC');
         const QStringList texts{QStringLiteral("ice cream"), QStringLiteral("caf\u00E9 \U0001F600"),
-                                QString(), longest};
+                                QString(), longest, widest};
         for (const QString& text : texts) QVERIFY(HandOverToRunningWindow(text, Address()));
         // A longer text is cut by the sender.
         QVERIFY(HandOverToRunningWindow(longest + QStringLiteral("more"), Address()));
@@ -161,6 +165,50 @@ class LookupChannelTest : public QObject {
         // Made private, the runtime folder is the channel's home.
         ::chmod(QFile::encodeName(open.path()).constData(), 0700);
         QCOMPARE(LookupChannelAddress(), open.filePath(QStringLiteral("lexivane-lookup")));
+    }
+
+    // A listener that runs as another user (one that took the address) is
+    // sent nothing: the sender checks who listens before it writes.
+    void NothingIsSentToAnotherUsersListener() {
+        if (::geteuid() != 0) QSKIP("another user's listener needs root to make");
+        QTemporaryDir shared;
+        QVERIFY(shared.isValid());
+        ::chmod(QFile::encodeName(shared.path()).constData(), 0777);
+        const QByteArray socket = QFile::encodeName(shared.filePath(QStringLiteral("taken")));
+        int ready[2];
+        QCOMPARE(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Exits with the number of bytes received (at most 100).
+            ::alarm(20);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(200);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un where{};
+            where.sun_family = AF_UNIX;
+            std::memcpy(where.sun_path, socket.constData(), socket.size() + 1);
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&where), sizeof(where)) != 0 ||
+                ::listen(fd, 1) != 0) {
+                ::_exit(201);
+            }
+            if (::write(ready[1], "r", 1) != 1) ::_exit(202);
+            const int client = ::accept(fd, nullptr, nullptr);
+            if (client < 0) ::_exit(203);
+            char bytes[100];
+            size_t received = 0;
+            for (ssize_t got; (got = ::read(client, bytes, sizeof bytes)) > 0;) {
+                received += static_cast<size_t>(got);
+            }
+            ::_exit(static_cast<int>(std::min<size_t>(received, 100)));
+        }
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), ssize_t{1});
+        QVERIFY(!HandOverToRunningWindow(QStringLiteral("secret"), QFile::decodeName(socket)));
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
     }
 
     void AnotherUsersConnectionIsRefused() {
