@@ -250,6 +250,11 @@ void FormCore::LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProb
                            : u" The lookup key setting \"" + keyText + u"\" names no key");
 }
 
+void FormCore::HandOverUnavailable(const std::u16string& reason) {
+    View.SetStatusText(u" Words from other copies of the program cannot reach this window: " +
+                       reason);
+}
+
 // --- The wheel ---------------------------------------------------------------
 
 void FormCore::FormMouseWheel(int WheelDelta, bool& Handled) {

@@ -121,6 +121,9 @@ class FormCore {
     // status bar (the next search clears it), never in an error box.
     enum class LookupKeyProblem { TakenByAnotherProgram, NamesNoKey };
     void LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem);
+    // No other copy of the program can hand text over (the reason names the
+    // place it would go through): reported once, as above.
+    void HandOverUnavailable(const std::u16string& reason);
     // The suggestions offered when a typed word of MinSuggestedLength
     // letters or more lists nothing: Up and Down move the mark among them,
     // Escape goes back to the word box, Enter takes the marked one, a click

@@ -291,6 +291,8 @@ class LookupChannelTest : public QObject {
         ::chmod(QFile::encodeName(own).constData(), 0755);
         ScopedVariable xdg("XDG_RUNTIME_DIR", QFile::encodeName(open.path()));
         ScopedVariable tmpdir("TMPDIR", QFile::encodeName(open.path()));
+        ScopedVariable cache("XDG_CACHE_HOME", QByteArray());
+        ScopedVariable home("HOME", QByteArrayLiteral("relative"));
         QCOMPARE(LookupChannelAddress(), QString());
         LookupServer server;
         QVERIFY(!server.IsListening());
