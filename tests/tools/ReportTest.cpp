@@ -3,6 +3,7 @@
 // line where it happened.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Compiler.h"
@@ -60,6 +61,31 @@ TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
                   note("1 translations shortened to 255 characters", 5) +
                   note("1 control characters that cannot be packed, made spaces", 6) +
                   note("1 lines dropped as unrepresentable", 7));
+}
+
+// The few lines of WordNet's count list that did not fit, and were
+// skipped, are counted with the place of the first.
+TEST(ReportTest, CountsTheSkippedLinesOfTheCountList) {
+    support::TempFolder folder;
+    const auto wordnet = folder.Path() / "wordnet";
+    std::filesystem::create_directories(wordnet);
+    for (const char* name : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"}) {
+        test::WriteText(wordnet / name, "");
+    }
+    std::string counts;
+    for (int k = 0; k < 150; ++k) counts += "house%1:06:00:: 1 12\n";
+    counts += "house%1:06:00:: 1 -12\n";
+    test::WriteText(wordnet / "cntlist.rev", counts);
+    test::WriteText(folder.Path() / "de.txt", "house\tHaus\n");
+    CompileOptions options;
+    options.outDir = (folder.Path() / "out").string();
+    options.wordnetDir = wordnet.string();
+    options.lists = {{"German", folder.File("de.txt")}};
+    const std::string report = FormatReport(Compile(options));
+    EXPECT_NE(report.find("WordNet: 1 count lines skipped (first at " +
+                          test::Arg(wordnet / "cntlist.rev") + ":151)\n"),
+              std::string::npos)
+        << report;
 }
 
 }  // namespace

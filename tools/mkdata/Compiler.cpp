@@ -121,6 +121,8 @@ CompileReport Compile(const CompileOptions& options) {
                                              : ReadWordNetMorphology(options.wordnetDir);
 
     CompileReport report;
+    report.skippedCountLines = morphology.skippedCountLines;
+    report.firstSkippedCountLine = morphology.firstSkippedAt;
     const IndexLayout layout(UnionOfHeadwords(lists));
     report.headwords = layout.HeadwordCount();
     report.buckets = layout.BucketsUsed();
