@@ -1,11 +1,14 @@
 // See LookupChannel.h.
 #include "LookupChannel.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QStringDecoder>
 #include <QTimer>
 #include <memory>
@@ -24,21 +27,23 @@ constexpr qsizetype MaxMessageBytes = 3 * static_cast<qsizetype>(lexivane::MaxHa
 constexpr int ConnectTimeoutMs = 2000;
 constexpr int SendTimeoutMs = 2000;
 constexpr int ReceiveTimeoutMs = 5000;
-constexpr int ProbeTimeoutMs = 500;
-constexpr int LockTimeoutMs = 5000;
 
 bool PeerIsThisUser(const QLocalSocket& socket) {
     return lexivane::PeerIsThisUser(static_cast<int>(socket.socketDescriptor()));
 }
 
-// Whether a window answers at address: a connection closed at once, which
-// carries no message.
-bool Answers(const QString& address) {
-    QLocalSocket probe;
-    probe.connectToServer(address);
-    const bool answered = probe.waitForConnected(ProbeTimeoutMs);
-    probe.abort();
-    return answered;
+// The owner's lock on the file at path, held by the returned descriptor
+// until it is closed; -1 when another process holds it or it cannot be
+// had. A link in the lock's place is not followed.
+int TakeOwnerLock(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // The message's text, or nothing when the bytes are no message.
@@ -54,6 +59,8 @@ std::optional<QString> TextOf(const QByteArray& message) {
 }
 
 }  // namespace
+
+QString LookupOwnerLock(const QString& address) { return address + QStringLiteral(".owner"); }
 
 QString LookupChannelAddress() {
     const std::optional<std::filesystem::path> folder = lexivane::UserPrivateFolder();
@@ -77,28 +84,63 @@ bool HandOverToRunningWindow(const QString& text, const QString& address) {
     return true;
 }
 
-LookupServer::LookupServer(const QString& address, QObject* parent) : QObject(parent) {
-    if (!address.isEmpty()) Listen(address);
+LookupServer::LookupServer(const QString& address, QObject* parent)
+    : QObject(parent), Address(address) {
+    if (Address.isEmpty()) return;
+    TryToOwn();
+    // Takes over from an owner that is gone, and listens again should the
+    // listener have stopped (the system refused it a connection).
+    auto* watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this] {
+        if (OwnerFd < 0) {
+            TryToOwn();
+        } else if (!IsListening()) {
+            Listen();
+        }
+    });
+    watch->start(OwnerRetryMs);
+}
+
+LookupServer::~LookupServer() {
+    // The listener goes first, and its socket with it, then the lock: the
+    // next owner finds nothing of this one's.
+    delete Server;
+    Server = nullptr;
+    if (OwnerFd >= 0) ::close(OwnerFd);
 }
 
 bool LookupServer::IsListening() const { return Server && Server->isListening(); }
 
-void LookupServer::Listen(const QString& address) {
-    // Two windows starting at once must not both find the socket dead and
-    // each remove the other's.
-    QLockFile lock(address + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockTimeoutMs)) return;
-    if (Answers(address)) return;
-    // What a window that died left behind.
-    QLocalServer::removeServer(address);
+void LookupServer::TryToOwn() {
+    OwnerFd = TakeOwnerLock(LookupOwnerLock(Address));
+    if (OwnerFd >= 0) Listen();
+}
+
+// Only the owner gets here: a socket at the address is what a window that
+// died left behind, or one that lost its listener.
+void LookupServer::Listen() {
+    delete Server;
+    Clients = 0;
+    QLocalServer::removeServer(Address);
     Server = new QLocalServer(this);
     Server->setSocketOptions(QLocalServer::UserAccessOption);
-    Server->listen(address);
+    // Connections past these wait in the system's queue, holding no
+    // descriptor of this process.
+    Server->setMaxPendingConnections(MaxClients);
     connect(Server, &QLocalServer::newConnection, this, &LookupServer::Accept);
+    Server->listen(Address);
 }
 
 void LookupServer::Accept() {
-    while (QLocalSocket* client = Server->nextPendingConnection()) {
+    while (Server && Clients < MaxClients) {
+        QLocalSocket* client = Server->nextPendingConnection();
+        if (!client) break;
+        ++Clients;
+        // The end of a connection makes room for one that waits.
+        connect(client, &QObject::destroyed, this, [this] {
+            --Clients;
+            QTimer::singleShot(0, this, &LookupServer::Accept);
+        });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         if (!PeerIsThisUser(*client)) {
             client->abort();

@@ -11,6 +11,7 @@
 // window it opens its own with the word typed in. Every window listens for
 // words from later copies (LookupChannel.h).
 #include <QStringList>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "CommandLine.h"
 #include "LookupChannel.h"
 #include "MainFrm.h"
+#include "PrivateFolder.h"
 #include "ProgramCommandLine.h"
 #include "RequestedText.h"
 #include "RunningMarker.h"
@@ -51,17 +53,26 @@ int main(int argc, char* argv[]) {
         return *ended;
     }
     const std::optional<QString> text = RequestedText(request);
-    if (text && HandOverToRunningWindow(*text)) return 0;
+    const QString channel = LookupChannelAddress();
+    if (text && HandOverToRunningWindow(*text, channel)) return 0;
+    // Without a channel no copy reaches another: said once by the copy that
+    // would have handed its word over, and by the window.
+    const std::string noChannel = channel.isEmpty() ? lexivane::PrivateFolderProblem() : "";
+    if (text && !noChannel.empty()) {
+        std::fprintf(stderr, "lexivane: no word reaches an open window, as %s; opening one\n",
+                     noChannel.c_str());
+    }
 
     TMainFormOptions options;
     options.IndexImage = lexivane::BuiltInIndexImage();
     options.IndexImageOutlivesWindow = true;
     auto mainForm = std::make_unique<TMainForm>(options);
-    LookupServer lookups;
+    LookupServer lookups(channel);
     QObject::connect(&lookups, &LookupServer::textHandedOver, mainForm.get(),
                      &TMainForm::TypeHandedOverText);
     mainForm->show();
     if (text) mainForm->TypeHandedOverText(*text);
+    if (!noChannel.empty()) mainForm->HandOverUnavailable(QString::fromStdString(noChannel));
     application.exec();
     if (SessionEnded()) {
         mainForm.reset();

@@ -91,9 +91,9 @@ std::vector<std::u16string> TimedWords(const fs::path& definitions,
     std::vector<std::u16string> words;
     for (const TableRow& row : table) words.push_back(row.typed);
     Letters letters;
-    std::error_code error;
-    auto keys = SuggestionKeys::Open(SuggestionKeys::PathFor(definitions),
-                                     fs::file_size(definitions, error));
+    const auto stamp = SuggestionKeys::StampOf(definitions);
+    auto keys =
+        stamp ? SuggestionKeys::Open(SuggestionKeys::PathFor(definitions), *stamp) : std::nullopt;
     if (keys) {
         const uint32_t step = std::max<uint32_t>(1, keys->KeyCount() / ChangedKeys);
         uint32_t index = 0;

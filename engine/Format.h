@@ -18,6 +18,11 @@
 //   A headword's entry number counts from 0 in this storage order.
 //
 // Definitions file (one per target language, "German.dat" and so on):
+//   0..11                            the writer's signature, zero-padded
+//   12..19                           uint64  the file's identity: the same
+//                                            number in the suggestion files
+//                                            compiled with it (lookups never
+//                                            read it)
 //   20 + 4*h, h = 0..BucketCount     uint32  stored offset of entry table h;
 //                                            the value for h+1 ends table h
 //   entry table h: one uint32 per headword of bucket h, by entry number:
@@ -25,8 +30,9 @@
 //     v >  MaxRecordOffset   redirect: bucket (v >> RedirectBucketShift),
 //                            entry (v & MaxRedirectEntry); followed one
 //                            level only
-//   entry record: 7 bytes not interpreted, a packed text that is read and
-//   discarded, then the packed text of the translation (PackedText.h).
+//   entry record: 7 bytes not interpreted, a packed text that checks the
+//   translation (RecordCheck.h), then the packed text of the translation
+//   (PackedText.h). A record whose check fails is a damaged entry.
 //   Equal directory values for h and h+1 mean the language has no entries
 //   for bucket h.
 #pragma once
@@ -53,6 +59,10 @@ inline constexpr uint32_t BucketCount = 21952;
 // Stored offset of the directory entry of hash 0; entry h is 4*h further.
 inline constexpr uint32_t DirectoryStoredOffset = 100;
 inline constexpr uint32_t DirectoryPosition = DirectoryStoredOffset - OffsetBias;
+
+// Where a definitions file holds its identity (a uint64), inside the
+// positions no lookup reads.
+inline constexpr uint32_t DefinitionsIdentityPosition = 12;
 
 // Largest entry table value that is a record offset; above it, a redirect.
 inline constexpr uint32_t MaxRecordOffset = 0xFFFFFF;

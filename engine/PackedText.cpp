@@ -13,6 +13,7 @@
 
 #include "Errors.h"
 #include "Format.h"
+#include "RecordCheck.h"
 #include "Scramble.h"
 #include "ScrambledRead.h"
 
@@ -90,19 +91,36 @@ class TTextDecoder {
   public:
     void Start(uint8_t target) {
         Target = target;
+        DeclaredTarget = target;
         Size = 0;
+        Words = 0;
+        FirstWord = 0;
+        Check = RecordCheck();
+        Check.Add(target);
     }
 
     bool NeedsWord() const { return Size < Target; }
     // Characters still missing; no text needs more words than this.
     size_t Missing() const { return Target - Size; }
     uint8_t FinalTarget() const { return Target; }
+    // The text's bytes as read, for the record check (RecordCheck.h).
+    uint16_t BytesCheck() const { return Check.Value(); }
+    // Whether this text is a record check that holds for `checked`: its
+    // Target RecordCheckTarget and one word, with bit 15 clear, holding
+    // the other text's check.
+    bool ChecksText(uint16_t checked) const {
+        return DeclaredTarget == RecordCheckTarget && Words == 1 &&
+               (FirstWord & PackedWordFlag) == 0 && FirstWord == checked;
+    }
     // The text, cut to at most `most` characters.
     void CopyTo(std::u16string& text, size_t most = MaxDecodedLength) const requires KeepText {
         text.assign(Chars, std::min(Size, most));
     }
 
     void AppendWord(uint16_t word) {
+        if (Words++ == 0) FirstWord = word;
+        Check.Add(static_cast<uint8_t>(word & 0xFF));
+        Check.Add(static_cast<uint8_t>(word >> 8));
         if ((word & PackedWordFlag) == 0) {
             AppendFiveBitCode(word & 0x1F);
             AppendFiveBitCode((word >> 5) & 0x1F);
@@ -136,6 +154,10 @@ class TTextDecoder {
         Chars;
     size_t Size = 0;
     uint8_t Target = 0;
+    uint8_t DeclaredTarget = 0;
+    size_t Words = 0;
+    uint16_t FirstWord = 0;
+    RecordCheck Check;
 };
 
 // Bytes that lie in memory at a known stream position, taken from the
@@ -260,8 +282,8 @@ DecodedText DecodeText(TStream& defs) {
 
 // A record is decoded where it lies, in one pass over its bytes, whenever
 // it lies whole in one block: nearly always.
-void ReadEntry(TStream& defs, std::u16string& translation) {
-    TTextDecoder<false> first;  // not used: only its end matters
+bool ReadEntry(TStream& defs, std::u16string& translation) {
+    TTextDecoder<false> first;  // the record's check
     TTextDecoder<true> second;
     const bool decoded = DecodeWhereTheyLie(defs, MaxRecordBytes, [&](TInPlaceBytes& bytes) {
         return bytes.Skip(RecordHeadSize) && DecodeInPlace(bytes, first) &&
@@ -274,11 +296,12 @@ void ReadEntry(TStream& defs, std::u16string& translation) {
         DecodeThroughStream(defs, second);
     }
     second.CopyTo(translation, second.FinalTarget());
+    return first.ChecksText(second.BytesCheck());
 }
 
 std::u16string ReadEntry(TStream& defs) {
     std::u16string translation;
-    ReadEntry(defs, translation);
+    (void)ReadEntry(defs, translation);
     return translation;
 }
 

@@ -48,12 +48,14 @@ struct DecodedText {
 DecodedText DecodeText(TStream& defs);
 
 // Reads one entry record at the current position: skips the 7-byte head,
-// decodes and discards the first text, returns the translation (the second
-// text cut to its Target).
+// decodes the first text, returns the translation (the second text cut to
+// its Target) whether or not the first text checks it.
 std::u16string ReadEntry(TStream& defs);
 
 // The same into `translation`, so that a caller that keeps its strings
-// reuses their memory from one lookup to the next.
-void ReadEntry(TStream& defs, std::u16string& translation);
+// reuses their memory from one lookup to the next. Returns whether the
+// record's first text is the check of its translation (RecordCheck.h):
+// false for a damaged record, whose translation is then not to be shown.
+[[nodiscard]] bool ReadEntry(TStream& defs, std::u16string& translation);
 
 }  // namespace lexivane

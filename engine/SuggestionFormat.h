@@ -18,9 +18,12 @@
 //   12  uint32    KeyAreaSize      bytes of the key area
 //   16  uint32    RecordAreaSize   bytes of the record area
 //   20  uint32    DefinitionsSize  size of the definitions file compiled
-//                                  with it; another size means the two do
-//                                  not belong together
-//   24  uint64    checksum of bytes KeysHeaderSize.. to the end
+//                                  with it
+//   24  uint64    DefinitionsIdentity  the identity of that definitions
+//                                  file (Format.h); another size or
+//                                  identity means the two do not belong
+//                                  together
+//   32  uint64    checksum of bytes KeysHeaderSize.. to the end
 //   block table, from KeysHeaderSize: one entry per KeysPerBlock keys
 //     (ceil(KeyCount / KeysPerBlock) entries):
 //       uint32 KeyOffset      the block's first key, from the key area start
@@ -60,9 +63,9 @@
 
 namespace lexivane {
 
-inline constexpr std::string_view KeysSignature = "LXVKEYS1";
+inline constexpr std::string_view KeysSignature = "LXVKEYS2";
 inline constexpr std::string_view KeysExtension = ".keys";
-inline constexpr size_t KeysHeaderSize = 32;
+inline constexpr size_t KeysHeaderSize = 40;
 inline constexpr uint32_t KeysPerBlock = 16;
 inline constexpr size_t BlockEntrySize = 8;
 inline constexpr size_t KeyHeadSize = 3;             // Length, Frequency

@@ -13,6 +13,7 @@
 #include "FileStream.h"
 #include "Format.h"
 #include "LetterFold.h"
+#include "ScrambledRead.h"
 #include "SuggestionChecksum.h"
 #include "SuggestionFormat.h"
 
@@ -50,21 +51,39 @@ fs::path SuggestionKeys::PathFor(const fs::path& definitionsFile) {
     return keys;
 }
 
-std::optional<SuggestionKeys> SuggestionKeys::Open(const fs::path& path, uint64_t definitionsSize) {
+std::optional<DefinitionsStamp> SuggestionKeys::StampOf(const fs::path& definitionsFile) {
+    std::error_code error;
+    DefinitionsStamp stamp;
+    stamp.size = fs::file_size(definitionsFile, error);
+    if (error) return std::nullopt;
+    try {
+        TReadOnlyFileStream file(definitionsFile);
+        uint8_t identity[8] = {};
+        file.Seek(DefinitionsIdentityPosition);
+        if (!ScrambledRead(file, identity, sizeof identity)) return std::nullopt;
+        stamp.identity = UInt64At(identity);
+        return stamp;
+    } catch (const std::exception&) {  // cannot be opened
+        return std::nullopt;
+    }
+}
+
+std::optional<SuggestionKeys> SuggestionKeys::Open(const fs::path& path,
+                                                   const DefinitionsStamp& definitions) {
     std::error_code error;
     if (!fs::is_regular_file(path, error)) return std::nullopt;
     SuggestionKeys keys;
     try {
         keys.File = std::make_unique<TReadOnlyFileStream>(path);
         keys.File->MayHaveChanged();  // the state that is read now
-        if (!keys.Load(definitionsSize)) return std::nullopt;
+        if (!keys.Load(definitions)) return std::nullopt;
     } catch (const std::exception&) {  // cannot be opened, or no memory for it
         return std::nullopt;
     }
     return keys;
 }
 
-bool SuggestionKeys::Load(uint64_t definitionsSize) {
+bool SuggestionKeys::Load(const DefinitionsStamp& definitions) {
     uint8_t header[KeysHeaderSize];
     if (!ReadExactly(*File, 0, header, sizeof header)) return false;
     if (std::string_view(reinterpret_cast<const char*>(header), KeysSignature.size()) !=
@@ -74,7 +93,10 @@ bool SuggestionKeys::Load(uint64_t definitionsSize) {
     Count = UInt32At(header + 8);
     const uint32_t keyAreaSize = UInt32At(header + 12);
     RecordAreaSize = UInt32At(header + 16);
-    if (Count == 0 || UInt32At(header + 20) != static_cast<uint32_t>(definitionsSize)) return false;
+    if (Count == 0 || UInt32At(header + 20) != static_cast<uint32_t>(definitions.size) ||
+        UInt64At(header + 24) != definitions.identity) {
+        return false;
+    }
 
     // The sizes must add up to the file's before anything is allocated.
     const uint64_t tableSize = uint64_t{BlockCountFor(Count)} * BlockEntrySize;
@@ -111,7 +133,7 @@ bool SuggestionKeys::Load(uint64_t definitionsSize) {
         carry.erase(carry.begin(), carry.begin() + static_cast<ptrdiff_t>(ready));
     }
     checksum.Add(carry);
-    if (checksum.Value() != UInt64At(header + 24)) return false;
+    if (checksum.Value() != UInt64At(header + 32)) return false;
 
     Blocks.resize(BlockCountFor(Count));
     for (size_t b = 0; b < Blocks.size(); ++b) {

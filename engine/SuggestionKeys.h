@@ -20,6 +20,13 @@
 
 namespace lexivane {
 
+// What ties a keys file to its definitions file: the size and the identity
+// (Format.h) of the definitions file it was compiled with.
+struct DefinitionsStamp {
+    uint64_t size = 0;
+    uint64_t identity = 0;
+};
+
 // A headword of a key and where its translation lies.
 struct KeyHeadword {
     std::u16string headword;
@@ -39,12 +46,14 @@ class SuggestionKeys {
     // The keys file that belongs with the definitions file: the same name
     // with its extension, in the same folder.
     static std::filesystem::path PathFor(const std::filesystem::path& definitionsFile);
+    // The stamp of the definitions file as it is now; nothing when it
+    // cannot be read.
+    static std::optional<DefinitionsStamp> StampOf(const std::filesystem::path& definitionsFile);
 
     // Nothing when the file is missing, cannot be read, is damaged, or was
-    // compiled with a definitions file of another size than
-    // `definitionsSize`.
+    // compiled with another definitions file than the one of `definitions`.
     static std::optional<SuggestionKeys> Open(const std::filesystem::path& path,
-                                              uint64_t definitionsSize);
+                                              const DefinitionsStamp& definitions);
 
     uint32_t KeyCount() const { return Count; }
 
@@ -79,7 +88,7 @@ class SuggestionKeys {
     };
 
     SuggestionKeys() = default;
-    bool Load(uint64_t definitionsSize);
+    bool Load(const DefinitionsStamp& definitions);
     bool CheckKeyArea() const;
     std::string_view KeyAt(size_t offset) const;
     KeyCursor BlockStart(size_t block) const;

@@ -1,6 +1,7 @@
 #include "Suggestions.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 #include "AsciiCase.h"
@@ -38,7 +39,8 @@ class Offers {
             if (SameIgnoringCase(headword.headword, Typed) || Offered(headword.headword)) continue;
             std::u16string text;
             try {
-                text = Translator.EntryTranslation(headword.bucket, headword.entry);
+                text =
+                    Translator.EntryTranslation(headword.bucket, headword.entry, headword.headword);
             } catch (const RangeError&) {
                 continue;
             } catch (const OverflowError&) {
@@ -85,13 +87,35 @@ std::vector<Suggestion> Suggester::Suggest(TTranslator& translator, std::u16stri
     return offers.Take();
 }
 
+bool Suggester::Available(const TTranslator& translator) {
+    if (translator.DefinitionFile().empty()) return false;
+    Refresh(translator.DefinitionFile());
+    return Keys.has_value();
+}
+
+// A keys file that could not be used is tried again once it or the
+// definitions file looks otherwise to the system: put back whole, or
+// compiled again together.
+Suggester::FilesState Suggester::StateOf(const fs::path& definitionsFile) {
+    const auto stateOf = [](const fs::path& path) {
+        std::error_code sizeError, timeError;
+        const uintmax_t size = fs::file_size(path, sizeError);
+        const fs::file_time_type written = fs::last_write_time(path, timeError);
+        return std::make_pair(sizeError ? UINTMAX_MAX : size,
+                              timeError ? fs::file_time_type::min() : written);
+    };
+    return {stateOf(SuggestionKeys::PathFor(definitionsFile)), stateOf(definitionsFile)};
+}
+
 void Suggester::Refresh(const fs::path& definitionsFile) {
-    if (OpenedFor == definitionsFile && (!Keys || !Keys->MayHaveChanged())) return;
+    if (OpenedFor == definitionsFile) {
+        if (Keys ? !Keys->MayHaveChanged() : StateOf(definitionsFile) == FailedState) return;
+    }
     OpenedFor = definitionsFile;
-    std::error_code error;
-    const uintmax_t size = fs::file_size(definitionsFile, error);
-    Keys =
-        error ? std::nullopt : SuggestionKeys::Open(SuggestionKeys::PathFor(definitionsFile), size);
+    const auto stamp = SuggestionKeys::StampOf(definitionsFile);
+    Keys = stamp ? SuggestionKeys::Open(SuggestionKeys::PathFor(definitionsFile), *stamp)
+                 : std::nullopt;
+    if (!Keys) FailedState = StateOf(definitionsFile);
     Forms = BaseForms::Open(definitionsFile.parent_path() / std::string(BaseFormsFileName));
 }
 

@@ -10,15 +10,20 @@
 //
 // The Suggester reads the files that belong with the translator's
 // definitions file (SuggestionFormat.h) when it is first asked, and again
-// when the language changes or the files may have changed. Without them, or
-// with damaged ones, there are simply no suggestions.
+// when the language changes or the files may have changed. Without a keys
+// file that belongs with the definitions file (missing, damaged, of another
+// compile) there are no suggestions, and Available says so; it is tried
+// again once either file changes. A headword whose entry in the index
+// image is another headword (a damaged record) is not offered.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "BaseForms.h"
@@ -49,10 +54,19 @@ class Suggester {
     // out.
     std::vector<Suggestion> Suggest(TTranslator& translator, std::u16string_view typed);
 
+    // Whether the translator's language has a keys file that can be used,
+    // so that finding no suggestion means there is none.
+    bool Available(const TTranslator& translator);
+
   private:
+    // Size and last write of the keys file and of the definitions file.
+    using FileState = std::pair<uintmax_t, std::filesystem::file_time_type>;
+    using FilesState = std::pair<FileState, FileState>;
+    static FilesState StateOf(const std::filesystem::path& definitionsFile);
     void Refresh(const std::filesystem::path& definitionsFile);
 
     std::optional<std::filesystem::path> OpenedFor;
+    FilesState FailedState;  // when Keys is none
     std::optional<SuggestionKeys> Keys;
     BaseForms Forms;
 };

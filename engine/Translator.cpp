@@ -17,6 +17,9 @@
 //    failed read does, and is closed: later lookups find nothing without
 //    an error, so the window shows the error once. Other changes while it
 //    is open are read as they come, within the lookup's own bounds.
+//  - An entry record whose check fails (RecordCheck.h) is a damaged entry:
+//    its match is left out and counted (DamagedEntriesRead), and the
+//    lookup goes on, so one bad record costs one row, not the search.
 #include "Translator.h"
 
 #include <algorithm>
@@ -149,16 +152,20 @@ TranslateResult TTranslator::Translate(std::u16string_view originalWord, FileChe
                                                                    : TranslateResult::NoMatch;
 }
 
-std::u16string TTranslator::EntryTranslation(uint32_t bucket, uint32_t entry) {
+std::u16string TTranslator::EntryTranslation(uint32_t bucket, uint32_t entry,
+                                             std::u16string_view headword) {
     CheckDefinitionFile();
-    if (!DefFile || bucket >= BucketCount) return {};
+    if (!DefFile || bucket >= BucketCount || !IndexEntryIs(bucket, entry, headword)) return {};
     SeekStored(*DefFile, DirectoryStoredOffset + 4 * bucket);
     const uint32_t tableStart = ReadUInt32(*DefFile);
     const uint32_t tableEnd = ReadUInt32(*DefFile);
     if (tableEnd < tableStart || (tableEnd - tableStart) / 4 <= entry) return {};
     SeekStored(*DefFile, ResolveEntryValue(tableStart, entry));
     std::u16string translation;
-    ReadEntry(*DefFile, translation);
+    if (!ReadEntry(*DefFile, translation)) {
+        ++DamagedEntries;
+        return {};
+    }
     return translation;
 }
 
@@ -221,6 +228,30 @@ TTranslator::LengthGroup TTranslator::SkipToGroup(const BucketHead& head, size_t
     return group;
 }
 
+// Finds the length group that holds entry `entry` and compares its stored
+// suffix with the headword's; the first three characters are not stored.
+bool TTranslator::IndexEntryIs(uint32_t bucket, uint32_t entry, std::u16string_view headword) {
+    SeekStored(*IndFile, DirectoryStoredOffset + 4 * bucket);
+    const BucketHead head = ReadBucketHead(ReadUInt32(*IndFile));
+    if (head.MaxLen < head.MinLen || headword.size() < head.MinLen ||
+        headword.size() > head.MaxLen) {
+        return false;
+    }
+    const LengthGroup group = SkipToGroup(head, headword.size());
+    if (entry < group.FirstEntryNo || entry - group.FirstEntryNo >= group.Count) return false;
+    const std::string wanted = Utf16ToCp1252(headword);
+    const size_t suffixSize = SuffixLength(static_cast<uint32_t>(wanted.size()));
+    const int64_t at = IndFile->Position() +
+                       int64_t{entry - group.FirstEntryNo} * static_cast<int64_t>(suffixSize);
+    if (at > MaxStoredOffset) return false;
+    IndFile->Seek(at);
+    std::string stored(suffixSize, '\0');
+    if (!ScrambledRead(*IndFile, reinterpret_cast<uint8_t*>(stored.data()), suffixSize)) {
+        return false;
+    }
+    return wanted.compare(wanted.size() - suffixSize, suffixSize, stored) == 0;
+}
+
 // Walks the word's length group. The first three characters of every
 // candidate are those of the word; the stored suffixes fill the rest. A
 // candidate matches when it begins with the word up to its first space.
@@ -248,9 +279,7 @@ bool TTranslator::MatchCandidates(std::u16string_view originalWord, uint32_t tab
         }
         if (CandidateMatches(std::string_view(candidate), prefix)) {
             SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
-            ReadEntry(*DefFile, NextTranslation);
-            StoreResult(candidate);
-            found = true;
+            found = StoreIfSound(candidate) || found;
         }
         entryNo = CheckedAdd(entryNo, 1);
     }
@@ -285,9 +314,7 @@ bool TTranslator::MatchSuffixesInPlace(std::string& candidate, std::u16string_vi
         if (!matches) continue;
         ScrambleCopy(suffix, reinterpret_cast<uint8_t*>(candidate.data()) + head, suffixSize, at);
         SeekStored(*DefFile, ResolveEntryValue(tableStart, entryNo));
-        ReadEntry(*DefFile, NextTranslation);
-        StoreResult(candidate);
-        found = true;
+        found = StoreIfSound(candidate) || found;
     }
     return found;
 }
@@ -305,6 +332,18 @@ uint32_t TTranslator::ResolveEntryValue(uint32_t tableStart, uint32_t entryNo) {
     const uint32_t redirectStart = ReadUInt32(*DefFile);
     SeekStored(*DefFile, CheckedAdd(redirectStart, 4 * entry));
     return ReadUInt32(*DefFile);
+}
+
+// Reads the entry record at the definitions file's position and stores it
+// with `kword`, unless its check fails: a damaged entry is counted and
+// left out, and the lookup goes on with the other matches.
+bool TTranslator::StoreIfSound(std::string_view kword) {
+    if (!ReadEntry(*DefFile, NextTranslation)) {
+        ++DamagedEntries;
+        return false;
+    }
+    StoreResult(kword);
+    return true;
 }
 
 // The count is raised before the store, so a 10001st match leaves

@@ -51,6 +51,8 @@ class TTranslator {
 
     // One lookup; refills the result store. Throws RangeError or
     // OverflowError on corrupt data; results stored before that stay counted.
+    // A damaged entry is left out of the store and counted
+    // (DamagedEntriesRead); Found needs at least one entry stored.
     // Looks first whether the definitions file changed (CheckDefinitionFile).
     TranslateResult Translate(std::u16string_view originalWord);
 
@@ -68,11 +70,19 @@ class TTranslator {
     TranslateResult Translate(std::u16string_view originalWord, FileChecked);
 
     // The translation of entry `entry` of bucket `bucket`, read straight
-    // from the definitions file, for a headword whose place is known (the
+    // from the definitions file, for `headword` whose place is known (the
     // suggestions keep it). Leaves the result store alone. "" when no file
-    // is open, the bucket has no entries, or the entry lies past its table;
-    // throws RangeError or OverflowError on corrupt data, like Translate.
-    std::u16string EntryTranslation(uint32_t bucket, uint32_t entry);
+    // is open, the bucket has no entries, the entry lies past its table, the
+    // index image's entry there is not `headword` (its length and its
+    // characters from the fourth on), or the record is damaged (counted as
+    // Translate counts it); throws RangeError or OverflowError on corrupt
+    // data, like Translate.
+    std::u16string EntryTranslation(uint32_t bucket, uint32_t entry, std::u16string_view headword);
+
+    // How many damaged entries (records whose check fails) the lookups of
+    // this translator have met and left out, from its creation on; a
+    // caller compares it before and after a search.
+    uint64_t DamagedEntriesRead() const { return DamagedEntries; }
 
     int32_t ResultsCount() const { return TransCount; }
     // 1-based; "" above ResultsCount(); RangeError outside 1..MaxResults.
@@ -106,12 +116,14 @@ class TTranslator {
     BucketTables ReadDirectory(uint32_t hash);
     BucketHead ReadBucketHead(uint32_t bucketAt);
     LengthGroup SkipToGroup(const BucketHead& head, size_t length);
+    bool IndexEntryIs(uint32_t bucket, uint32_t entry, std::u16string_view headword);
     bool MatchCandidates(std::u16string_view originalWord, uint32_t tableStart,
                          const LengthGroup& group);
     bool MatchSuffixesInPlace(std::string& candidate, std::u16string_view prefix,
                               std::span<const uint8_t> suffixes, int64_t groupAt,
                               uint32_t tableStart, const LengthGroup& group);
     uint32_t ResolveEntryValue(uint32_t tableStart, uint32_t entryNo);
+    bool StoreIfSound(std::string_view kword);
     void StoreResult(std::string_view kword);
 
     // Results 1..MaxResults at index - 1; as many slots as the most results
@@ -124,6 +136,7 @@ class TTranslator {
     std::unique_ptr<TStream> IndFile;
     std::filesystem::path FDefinitionsFile;
     uint64_t FileState = 0;  // see CheckDefinitionFile
+    uint64_t DamagedEntries = 0;
 };
 
 }  // namespace lexivane

@@ -111,6 +111,7 @@ void FormCore::OpenChosenLanguage() {
     // nothing to open or search.
     if (!FTranslator) return;
     FTranslator->SetDefinitionFile({});
+    DamageReported = false;
     if (Chosen) FTranslator->SetDefinitionFile(DefinitionsPath(*Chosen));
     View.SetStatusText(u"");
     Search();
@@ -148,26 +149,46 @@ void FormCore::Search() {
     KeyColumnFitsRows = false;
     OfferSuggestions({});
     if (text.empty()) return;
+    const uint64_t damagedBefore = FTranslator->DamagedEntriesRead();
     ListHeadwordsBeginningWith(text);
     FitKeyColumn(true);
     // Only once the rows are shown, and only when there are none, so that
     // they never wait for the suggestions.
     if (Rows().empty() && text.size() >= MinSuggestedLength) OfferSuggestions(text);
+    if (FTranslator->DamagedEntriesRead() != damagedBefore) ReportDamagedEntries();
 }
 
-// The suggestions for `typed`; none for "".
+// Said once a file: the rows of a damaged entry stay left out whenever a
+// search meets it, but the status bar is for the rows of the search.
+void FormCore::ReportDamagedEntries() {
+    if (DamageReported) return;
+    DamageReported = true;
+    const std::u16string entries = EntriesText(Rows().size());
+    View.SetStatusText(entries + (entries.empty() ? u"" : u".") + u" Damaged entries of " +
+                       ShownPath(FTranslator->DefinitionFile().filename()) +
+                       u" were left out; install the data again");
+}
+
+// The suggestions for `typed`; none for "". When there are none because
+// their file cannot be used, the heading says so over an empty list.
 void FormCore::OfferSuggestions(const std::u16string& typed) {
     std::vector<SearchRow> offered;
+    std::u16string heading;
     if (!typed.empty()) {
         for (Suggestion& suggestion : SuggestionSource.Suggest(*FTranslator, typed)) {
             offered.emplace_back(std::move(suggestion.headword), std::move(suggestion.text));
         }
+        if (!offered.empty()) {
+            heading = SuggestionsHeading(typed);
+        } else if (!SuggestionSource.Available(*FTranslator)) {
+            heading = SuggestionsUnavailableHeading(typed);
+        }
     }
     FMarkedSuggestion = -1;
-    if (offered.empty() && FSuggestions.empty()) return;
+    if (offered.empty() && FSuggestions.empty() && heading == FSuggestionsHeading) return;
     FSuggestions = std::move(offered);
-    View.ShowSuggestions(FSuggestions.empty() ? std::u16string() : SuggestionsHeading(typed),
-                         FSuggestions);
+    FSuggestionsHeading = std::move(heading);
+    View.ShowSuggestions(FSuggestionsHeading, FSuggestions);
 }
 
 void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {
@@ -227,6 +248,11 @@ void FormCore::LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProb
     View.SetStatusText(problem == LookupKeyProblem::TakenByAnotherProgram
                            ? u" The lookup key " + keyText + u" is taken by another program"
                            : u" The lookup key setting \"" + keyText + u"\" names no key");
+}
+
+void FormCore::HandOverUnavailable(const std::u16string& reason) {
+    View.SetStatusText(u" Words from other copies of the program cannot reach this window: " +
+                       reason);
 }
 
 // --- The wheel ---------------------------------------------------------------

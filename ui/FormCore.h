@@ -121,6 +121,9 @@ class FormCore {
     // status bar (the next search clears it), never in an error box.
     enum class LookupKeyProblem { TakenByAnotherProgram, NamesNoKey };
     void LookupKeyUnavailable(const std::u16string& keyText, LookupKeyProblem problem);
+    // No other copy of the program can hand text over (the reason names the
+    // place it would go through): reported once, as above.
+    void HandOverUnavailable(const std::u16string& reason);
     // The suggestions offered when a typed word of MinSuggestedLength
     // letters or more lists nothing: Up and Down move the mark among them,
     // Escape goes back to the word box, Enter takes the marked one, a click
@@ -170,6 +173,7 @@ class FormCore {
     void OpenChosenLanguage();
     void Search();
     void ListHeadwordsBeginningWith(const std::u16string& word);
+    void ReportDamagedEntries();
     void FitKeyColumn(bool afterSearch);
     void UpdateEmptyListHint();
     void OfferSuggestions(const std::u16string& typed);
@@ -205,8 +209,11 @@ class FormCore {
         bool known = false;
     } FittedTo;
     std::u16string FEmptyListHint;
+    // Whether the damaged entries of the open file were reported.
+    bool DamageReported = false;
     Suggester SuggestionSource;
     std::vector<SearchRow> FSuggestions;
+    std::u16string FSuggestionsHeading;
     int FMarkedSuggestion = -1;
     bool GridFocused = false;
     bool MovedByKeys = false;

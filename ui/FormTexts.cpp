@@ -17,6 +17,11 @@ std::u16string SuggestionsHeading(const std::u16string& word) {
     return u"Nothing begins with \u201C" + word + u"\u201D. Did you mean:";
 }
 
+std::u16string SuggestionsUnavailableHeading(const std::u16string& word) {
+    return u"Nothing begins with \u201C" + word +
+           u"\u201D. (Suggestions are unavailable: their file is missing or damaged.)";
+}
+
 std::u16string SuggestionLine(const SearchRow& suggestion) {
     std::u16string line = suggestion.first + u" \u2014 " + suggestion.second;
     for (char16_t& c : line) {

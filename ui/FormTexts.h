@@ -22,6 +22,10 @@ std::u16string LanguageHint(const Language& language);
 // The line above the suggestions offered when `word` lists nothing.
 std::u16string SuggestionsHeading(const std::u16string& word);
 
+// The line shown instead, with no suggestion under it, when `word` lists
+// nothing and the language's suggestion file cannot be used.
+std::u16string SuggestionsUnavailableHeading(const std::u16string& word);
+
 // A suggestion as its list shows it, and as its tooltip: the headword and
 // its translation on one line ("T-shirt — T-Shirt n"), line breaks
 // turned into spaces.

@@ -69,7 +69,8 @@ class FormView {
 
     // The suggestions offered on the grid's empty area when the word lists
     // nothing: a heading line, then each headword with its translation, none
-    // marked. No suggestions hide them all.
+    // marked. A heading with no suggestions shows alone (why there are
+    // none); an empty heading hides them all.
     virtual void ShowSuggestions(const std::u16string& heading,
                                  const std::vector<SearchRow>& suggestions) = 0;
     // Marks suggestion `index` and gives the suggestions the focus.

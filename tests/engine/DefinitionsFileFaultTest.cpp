@@ -6,6 +6,7 @@
 // A file that does not fit the index image is refused when opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -163,6 +164,28 @@ TEST(DefinitionsFileFaultTest, RewrittenBetweenTwoLookupsOfAnOldFile) {
     EXPECT_EQ(Outcome(translator), "0 dog=chien;0 cat=chat;0 dogma=-;");
 }
 
+// The directory with every value moved down by the same amount, so that the
+// first table starts 4 bytes below the offset bias: each table keeps its
+// size, so only the bias tells the file from a fitting one.
+Bytes TablesBelowTheBias(const Bytes& definitions) {
+    Bytes plain = testdata::Scrambled(definitions);
+    const auto valueAt = [&](size_t h) {
+        const size_t at = DirectoryPosition + 4 * h;
+        return uint32_t{plain[at]} | uint32_t{plain[at + 1]} << 8 | uint32_t{plain[at + 2]} << 16 |
+               uint32_t{plain[at + 3]} << 24;
+    };
+    uint32_t lowest = UINT32_MAX;
+    for (size_t h = 0; h <= BucketCount; ++h) lowest = std::min(lowest, valueAt(h));
+    const uint32_t shift = lowest - (OffsetBias - 4);
+    for (size_t h = 0; h <= BucketCount; ++h) {
+        const uint32_t value = valueAt(h) - shift;
+        for (size_t k = 0; k < 4; ++k) {
+            plain[DirectoryPosition + 4 * h + k] = static_cast<uint8_t>(value >> (8 * k));
+        }
+    }
+    return testdata::Scrambled(plain);
+}
+
 // A definitions file compiled with another index image read without an
 // error and gave unrelated rows; an empty or cut one gave no rows and no
 // word. Each is refused when it is opened, as a file that cannot be opened
@@ -179,6 +202,8 @@ TEST(DefinitionsFileFaultTest, FileThatDoesNotFitTheIndexIsRefusedWhenOpened) {
     } cases[] = {
         {"from another build", german.IndexImage(), OtherBuild().Definitions(), "another index"},
         {"for another build", OtherBuild().IndexImage(), definitions, "another index"},
+        {"tables below the offset bias", german.IndexImage(), TablesBelowTheBias(definitions),
+         "another index"},
         {"empty", german.IndexImage(), {}, "too short"},
         {"50 bytes", german.IndexImage(), Bytes(definitions.begin(), definitions.begin() + 50),
          "too short"},

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "Errors.h"
+#include "Format.h"
 #include "MemoryStream.h"
 #include "PackedText.h"
 #include "ReadAheadStream.h"
+#include "RecordCheck.h"
 #include "TestData.h"
 
 namespace lexivane {
@@ -129,6 +132,52 @@ TEST(PackedTextTest, WordCutByTheEndOfTheStreamKeepsItsByteRaw) {
 TEST(PackedTextTest, ReadEntrySkipsHeadAndFirstText) {
     TMemoryStream record = StreamAt20(testdata::EntryRecord(u"Hund, der; Hunde"));
     EXPECT_EQ(ReadEntry(record), u"Hund, der; Hunde");
+}
+
+TEST(PackedTextTest, RecordCheckIsCrc15) {
+    RecordCheck check;
+    const std::string text = "123456789";
+    check.Add(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    EXPECT_EQ(check.Value(), 0x059E);  // the CRC-15 catalogue's check value
+}
+
+// A record is sound only when its first text is the check of its
+// translation's bytes as read; whatever the damage, the text is decoded
+// and the record said to be damaged.
+TEST(PackedTextTest, ReadEntryTellsADamagedRecord) {
+    const Bytes sound = testdata::EntryRecord(u"Hund, der");
+    constexpr size_t CheckAt = RecordHeadSize;  // the first text's Target
+    const size_t lastWordLow = sound.size() - 2;
+    const struct {
+        const char* name;
+        size_t at;
+        uint8_t mask;
+        bool sound;
+    } cases[] = {
+        {"as written", 0, 0x00, true},
+        {"a head byte: not covered", 3, 0xFF, true},
+        {"the check's Target", CheckAt, 0x01, false},
+        {"the check word's low byte", CheckAt + 1, 0x01, false},
+        {"the check word's bit 15", CheckAt + 2, 0x80, false},
+        {"the translation's Target", CheckAt + 3, 0x02, false},
+        {"a letter of the translation", lastWordLow, 0x40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes record = sound;
+        record[c.at] ^= c.mask;
+        TMemoryStream stream = StreamAt20(record);
+        std::u16string translation;
+        EXPECT_EQ(ReadEntry(stream, translation), c.sound);
+        if (c.sound) EXPECT_EQ(translation, u"Hund, der");
+    }
+    // A record of before the check: an empty first text.
+    Bytes unchecked(sound.begin(), sound.begin() + RecordHeadSize);
+    unchecked.push_back(0);
+    unchecked.insert(unchecked.end(), sound.begin() + CheckAt + 3, sound.end());
+    TMemoryStream stream = StreamAt20(unchecked);
+    std::u16string translation;
+    EXPECT_FALSE(ReadEntry(stream, translation));
 }
 
 // A stream that keeps nothing in memory for a reader to look at.

@@ -9,6 +9,7 @@
 #include "BucketHash.h"
 #include "Cp1252.h"
 #include "Format.h"
+#include "RecordCheck.h"
 #include "Scramble.h"
 
 namespace lexivane::testdata {
@@ -54,7 +55,9 @@ Bytes PackText(std::u16string_view text) {
 
 Bytes EntryRecordWithText(const Bytes& packedTranslation) {
     Bytes record{'h', 'e', 'a', 'd', 0xFF, 0x00, 0x7F};
-    Append(record, PackText(u"first text, skipped"));
+    RecordCheck check;
+    check.Add(packedTranslation);
+    Append(record, PackedBytes(RecordCheckTarget, {check.Value()}));
     Append(record, packedTranslation);
     return record;
 }

@@ -26,7 +26,8 @@ Bytes PackedBytes(uint8_t target, const std::vector<uint16_t>& words);
 // per character, ", " and "; " each as their one code.
 Bytes PackText(std::u16string_view text);
 
-// An entry record: the 7-byte head, a first text, then the translation.
+// An entry record: the 7-byte head, the check of the translation as its
+// first text (RecordCheck.h), then the translation.
 Bytes EntryRecord(std::u16string_view translation);
 Bytes EntryRecordWithText(const Bytes& packedTranslation);
 // An entry record whose translation overflows: Target 255 and a comma

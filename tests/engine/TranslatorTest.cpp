@@ -206,8 +206,9 @@ TEST_F(TranslatorTest, RedirectIsFollowedOneLevelOnly) {
     Load(dictionary);
 
     // The value found through the redirect is read as an offset: far past
-    // the end of the file, so the text comes out empty.
-    EXPECT_EQ(Lookup(u"cats"), (Rows{{u"cats", u""}}));
+    // the end of the file, where no record checks out: a damaged entry.
+    EXPECT_EQ(Lookup(u"cats", TranslateResult::NoMatch), Rows{});
+    EXPECT_EQ(Translator->DamagedEntriesRead(), 1u);
     EXPECT_EQ(Lookup(u"dogs"), (Rows{{u"dogs", u"Eulen"}}));
 }
 
@@ -230,23 +231,25 @@ TEST_F(TranslatorTest, ValueWithHighBits255OrLessIsAnOffset) {
     dictionary.PlaceRecordsAt(200000);
     dictionary.Add(u"dogs", u"Hunde");
     dictionary.AddValue(u"cats", 200000 + OffsetBias);
-    dictionary.AddValue(u"rats", 0x00FF0000);  // far past the end: empty text
+    dictionary.AddValue(u"rats", 0x00FF0000);  // far past the end: damaged
     Load(dictionary);
 
     EXPECT_EQ(Lookup(u"cats"), (Rows{{u"cats", u"Hunde"}}));
-    EXPECT_EQ(Lookup(u"rats"), (Rows{{u"rats", u""}}));
+    EXPECT_EQ(Lookup(u"rats", TranslateResult::NoMatch), Rows{});
+    EXPECT_EQ(Translator->DamagedEntriesRead(), 1u);
 }
 
 TEST_F(TranslatorTest, StoredOffsetBelowTheBiasIsRangeError) {
     TestDictionary dictionary;
     dictionary.Add(u"dogs", u"Hunde");
     dictionary.AddValue(u"dogt", OffsetBias - 1);
-    dictionary.AddValue(u"cats", OffsetBias);  // position 0: zeros, an empty text
+    dictionary.AddValue(u"cats", OffsetBias);  // position 0: zeros, no record
     Load(dictionary);
 
     EXPECT_THROW(Translator->Translate(u"dog "), RangeError);
     EXPECT_EQ(Results(), (Rows{{u"dogs", u"Hunde"}}));
-    EXPECT_EQ(Lookup(u"cats"), (Rows{{u"cats", u""}}));
+    EXPECT_EQ(Lookup(u"cats", TranslateResult::NoMatch), Rows{});
+    EXPECT_EQ(Translator->DamagedEntriesRead(), 1u);
 }
 
 TEST_F(TranslatorTest, DamagedDirectoriesFailTheLookup) {

@@ -278,5 +278,27 @@ TEST_F(FormCoreSearchTest, ALookupErrorKeepsTheRowsFoundBeforeIt) {
     EXPECT_EQ(View().errors.size(), 1u);
 }
 
+// An entry record whose check fails is left out of the rows, said once in
+// the status bar while the file stays open, and never shown as a row.
+TEST_F(FormCoreSearchTest, ADamagedEntryIsLeftOutAndReportedOnce) {
+    testdata::TestDictionary dictionary;
+    dictionary.Add(u"abcd", u"eins");
+    testdata::Bytes damaged = testdata::EntryRecord(u"zwei");
+    damaged[damaged.size() - 2] ^= 0x01;  // "zwei" would read "zweh"
+    dictionary.AddRecord(u"abcde", damaged);
+    dictionary.Add(u"abcdef", u"drei");
+    testdata::WriteFile(form.FileOf("German"), dictionary.Definitions());
+    form.UseIndexImage(dictionary.IndexImage());
+    StartWithGerman();
+    View().Replace(u"abc");
+    EXPECT_EQ(RowTexts(View()), (Texts{u"abcd=eins", u"abcdef=drei"}));
+    EXPECT_EQ(View().status,
+              u" Entries: 2. Damaged entries of German.dat were left out; install the data again");
+    EXPECT_TRUE(View().errors.empty());
+    View().Replace(u"abcd");
+    EXPECT_EQ(RowTexts(View()), (Texts{u"abcd=eins", u"abcdef=drei"}));
+    EXPECT_EQ(View().status, u" Entries: 2");
+}
+
 }  // namespace
 }  // namespace lexivane::formtest

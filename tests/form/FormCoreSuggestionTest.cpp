@@ -118,14 +118,42 @@ TEST_F(FormCoreSuggestionTest, ChangingTheLanguageOffersItsOwn) {
     }
 }
 
-TEST_F(FormCoreSuggestionTest, WithoutTheSuggestionFilesTheListStaysEmpty) {
-    SampleForm bare({"German"});
-    std::filesystem::remove(SuggestionKeys::PathFor(bare.FileOf("German")));
-    bare.StartWith(u"German");
-    bare.view->Type(u"housse");
-    EXPECT_TRUE(bare.view->rows.empty());
-    EXPECT_TRUE(bare.view->suggestions.empty());
-    EXPECT_TRUE(bare.view->errors.empty());
+// A missing or damaged suggestion file: the heading says that nothing
+// begins with the word and that suggestions are unavailable, over no
+// suggestion; once the file is back, the next word is offered its own.
+TEST_F(FormCoreSuggestionTest, WithoutTheSuggestionFileTheHeadingSaysSoUntilItIsBack) {
+    const std::u16string unavailable =
+        u"Nothing begins with \u201Chousse\u201D. (Suggestions are unavailable: their file is "
+        u"missing or damaged.)";
+    const auto keys = SuggestionKeys::PathFor(form.FileOf("German"));
+    const auto whole = form.Folder() / "whole.keys";
+    std::filesystem::copy_file(keys, whole);
+    const struct {
+        const char* name;
+        void (*damage)(const std::filesystem::path&);
+    } cases[] = {
+        {"missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
+        {"cut to 100 bytes",
+         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 100); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage(keys);
+        View().Replace(u"");
+        View().Replace(u"housse");
+        EXPECT_TRUE(View().rows.empty());
+        EXPECT_TRUE(View().suggestions.empty());
+        EXPECT_EQ(View().suggestionsHeading, unavailable);
+        EXPECT_TRUE(View().errors.empty());
+        View().Replace(u"house");
+        EXPECT_EQ(View().suggestionsHeading, u"");
+
+        std::filesystem::remove(keys);
+        std::filesystem::copy_file(whole, keys);
+        View().Replace(u"");
+        View().Replace(u"housse");
+        EXPECT_EQ(View().suggestions, HousseSuggestions);
+    }
 }
 
 }  // namespace

@@ -104,5 +104,35 @@ TEST(ApertiumBilingual, RefusesWhatIsNoPrintedTransducer) {
     EXPECT_THROW(ReadApertiumBilingual(dir.File("missing.att")), ImportError);
 }
 
+// A state number is bounded by the lines that could number the states up
+// to it; a larger one is refused before any table is sized by it (it took
+// gigabytes).
+TEST(ApertiumBilingual, RefusesAStateNumberTheFileCannotHold) {
+    TempFolder dir;
+    const std::string path = dir.File("big.att");
+    const struct {
+        const char* text;
+        const char* error;  // "" when read
+    } cases[] = {
+        {"0\t99999999\th\tc\t0.000000\n99999999\n",
+         ":1: state 99999999 is above 2, the most the file's lines can number"},
+        {"0\t1\th\tc\n4\n", ":2: state 4 is above 2, the most the file's lines can number"},
+        {"999999999\t0\th\tc\n",
+         ":1: state 999999999 is above 1, the most the file's lines can number"},
+        {"0\t1\th<n>\tc<n>\n1\n", ""},
+        {"0\t1\th\tc\n1\t2\t<n>\t<n>\n2\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        test::WriteFile(path, c.text);
+        try {
+            ReadApertiumBilingual(path, {});
+            EXPECT_STREQ(c.error, "");
+        } catch (const ImportError& error) {
+            EXPECT_EQ(std::string(error.what()), path + c.error);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lexivane::import

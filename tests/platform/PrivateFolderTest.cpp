@@ -1,6 +1,7 @@
 // The user's private folder: which folders count as private (a link, a
-// folder others may enter, another user's folder do not), the fall-back
-// when $XDG_RUNTIME_DIR will not do, and the peer of a local socket.
+// folder others may enter, another user's folder do not), the fall-backs
+// when $XDG_RUNTIME_DIR will not do and why none will, and the peer of a
+// local socket.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -67,29 +68,76 @@ TEST(PrivateFolderTest, OnlyAFolderOfThisUserThatNoOneElseMayEnter) {
     }
 }
 
-TEST(PrivateFolderTest, RuntimeFolderWhenPrivateElseOneOfItsOwnInTemp) {
+TEST(PrivateFolderTest, RuntimeFolderElseOneOfItsOwnInTheCacheElseInTemp) {
     support::TempFolder temp;
     const fs::path runtime = Folder(temp, "runtime", 0700);
     const fs::path scratch = Folder(temp, "tmp", 0777);
+    const fs::path cache = Folder(temp, "home", 0755) / ".cache";
     ScopedVariable tmpdir("TMPDIR", scratch.string());
+    ScopedVariable home("HOME", (temp.Path() / "home").string());
+    ScopedVariable noCache("XDG_CACHE_HOME", "");
     {
         ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.string());
         EXPECT_EQ(UserPrivateFolder(), runtime);
+        EXPECT_EQ(PrivateFolderProblem(), "");
     }
-    const fs::path own = scratch / ("lexivane-" + std::to_string(::geteuid()));
+    // Made with the cache folder itself, which the home lacked.
     for (const char* unfit : {"", "/nonexistent/runtime"}) {
         ScopedVariable xdg("XDG_RUNTIME_DIR", unfit);
-        EXPECT_EQ(UserPrivateFolder(), own) << unfit;
+        EXPECT_EQ(UserPrivateFolder(), cache / "lexivane") << unfit;
     }
+    EXPECT_EQ(fs::status(cache / "lexivane").permissions(), fs::perms(0700));
+    // Without a cache folder (no home), one of its own in the temporary folder.
+    ScopedVariable noHome("HOME", "relative");
+    const fs::path own = scratch / ("lexivane-" + std::to_string(::geteuid()));
     ::chmod(runtime.c_str(), 0755);
-    {
-        ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.string());
-        EXPECT_EQ(UserPrivateFolder(), own);
-        // A folder of that name that someone opened up is refused, not
-        // repaired.
-        ::chmod(own.c_str(), 0755);
+    ScopedVariable xdg("XDG_RUNTIME_DIR", runtime.string());
+    EXPECT_EQ(UserPrivateFolder(), own);
+    // A folder of that name that someone opened up is refused, not
+    // repaired, and the refusal says why.
+    ::chmod(own.c_str(), 0755);
+    EXPECT_EQ(UserPrivateFolder(), std::nullopt);
+    EXPECT_EQ(PrivateFolderProblem(), own.string() + " is open to other users");
+    EXPECT_EQ(fs::status(own).permissions(), fs::perms(0755));
+}
+
+// Another user who makes <temp>/lexivane-<uid> first (a folder of theirs, a
+// link, a file) cannot take the channel's place: the cache folder, which
+// they cannot write, comes before it. Without one, the refusal says why.
+TEST(PrivateFolderTest, APlaceTakenInTempIsPassedByAndNamed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "another user's folder needs root to make";
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path&);
+        const char* problem;
+    } cases[] = {
+        {"their folder",
+         [](const fs::path& at) {
+             fs::create_directory(at);
+             ::chmod(at.c_str(), 0777);
+             ASSERT_EQ(::chown(at.c_str(), 65534, 65534), 0);
+         },
+         " belongs to another user"},
+        {"a link", [](const fs::path& at) { fs::create_directory_symlink("/", at); },
+         " is not a folder"},
+        {"a file",
+         [](const fs::path& at) { ::close(::open(at.c_str(), O_CREAT | O_WRONLY, 0666)); },
+         " is not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::TempFolder temp;
+        const fs::path scratch = Folder(temp, "tmp", 0777);
+        const fs::path own = scratch / ("lexivane-" + std::to_string(::geteuid()));
+        c.plant(own);
+        ScopedVariable tmpdir("TMPDIR", scratch.string());
+        ScopedVariable xdg("XDG_RUNTIME_DIR", "");
+        ScopedVariable cache("XDG_CACHE_HOME", (temp.Path() / "cache").string());
+        EXPECT_EQ(UserPrivateFolder(), temp.Path() / "cache" / "lexivane");
+        ScopedVariable noCache("XDG_CACHE_HOME", "");
+        ScopedVariable noHome("HOME", "");
         EXPECT_EQ(UserPrivateFolder(), std::nullopt);
-        EXPECT_EQ(fs::status(own).permissions(), fs::perms(0755));
+        EXPECT_EQ(PrivateFolderProblem(), own.string() + c.problem);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "IndexImageWriter.h"
 #include "IndexLayout.h"
 #include "PackedTextEncoder.h"
+#include "RecordCheck.h"
 #include "ToolsTestSupport.h"
 
 namespace lexivane::tools {
@@ -67,8 +68,11 @@ void ExpectDefinitionsKeepTheRules(const IndexLayout& layout, const Bytes& scram
                 EXPECT_LE(value, MaxRecordOffset) << "redirect to a redirect";
             }
             EXPECT_GE(value, OffsetBias);
-            // The first text of every record is empty.
-            EXPECT_EQ(plain.at(value - OffsetBias + RecordHeadSize), 0);
+            // The first text of every record is a check: its Target and
+            // one word with bit 15 clear (the round trips read it).
+            const size_t check = value - OffsetBias + RecordHeadSize;
+            EXPECT_EQ(plain.at(check), RecordCheckTarget);
+            EXPECT_EQ(plain.at(check + 2) & 0x80, 0);
         }
     }
 }
@@ -166,8 +170,9 @@ EntryValue ValueOf(const Bytes& plain, uint32_t h, uint32_t entry) {
 // the given packed translation.
 bool HoldsText(const Bytes& plain, uint32_t record, const std::u16string& translation) {
     const std::vector<uint8_t> packed = EncodePackedText(translation).bytes;
+    // After the check: its Target and its word.
     const auto text = plain.begin() + (record - OffsetBias + RecordHeadSize);
-    return text[0] == 0 && std::equal(packed.begin(), packed.end(), text + 1);
+    return text[0] == RecordCheckTarget && std::equal(packed.begin(), packed.end(), text + 3);
 }
 
 TEST(DataWritersTest, RepeatsRedirectWithinTheirBucketAndAreCopiedAcrossBuckets) {

@@ -267,6 +267,81 @@ TEST(LookupToolTest, LookupThatRaisesReportsTheErrorAndExitsFour) {
               "overflow\"}\n{\"word\": \"tea\", \"code\": 0, \"results\": [[\"tea\", \"Tee\"]]}\n");
 }
 
+// A message that quotes input shows its control characters as escapes: an
+// ESC sequence in a language name coloured the terminal.
+TEST(LookupToolTest, MessagesShowControlCharactersOfTheInputAsEscapes) {
+    const struct {
+        Args arguments;
+        std::string quoted;  // in the message, as shown
+    } cases[] = {
+        {{"--lang", "de\x01\x1b[31m", "house"}, "unknown language \"de\\x01\\x1b[31m\""},
+        {{"--bo\x1bgus\ttab", "house"}, "unknown option --bo\\x1bgus\\ttab\n"},
+        {{"--lang", std::string("x\xC2\x9B") + "2J", "house"}, "\"x\\u009b2J\""},
+        {{"--index", "in\ndex.img", "--lang", "de", "house"}, "in\\ndex.img"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
+        const test::RunResult run = RunProgram(Lookup, c.arguments);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.quoted), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(run.err.find("\xC2\x9B"), std::string::npos);
+    }
+}
+
+// --suggest with a keys file that cannot be used is a file error, not "no
+// suggestion": it exits 3 and says why.
+TEST(LookupToolTest, SuggestWithoutAUsableKeysFileExitsThree) {
+    support::TempFolder folder;
+    fs::copy_file(Sample / "Files" / "German.dat", folder.Path() / "German.dat");
+    const Args arguments = {"--index",   Arg(Sample / "index.img"),
+                            "--defs",    Arg(folder.Path() / "German.dat"),
+                            "--suggest", "recieve"};
+    const struct {
+        const char* name;
+        std::string keys;  // "" for none
+    } cases[] = {
+        {"missing", ""},
+        {"cut short", std::string("LXVKEYS2\x01\x00", 10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.keys.empty()) test::WriteText(folder.Path() / "German.keys", c.keys);
+        const test::RunResult run = RunProgram(Lookup, arguments);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("lexivane-lookup: suggestions are unavailable: "), std::string::npos)
+            << run.err;
+    }
+}
+
+// A changed byte in an entry record's translation: its row is left out,
+// the others are listed, and the tool says so and exits 4.
+TEST(LookupToolTest, ADamagedEntryIsLeftOutAndExitsFour) {
+    support::TempFolder folder;
+    test::Bytes plain = test::Unscrambled(test::ReadBytes(Sample / "Files" / "German.dat"));
+    const uint32_t hou = BucketHash(u"hou");
+    const uint32_t table = test::U32At(plain, DirectoryPosition + 4 * hou) - OffsetBias;
+    const uint32_t record = test::U32At(plain, table) - OffsetBias;
+    // Past the head, the check (Target and word) and the translation's
+    // Target: the low byte of its first word.
+    plain[record + RecordHeadSize + 3 + 1] ^= 0x01;
+    test::Bytes damaged = test::Unscrambled(plain);
+    test::WriteText(folder.Path() / "German.dat", std::string(damaged.begin(), damaged.end()));
+
+    const test::RunResult sound = RunOnSample({"hou"});
+    const test::RunResult run = RunProgram(Lookup, {"--index", Arg(Sample / "index.img"), "--defs",
+                                                    Arg(folder.Path() / "German.dat"), "hou"});
+    EXPECT_EQ(run.exitCode, 4);
+    // The first row of the bucket's shortest headwords is the one left out.
+    const size_t firstRowEnd = sound.out.find('\n');
+    ASSERT_NE(firstRowEnd, std::string::npos);
+    EXPECT_EQ(run.out, sound.out.substr(firstRowEnd + 1));
+    EXPECT_NE(run.err.find("lexivane-lookup: hou: damaged entry in the definitions file"),
+              std::string::npos)
+        << run.err;
+}
+
 #ifndef _WIN32
 // Output went through stdout's buffer unchecked: a full disk gave exit 0.
 TEST(LookupToolTest, OutputThatCannotBeWrittenExitsFiveWithAMessage) {

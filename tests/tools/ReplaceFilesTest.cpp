@@ -230,6 +230,49 @@ TEST_F(ReplaceFilesTest, LeftoversOfAnEarlierRunAreRemoved) {
     EXPECT_TRUE(OnlyTheSet(Snapshot(Folder.Path())));
 }
 
+// A note planted or damaged in the folder is no order to follow: the run
+// fails with the note's "damaged" message and changes nothing, in the
+// folder or beside it, whatever a careless replay would have renamed.
+TEST(ReplaceJournalTest, ADamagedNoteChangesNothingAndIsReported) {
+    const std::string header = "lexivane replace 1\n";
+    const struct {
+        const char* name;
+        std::string note;
+    } cases[] = {
+        {"no header", "index.img\tGerman.dat\t\nend\n"},
+        {"no end line", header + "index.img\tGerman.dat\t\n"},
+        {"a name with /", header + "../beside.txt\tGerman.dat\t\nend\n"},
+        {"a name with \\", header + "..\\beside.txt\tGerman.dat\t\nend\n"},
+        {"the name ..", header + "index.img\t..\t\nend\n"},
+        {"the name .", header + ".\tGerman.dat\t\nend\n"},
+        {"an aside of ..", header + "index.img\tGerman.dat\t..\nend\n"},
+        {"an empty target", header + "\tGerman.dat\t\nend\n"},
+        {"a lone tab", header + "\t\nend\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder parent;
+        const fs::path folder = parent.Path() / "out";
+        fs::create_directories(folder);
+        WriteText(folder / "index.img", "old index");
+        WriteText(folder / "German.dat", "old German");
+        WriteText(folder / ".lexivane-replace", c.note);
+        WriteText(parent.Path() / "beside.txt", "beside");
+        const auto before = Snapshot(folder);
+        try {
+            ReplaceFiles({{folder / "index.img", "new index"}});
+            ADD_FAILURE() << "no failure";
+        } catch (const FileFailure& failure) {
+            EXPECT_NE(std::string(failure.what()).find("damaged note of an interrupted run"),
+                      std::string::npos)
+                << failure.what();
+        }
+        EXPECT_EQ(Snapshot(folder), before);
+        const tools::test::Bytes beside = ReadBytes(parent.Path() / "beside.txt");
+        EXPECT_EQ(std::string(beside.begin(), beside.end()), "beside");
+    }
+}
+
 // Two runs at once ended with the index of one and the definitions files
 // of the other, both reporting success.
 TEST_F(ReplaceFilesTest, ASecondRunIsRefusedWhileTheFolderIsHeld) {

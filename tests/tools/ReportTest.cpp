@@ -3,6 +3,7 @@
 // line where it happened.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Compiler.h"
@@ -42,17 +43,17 @@ TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
         std::string(
             "index.img: 8 headwords in 7 buckets, 87868 bytes\n"
             "English.dat: 4 headwords, 3 tables, 4 entries, 3 records, 0 shared, 1 redirects, "
-            "87886 bytes\n"
+            "87892 bytes\n"
             "    records by bucket: 1 copies of texts another bucket holds\n"
-            "    last record at stored offset 87929 of 16777215 (0.5%)\n") +
+            "    last record at stored offset 87933 of 16777215 (0.5%)\n") +
         "    1 headwords listed with their first three characters in lower case (first at " +
         folder.File("en.txt") +
         ":2)\n"
         // "House", which German lacks, gets the empty record.
         "German.dat: 6 headwords, 6 tables, 7 entries, 7 records, 0 shared, 0 redirects, "
-        "88162 bytes\n"
+        "88176 bytes\n"
         "    records by bucket: 0 copies of texts another bucket holds\n"
-        "    last record at stored offset 88199 of 16777215 (0.5%)\n";
+        "    last record at stored offset 88211 of 16777215 (0.5%)\n";
     EXPECT_EQ(FormatReport(Compile(options)),
               stored + note("1 repeated headwords, translations joined", 2) +
                   note("2 typographic quotes, dashes or ellipses made ASCII", 3) +
@@ -60,6 +61,31 @@ TEST(ReportTest, CountsWhatItStoresNormalisesAndDrops) {
                   note("1 translations shortened to 255 characters", 5) +
                   note("1 control characters that cannot be packed, made spaces", 6) +
                   note("1 lines dropped as unrepresentable", 7));
+}
+
+// The few lines of WordNet's count list that did not fit, and were
+// skipped, are counted with the place of the first.
+TEST(ReportTest, CountsTheSkippedLinesOfTheCountList) {
+    support::TempFolder folder;
+    const auto wordnet = folder.Path() / "wordnet";
+    std::filesystem::create_directories(wordnet);
+    for (const char* name : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"}) {
+        test::WriteText(wordnet / name, "");
+    }
+    std::string counts;
+    for (int k = 0; k < 150; ++k) counts += "house%1:06:00:: 1 12\n";
+    counts += "house%1:06:00:: 1 -12\n";
+    test::WriteText(wordnet / "cntlist.rev", counts);
+    test::WriteText(folder.Path() / "de.txt", "house\tHaus\n");
+    CompileOptions options;
+    options.outDir = (folder.Path() / "out").string();
+    options.wordnetDir = wordnet.string();
+    options.lists = {{"German", folder.File("de.txt")}};
+    const std::string report = FormatReport(Compile(options));
+    EXPECT_NE(report.find("WordNet: 1 count lines skipped (first at " +
+                          test::Arg(wordnet / "cntlist.rev") + ":151)\n"),
+              std::string::npos)
+        << report;
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 // away and nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
+#include "CompileError.h"
 #include "Compiler.h"
+#include "SuggestionChecksum.h"
 #include "SuggestionFormat.h"
 #include "SuggestionKeys.h"
 #include "Suggestions.h"
@@ -60,6 +64,17 @@ constexpr const char* GermanList =
 constexpr const char* EnglishList =
     "empty\tcontaining nothing\n"
     "receive\tget\n";
+
+// A keys file changed on purpose, with the checksum made again so that
+// only the layout's own checks can refuse it.
+std::string Resealed(std::vector<uint8_t> bytes) {
+    SuggestionChecksum checksum;
+    checksum.Add({bytes.data() + KeysHeaderSize, bytes.size() - KeysHeaderSize});
+    for (size_t k = 0; k < 8; ++k) {
+        bytes[KeysHeaderSize - 8 + k] = static_cast<uint8_t>(checksum.Value() >> (8 * k));
+    }
+    return std::string(bytes.begin(), bytes.end());
+}
 
 class SuggestionsTest : public ::testing::Test {
   protected:
@@ -227,6 +242,116 @@ TEST_F(SuggestionsTest, DamagedKeysFileGivesNoSuggestionsAndNothingElse) {
     EXPECT_FALSE(suggester.Suggest(translator, u"recieve").empty());
 }
 
+// A record of the keys file that names another entry than its headword's,
+// in a file whose checksum was made again: the headword is not offered
+// with the other entry's text.
+TEST_F(SuggestionsTest, AKeysRecordNamingAnotherEntryIsNotOffered) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    std::vector<uint8_t> bytes = ReadBytes(keys);
+    const std::string receive = "\x07receive";
+    const auto found =
+        std::search(bytes.begin() + KeysHeaderSize, bytes.end(), receive.begin(), receive.end());
+    ASSERT_NE(found, bytes.end());
+    const size_t entryAt = static_cast<size_t>(found - bytes.begin()) - 4;
+    for (const int step : {1, -1}) {
+        SCOPED_TRACE(step);
+        std::vector<uint8_t> moved = bytes;
+        moved[entryAt] = static_cast<uint8_t>(moved[entryAt] + step);
+        WriteText(keys, Resealed(moved));
+        for (const Suggestion& suggestion : SuggestGerman(u"recieve")) {
+            EXPECT_FALSE(suggestion.headword == u"receive");
+        }
+        EXPECT_FALSE(Headwords(u"horsse").empty());  // the file is still read
+    }
+    WriteText(keys, std::string(bytes.begin(), bytes.end()));
+    EXPECT_TRUE(SuggestGerman(u"recieve").front().text == u"empfangen");
+}
+
+// A keys file whose checksum holds but whose layout does not is refused
+// whole: decreasing record offsets would ask for some 4 GiB.
+TEST_F(SuggestionsTest, AKeysFileOfABrokenLayoutGivesNoSuggestionsAndNothingElse) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    const std::vector<uint8_t> whole = ReadBytes(keys);
+    const auto u32 = [&](size_t at) {
+        return uint32_t{whole[at]} | uint32_t{whole[at + 1]} << 8 | uint32_t{whole[at + 2]} << 16 |
+               uint32_t{whole[at + 3]} << 24;
+    };
+    const auto put = [](std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+        for (size_t k = 0; k < 4; ++k) bytes[at + k] = static_cast<uint8_t>(value >> (8 * k));
+    };
+    const uint32_t keyCount = u32(8);
+    const uint32_t recordAreaSize = u32(16);
+    const size_t blocks = (keyCount + KeysPerBlock - 1) / KeysPerBlock;
+    ASSERT_GE(blocks, 2u);
+    const size_t block0 = KeysHeaderSize, block1 = KeysHeaderSize + BlockEntrySize;
+    const size_t last = KeysHeaderSize + (blocks - 1) * BlockEntrySize;
+    const struct {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> change;
+    } cases[] = {
+        {"record offsets swapped",
+         [&](std::vector<uint8_t>& b) {
+             put(b, block0 + 4, u32(block1 + 4));
+             put(b, block1 + 4, u32(block0 + 4));
+         }},
+        {"record offsets decreasing",
+         [&](std::vector<uint8_t>& b) { put(b, block1 + 4, u32(block0 + 4) - 1); }},
+        {"record offsets equal",
+         [&](std::vector<uint8_t>& b) { put(b, block1 + 4, u32(block0 + 4)); }},
+        {"a record offset at the record area's end",
+         [&](std::vector<uint8_t>& b) { put(b, last + 4, recordAreaSize); }},
+        {"a record offset past it",
+         [&](std::vector<uint8_t>& b) { put(b, last + 4, recordAreaSize + 7); }},
+        {"a key offset one too far",
+         [&](std::vector<uint8_t>& b) { put(b, block1, u32(block1) + 1); }},
+        {"a key offset one short",
+         [&](std::vector<uint8_t>& b) { put(b, block1, u32(block1) - 1); }},
+        {"bytes after the body", [&](std::vector<uint8_t>& b) { b.push_back(0); }},
+    };
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Data / "German.dat");
+    std::vector<SearchRow> before;
+    SearchWord(translator, u"hou", before);
+    ASSERT_FALSE(before.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> broken = whole;
+        c.change(broken);
+        WriteText(keys, Resealed(broken));
+        Suggester suggester;
+        EXPECT_TRUE(suggester.Suggest(translator, u"hosse").empty());
+        EXPECT_FALSE(suggester.Available(translator));
+        std::vector<SearchRow> rows;
+        SearchWord(translator, u"hou", rows);
+        EXPECT_EQ(rows, before);
+    }
+    WriteText(keys, Resealed(whole));
+    Suggester suggester;
+    EXPECT_FALSE(suggester.Suggest(translator, u"hosse").empty());
+}
+
+// One Suggester, as the window keeps it: a keys file that cannot be used
+// says so, and is read again once it is put back.
+TEST_F(SuggestionsTest, AKeysFilePutBackIsReadAgain) {
+    const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
+    const std::vector<uint8_t> whole = ReadBytes(keys);
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Data / "German.dat");
+    Suggester suggester;
+    EXPECT_TRUE(suggester.Available(translator));
+    for (const size_t size : {size_t{0}, whole.size() / 2}) {
+        SCOPED_TRACE(size);
+        fs::resize_file(keys, size);
+        EXPECT_TRUE(suggester.Suggest(translator, u"recieve").empty());
+        EXPECT_FALSE(suggester.Available(translator));
+        WriteText(keys, std::string(whole.begin(), whole.end()));
+        EXPECT_FALSE(suggester.Suggest(translator, u"recieve").empty());
+        EXPECT_TRUE(suggester.Available(translator));
+    }
+    fs::remove(keys);
+    EXPECT_FALSE(suggester.Available(translator));
+}
+
 TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
     const fs::path keys = SuggestionKeys::PathFor(Data / "German.dat");
     // Another compile's keys: the definitions file they were made with has
@@ -235,6 +360,22 @@ TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
     fs::copy_file(SuggestionKeys::PathFor(Data / "English.dat"), keys);
     EXPECT_TRUE(Headwords(u"recieve").empty());
     fs::remove(keys);
+    EXPECT_TRUE(Headwords(u"recieve").empty());
+
+    // Another compile whose definitions file has the same size: one letter
+    // of a text changed. Its keys name the same places, but the set is
+    // another, and so is its identity.
+    const fs::path other = Folder.Path() / "other";
+    std::string list = GermanList;
+    list.replace(list.find("Pferd"), 5, "Pferb");
+    WriteText(Folder.Path() / "Other.txt", list);
+    CompileOptions options;
+    options.outDir = other.string();
+    options.lists = {{"German", (Folder.Path() / "Other.txt").string()},
+                     {"English", (Folder.Path() / "English.txt").string()}};
+    Compile(options);
+    ASSERT_EQ(fs::file_size(other / "German.dat"), fs::file_size(Data / "German.dat"));
+    fs::copy_file(SuggestionKeys::PathFor(other / "German.dat"), keys);
     EXPECT_TRUE(Headwords(u"recieve").empty());
 }
 
@@ -267,6 +408,64 @@ TEST(WordNetMorphologyTest, LinesOfTheExceptionAndCountLists) {
     EXPECT_EQ(CountLinePartOfSpeech("left%4:02:00:: 1 3"), 3u);
     EXPECT_EQ(CountLinePartOfSpeech("be%9:42:00:: 4 701"), std::nullopt);
     EXPECT_EQ(CountLinePartOfSpeech("be%"), std::nullopt);
+}
+
+// A count list is WordNet's only when nearly all its lines are count lines:
+// one bad line in a few hundred is skipped and counted, more refuse the
+// folder with the first bad line's place; so do an empty list, random
+// bytes, counts past 32 bits and a file too large to be one.
+TEST(WordNetMorphologyTest, CountListOfBadLinesIsRefused) {
+    TempFolder folder;
+    for (const char* name : {"noun.exc", "verb.exc", "adj.exc", "adv.exc"}) {
+        WriteText(folder.Path() / name, "mice mouse\n");
+    }
+    const fs::path counts = folder.Path() / "cntlist.rev";
+    const std::string where = test::Arg(counts);
+    std::string good;
+    for (int k = 0; k < 200; ++k) good += "be%2:42:00:: 4 701\n";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string error;  // "" when read
+        size_t skipped;
+    } cases[] = {
+        {"one bad line in 201", "be%2:42:00:: 4 -3\n" + good, "", 1},
+        {"blank lines are no lines", "\n \n" + good, "", 0},
+        {"three bad lines in 203",
+         good + "be%2:42:00:: 4 -3\nx 1\nbe%2:42:00:: 4 12345678901234567890123\n",
+         where + ":201: not a count line (lemma%sense_key number count); 3 of 203 lines are not, "
+                 "more than 1%",
+         0},
+        {"a 23-digit count", "be%2:42:00:: 4 12345678901234567890123\n",
+         where + ":1: not a count line (lemma%sense_key number count); 1 of 1 lines are not, "
+                 "more than 1%",
+         0},
+        {"random bytes", std::string("\x8f\x01\xff\x00zz\x7f", 7),
+         where + ":1: not a count line (lemma%sense_key number count); 1 of 1 lines are not, "
+                 "more than 1%",
+         0},
+        {"an empty file", "", where + ": no count line (lemma%sense_key number count)", 0},
+        {"a line too long", std::string(MaxWordNetLineBytes, 'a') + "%1:1:: 1 2\n",
+         where + ":1: not a count line (lemma%sense_key number count); 1 of 1 lines are not, "
+                 "more than 1%",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteText(counts, c.text);
+        try {
+            const WordNetMorphology morphology = ReadWordNetMorphology(test::Arg(folder.Path()));
+            EXPECT_EQ(c.error, "");
+            EXPECT_EQ(morphology.skippedCountLines, c.skipped);
+            EXPECT_EQ(morphology.lemmaCounts.at("be"), 701u * 200);
+        } catch (const FileError& error) {
+            EXPECT_EQ(error.what(), c.error);
+        }
+    }
+    // Too large to be read whole: refused before it is read.
+    WriteText(counts, "");
+    fs::resize_file(counts, MaxWordNetFileBytes + 1);
+    EXPECT_THROW(ReadWordNetMorphology(test::Arg(folder.Path())), FileError);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "ConsoleText.h"
 #include "Languages.h"
+#include "VisibleMessage.h"
 
 namespace lexivane::tools {
 
@@ -26,7 +27,7 @@ std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
 
 int UsageError(const char* programName, const char* usage, const std::string& problem) {
     const std::string line =
-        problem.empty() ? "" : std::string(programName) + ": " + problem + "\n";
+        problem.empty() ? "" : std::string(programName) + ": " + VisibleMessage(problem) + "\n";
     WriteText(stderr, line + usage);
     return ExitUsage;
 }

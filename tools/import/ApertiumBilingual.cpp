@@ -92,8 +92,18 @@ std::optional<uint32_t> State(std::string_view field) {
     return static_cast<uint32_t>(std::stoul(std::string(field)));
 }
 
+// lt-print numbers a section's states from 0 up, and every state but 0 is
+// named by a line of its own (an arc into it or its final mark), so no
+// state number passes the file's count of lines. A larger one would only
+// size the tables for states that cannot be there.
+size_t MostStateNumber(const std::string& text) {
+    const auto ends = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    return ends + (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
 std::vector<Transducer> ParseAtt(const std::string& text, const std::string& path) {
     std::vector<Transducer> sections(1);
+    const size_t mostState = MostStateNumber(text);
     size_t lineNumber = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
@@ -120,6 +130,13 @@ std::vector<Transducer> ParseAtt(const std::string& text, const std::string& pat
         Transducer& transducer = sections.back();
         const auto from = fields.empty() ? std::nullopt : State(fields[0]);
         if (!from) throw fail("not a line of a printed transducer");
+        const auto checkState = [&](uint32_t state) {
+            if (state > mostState) {
+                throw fail("state " + std::to_string(state) + " is above " +
+                           std::to_string(mostState) + ", the most the file's lines can number");
+            }
+        };
+        checkState(*from);
         if (fields.size() <= 2) {
             transducer.Grow(*from);
             transducer.final[*from] = true;
@@ -131,6 +148,7 @@ std::vector<Transducer> ParseAtt(const std::string& text, const std::string& pat
         if (!to || !in || !out || in->empty() || out->empty()) {
             throw fail("an arc needs a state, a state, an input and an output");
         }
+        checkState(*to);
         transducer.Grow(std::max(*from, *to));
         transducer.arcs[*from].push_back(
             {*to, *in == Epsilon ? U"" : *in, *out == Epsilon ? U"" : *out});

@@ -33,6 +33,7 @@
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "Utf8Path.h"
+#include "VisibleMessage.h"
 #include "WordNetImport.h"
 
 namespace {
@@ -44,6 +45,7 @@ using lexivane::tools::OptionSpec;
 using lexivane::tools::ParseArguments;
 using lexivane::tools::ParsedArgument;
 using lexivane::tools::ParsedArguments;
+using lexivane::tools::VisibleMessage;
 
 using lexivane::Language;
 using lexivane::Languages;
@@ -163,7 +165,7 @@ int Coverage(int argc, char** argv) {
 
     std::ifstream in(lexivane::PathFromUtf8(options.indexPath), std::ios::binary);
     if (!in) {
-        std::cerr << options.indexPath << ": cannot open the file\n";
+        std::cerr << VisibleMessage(options.indexPath) << ": cannot open the file\n";
         return 1;
     }
     const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)),
@@ -184,7 +186,7 @@ int Coverage(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         throw;  // RunTool's to report
     } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << VisibleMessage(error.what()) << '\n';
         return 1;
     }
     std::cout << "columns: >30ch and nonletter1-3 cannot be reached by design; no-trans (nothing\n"

@@ -20,6 +20,7 @@
 #include "ToolOptions.h"
 #include "TranslationEvidence.h"
 #include "Utf8Path.h"
+#include "VisibleMessage.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ using lexivane::tools::OptionSpec;
 using lexivane::tools::ParseArguments;
 using lexivane::tools::ParsedArgument;
 using lexivane::tools::ParsedArguments;
+using lexivane::tools::VisibleMessage;
 
 // The usage text, the derived sources' lines made from their table.
 const std::string& UsageText() {
@@ -232,18 +234,18 @@ int Import(int argc, char** argv) {
     try {
         lexivane::files::CheckReplaceable(lexivane::PathFromUtf8(job.out));
     } catch (const lexivane::files::FileFailure& failure) {
-        std::cerr << "lexivane-import: " << failure.what() << '\n';
+        std::cerr << "lexivane-import: " << VisibleMessage(failure.what()) << '\n';
         return lexivane::tools::ExitUsage;
     }
 
     try {
         if (!RunImport(job, std::cerr)) {
-            std::cerr << "lexivane-import: " << job.name
+            std::cerr << "lexivane-import: " << VisibleMessage(job.name)
                       << ": the texts do not fit the record budget\n";
             return 1;
         }
     } catch (const ImportError& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << VisibleMessage(error.what()) << '\n';
         return 1;
     }
     return 0;

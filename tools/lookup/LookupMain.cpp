@@ -27,11 +27,13 @@
 #include "RegularFile.h"
 #include "SavedLanguage.h"
 #include "StandardOutput.h"
+#include "SuggestionKeys.h"
 #include "ToolMain.h"
 #include "ToolOptions.h"
 #include "Translator.h"
 #include "Utf8.h"
 #include "Utf8Path.h"
+#include "VisibleMessage.h"
 #include "WordLookup.h"
 
 namespace {
@@ -63,7 +65,8 @@ constexpr const char* Usage =
     "  --suggest      the suggestions the window offers when a word lists\n"
     "                 nothing: headwords with the same letters, base forms and\n"
     "                 close spellings of WORD, best first, whether or not WORD\n"
-    "                 lists rows itself (they need NAME.keys beside NAME.dat);\n"
+    "                 lists rows itself (they need NAME.keys beside NAME.dat,\n"
+    "                 compiled with it: exit 3 without it);\n"
     "                 as text, their count \" Suggestions: N\" on standard error\n"
     "  --json         one JSON object a line per WORD; without it, rows\n"
     "                 \"headword=translation\" with control characters and an\n"
@@ -74,8 +77,11 @@ constexpr const char* Usage =
     "window saved.\n"
     "\n"
     "Exit codes: 0 a row (or suggestion) was found; 1 none was; 2 usage error; 3 a file that\n"
-    "cannot be opened; 4 a lookup raised an error; 5 the output could not be\n"
-    "written.\n";
+    "cannot be opened; 4 a lookup raised an error or met a damaged entry; 5 the\n"
+    "output could not be written.\n";
+
+constexpr const char* DamagedEntryText =
+    "damaged entry in the definitions file: its row was left out";
 
 struct Failure {
     std::string message;
@@ -124,7 +130,10 @@ std::unique_ptr<TTranslator> OpenTranslator(const LookupOptions& options, const 
     return translator;
 }
 
-void Complain(const std::string& message) { WriteText(stderr, "lexivane-lookup: " + message); }
+// One line of error; what it quotes of the input is made visible.
+void Complain(const std::string& message) {
+    WriteText(stderr, "lexivane-lookup: " + VisibleMessage(message) + "\n");
+}
 
 int Lookup(int argc, char** argv) {
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
@@ -142,14 +151,14 @@ int Lookup(int argc, char** argv) {
     try {
         translator = OpenTranslator(options, argv[0]);
     } catch (const Failure& failure) {
-        Complain(failure.message + "\n");
+        Complain(failure.message);
         return failure.exitCode;
     } catch (const std::bad_alloc&) {
         throw;  // RunTool's to report
     } catch (const std::exception& failure) {
         // A path the file system refuses (a filesystem_error) is a file that
         // cannot be opened like any other.
-        Complain(std::string("cannot open: ") + failure.what() + "\n");
+        Complain(std::string("cannot open: ") + failure.what());
         return ExitFile;
     }
 
@@ -157,10 +166,18 @@ int Lookup(int argc, char** argv) {
     bool raised = false;
     SearchPrinter printer(stdout, options.json);
     Suggester suggester;
+    // No suggestion from an unusable file is not "none found".
+    if (options.suggest && !suggester.Available(*translator)) {
+        Complain("suggestions are unavailable: \"" +
+                 Utf8FromPath(SuggestionKeys::PathFor(translator->DefinitionFile())) +
+                 "\" is missing, damaged or of another compile than the definitions file");
+        return ExitFile;
+    }
     for (const std::string& word : options.words) {
         const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
         WordResult result;
         size_t rows = 0;
+        const uint64_t damagedBefore = translator->DamagedEntriesRead();
         if (options.suggest) {
             result = SuggestFor(*translator, suggester, text);
             const std::string shown =
@@ -185,7 +202,15 @@ int Lookup(int argc, char** argv) {
         }
         found = found || rows > 0;
         raised = raised || result.error.has_value();
-        if (options.json) continue;
+        // A damaged entry's row is left out, and said on standard error
+        // whatever the output's form: a script must not take the rows for
+        // the whole answer.
+        const bool damaged = translator->DamagedEntriesRead() != damagedBefore;
+        raised = raised || damaged;
+        if (options.json) {
+            if (damaged) Complain(word + ": " + DamagedEntryText);
+            continue;
+        }
         // Standard error is not buffered: the rows go first, so that on a
         // terminal the count and any error follow the rows they belong to.
         std::fflush(stdout);
@@ -195,8 +220,9 @@ int Lookup(int argc, char** argv) {
             WriteText(stderr, EntriesLine(rows));
         }
         if (result.error) {
-            Complain(word + ": " + *result.error + "\n");
+            Complain(word + ": " + *result.error);
         }
+        if (damaged) Complain(word + ": " + DamagedEntryText);
     }
     return raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound;
 }

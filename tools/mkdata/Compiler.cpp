@@ -121,6 +121,8 @@ CompileReport Compile(const CompileOptions& options) {
                                              : ReadWordNetMorphology(options.wordnetDir);
 
     CompileReport report;
+    report.skippedCountLines = morphology.skippedCountLines;
+    report.firstSkippedCountLine = morphology.firstSkippedAt;
     const IndexLayout layout(UnionOfHeadwords(lists));
     report.headwords = layout.HeadwordCount();
     report.buckets = layout.BucketsUsed();
@@ -142,9 +144,9 @@ CompileReport Compile(const CompileOptions& options) {
         }
         language.stats = defs.stats;
         const fs::path defsPath = outDir / FindLanguage(language.language)->fileName;
-        files.push_back(
-            {SuggestionKeys::PathFor(defsPath),
-             WriteSuggestionKeys(layout, lists[k], morphology.lemmaCounts, defs.bytes.size())});
+        files.push_back({SuggestionKeys::PathFor(defsPath),
+                         WriteSuggestionKeys(layout, lists[k], morphology.lemmaCounts,
+                                             defs.bytes.size(), defs.identity)});
         files.push_back({defsPath, std::move(defs.bytes)});
         report.languages.push_back(std::move(language));
     }

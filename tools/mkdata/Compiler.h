@@ -47,6 +47,9 @@ struct CompileReport {
     size_t headwords = 0;
     size_t buckets = 0;
     size_t indexBytes = 0;
+    // Lines of WordNet's count list that did not fit, and where the first is.
+    size_t skippedCountLines = 0;
+    std::string firstSkippedCountLine;
     std::vector<LanguageReport> languages;
 };
 

@@ -4,21 +4,34 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_set>
 
 #include "ByteWriter.h"
 #include "CompileError.h"
 #include "Format.h"
+#include "RecordCheck.h"
 #include "Scramble.h"
+#include "SuggestionChecksum.h"
 
 namespace lexivane::tools {
 namespace {
 
-constexpr std::string_view DefinitionsSignature = "Lexivane defs 1";
+constexpr std::string_view DefinitionsSignature = "Lexivane d 2";
+static_assert(DefinitionsSignature.size() <= DefinitionsIdentityPosition);
 
 // The packed form of the empty translation: Target 0, no words.
 const std::string EmptyText(1, '\0');
+
+// The record's first text: the check of the packed translation `text`.
+void AppendCheck(std::vector<uint8_t>& out, const std::string& text) {
+    RecordCheck check;
+    check.Add(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    out.push_back(RecordCheckTarget);
+    out.push_back(static_cast<uint8_t>(check.Value() & 0xFF));
+    out.push_back(static_cast<uint8_t>(check.Value() >> 8));
+}
 
 class RecordWriter {
   public:
@@ -81,7 +94,7 @@ class RecordWriter {
                              std::to_string(Stats.records) +
                              " records fit; the word list is too large");
         }
-        Out.insert(Out.end(), EmptyText.begin(), EmptyText.end());
+        AppendCheck(Out, text);
         Out.insert(Out.end(), text.begin(), text.end());
         ++Stats.records;
         Stats.lastRecordOffset = static_cast<uint32_t>(stored);
@@ -155,6 +168,17 @@ Definitions WriteDefinitions(const IndexLayout& layout, const PackedTexts& texts
     defs.stats.bytes = out.size();
     defs.stats.sharing = sharing;
     Scramble(out.data(), out.size(), 0);
+    // Stamped last, over the bytes as stored: any change of them gives
+    // another identity, and the same word list the same one.
+    SuggestionChecksum identity;
+    identity.Add(std::span(out).subspan(DirectoryPosition));
+    defs.identity = identity.Value();
+    uint8_t stamp[8];
+    for (size_t k = 0; k < sizeof stamp; ++k) {
+        stamp[k] = static_cast<uint8_t>(defs.identity >> (8 * k));
+    }
+    Scramble(stamp, sizeof stamp, DefinitionsIdentityPosition);
+    std::copy(std::begin(stamp), std::end(stamp), out.begin() + DefinitionsIdentityPosition);
     return defs;
 }
 

@@ -1,13 +1,16 @@
 // Writes one language's definitions file for an IndexLayout, scrambled.
 //
 // File layout, and the choices the format leaves to the producer:
-//  - positions 0..19: the signature "Lexivane defs 1" padded with zeros;
+//  - positions 0..11: the signature "Lexivane d 2" padded with zeros;
+//    12..19 the identity: the checksum (SuggestionChecksum.h) of every
+//    stored byte from the directory on;
 //  - the directory (BucketCount + 1 values) from position 20;
 //  - the entry records right after the directory, so that as many as
 //    possible lie at or below stored offset 0xFFFFFF; the entry tables
 //    come last, since their offsets have no such limit;
-//  - an entry record is the 7 uninterpreted head bytes, an empty first text
-//    (a single 0 byte: Target 0) and the packed translation. The head
+//  - an entry record is the 7 uninterpreted head bytes, the check of the
+//    translation as its first text (RecordCheck.h: three bytes) and the
+//    packed translation. The head
 //    bytes are simply the 7 bytes before the first text, i.e. the end of
 //    the previous record (or of the directory): records overlap by 7 bytes,
 //    which saves 7 bytes a record;
@@ -76,6 +79,7 @@ struct DefinitionsStats {
 
 struct Definitions {
     std::vector<uint8_t> bytes;
+    uint64_t identity = 0;  // as stamped at DefinitionsIdentityPosition
     DefinitionsStats stats;
 };
 

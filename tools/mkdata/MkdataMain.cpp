@@ -14,6 +14,7 @@
 #include "Report.h"
 #include "ToolMain.h"
 #include "ToolOptions.h"
+#include "VisibleMessage.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int UsageError(const std::string& message) {
 }
 
 int Failed(const std::exception& error, int exitCode) {
-    WriteText(stderr, std::string("lexivane-mkdata: ") + error.what() + "\n");
+    WriteText(stderr, "lexivane-mkdata: " + VisibleMessage(error.what()) + "\n");
     return exitCode;
 }
 

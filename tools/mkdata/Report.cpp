@@ -31,6 +31,10 @@ std::string NotesBlock(const Notes& notes) {
 std::string FormatReport(const CompileReport& report) {
     std::string text = Line("index.img: %zu headwords in %zu buckets, %zu bytes\n",
                             report.headwords, report.buckets, report.indexBytes);
+    if (report.skippedCountLines > 0) {
+        text += "WordNet: " + std::to_string(report.skippedCountLines) +
+                " count lines skipped (first at " + report.firstSkippedCountLine + ")\n";
+    }
     for (const LanguageReport& language : report.languages) {
         const DefinitionsStats& s = language.stats;
         text += Line(

@@ -45,7 +45,7 @@ std::vector<uint8_t> Signed(std::string_view signature) {
 
 std::vector<uint8_t> WriteSuggestionKeys(const IndexLayout& layout, const WordList& list,
                                          const std::unordered_map<std::string, uint32_t>& counts,
-                                         uint64_t definitionsSize) {
+                                         uint64_t definitionsSize, uint64_t definitionsIdentity) {
     std::map<std::string, std::vector<KeyedHeadword>> keys;
     for (const WordListEntry& entry : list.entries) {
         const std::string key = FoldedLetters(entry.headword);
@@ -86,6 +86,8 @@ std::vector<uint8_t> WriteSuggestionKeys(const IndexLayout& layout, const WordLi
     PutUInt32(bytes, static_cast<uint32_t>(keyArea.size()));
     PutUInt32(bytes, static_cast<uint32_t>(records.size()));
     PutUInt32(bytes, static_cast<uint32_t>(definitionsSize));
+    PutUInt32(bytes, static_cast<uint32_t>(definitionsIdentity));
+    PutUInt32(bytes, static_cast<uint32_t>(definitionsIdentity >> 32));
     bytes.resize(KeysHeaderSize);
     PutBytes(bytes, table);
     PutBytes(bytes, keyArea);

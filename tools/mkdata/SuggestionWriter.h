@@ -23,10 +23,11 @@
 
 namespace lexivane::tools {
 
-// Keys for the entries of `list` whose translation is not empty.
+// Keys for the entries of `list` whose translation is not empty, tied to
+// the definitions file of that size and identity.
 std::vector<uint8_t> WriteSuggestionKeys(const IndexLayout& layout, const WordList& list,
                                          const std::unordered_map<std::string, uint32_t>& counts,
-                                         uint64_t definitionsSize);
+                                         uint64_t definitionsSize, uint64_t definitionsIdentity);
 
 std::vector<uint8_t> WriteBaseForms(
     const std::vector<std::pair<std::string, std::string>>& exceptions);

@@ -39,7 +39,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 std::string ReadWordNetFile(const std::string& folder, std::string_view name) {
     const auto path = PathFromUtf8(folder) / std::string(name);
     try {
-        return files::ReadRegularFile(path);
+        return files::ReadRegularFile(path, MaxWordNetFileBytes);
     } catch (const files::FileFailure& failure) {
         throw FileError(failure.what());
     }
@@ -49,6 +49,21 @@ template <typename Each>
 void ForEachLine(const std::string& text, Each each) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) each(line);
+}
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Refuses a count list with too many lines that do not fit, or none that does.
+void CheckCountLines(const WordNetMorphology& morphology, size_t lines, const std::string& path) {
+    const size_t skipped = morphology.skippedCountLines;
+    if (lines > 0 && skipped * 100 <= lines * MaxSkippedCountShare && skipped < lines) return;
+    if (lines == 0) throw FileError(path + ": no count line (lemma%sense_key number count)");
+    throw FileError(morphology.firstSkippedAt +
+                    ": not a count line (lemma%sense_key number count); " +
+                    std::to_string(skipped) + " of " + std::to_string(lines) +
+                    " lines are not, more than " + std::to_string(MaxSkippedCountShare) + "%");
 }
 
 }  // namespace
@@ -100,9 +115,21 @@ WordNetMorphology ReadWordNetMorphology(const std::string& folder) {
             }
         });
     }
+    const std::string countPath = Utf8FromPath(PathFromUtf8(folder) / std::string(CountList));
+    size_t lineNumber = 0, countLines = 0;
     ForEachLine(ReadWordNetFile(folder, CountList), [&](const std::string& line) {
-        const auto [lemma, count] = ParseCountLine(line);
-        if (lemma.empty()) return;
+        ++lineNumber;
+        if (IsBlank(line)) return;
+        ++countLines;
+        const auto [lemma, count] = line.size() > MaxWordNetLineBytes
+                                        ? std::pair<std::string, uint32_t>{}
+                                        : ParseCountLine(line);
+        if (lemma.empty()) {
+            if (morphology.skippedCountLines++ == 0) {
+                morphology.firstSkippedAt = countPath + ":" + std::to_string(lineNumber);
+            }
+            return;
+        }
         const auto add = [count](uint32_t& total) {
             total = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{total} + count, UINT32_MAX));
         };
@@ -111,6 +138,7 @@ WordNetMorphology ReadWordNetMorphology(const std::string& folder) {
             add(morphology.partOfSpeechCounts[lemma][*part]);
         }
     });
+    CheckCountLines(morphology, countLines, countPath);
     return morphology;
 }
 

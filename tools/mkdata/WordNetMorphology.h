@@ -9,8 +9,12 @@
 //   lemma%sense_key_rest sense_number tag_count
 // where the sense key's rest begins with the synset type: 1 noun, 2 verb,
 // 3 adjective, 4 adverb, 5 satellite adjective.
-// Both are parsed here and nowhere else; lines that do not fit are skipped,
-// as WordNet's own tools do.
+// Both are parsed here and nowhere else. A count line that does not fit
+// (no sense key, no count, a count past 32 bits, a line past
+// MaxWordNetLineBytes) is skipped and counted, as WordNet's own tools skip
+// it; past MaxSkippedCountShare of the lines, or with no line that fits, the
+// file is no count list and is refused. No file is read past
+// MaxWordNetFileBytes, some twenty times WordNet's largest.
 #pragma once
 
 #include <array>
@@ -23,6 +27,11 @@
 #include <vector>
 
 namespace lexivane::tools {
+
+inline constexpr uint64_t MaxWordNetFileBytes = uint64_t{32} << 20;
+inline constexpr size_t MaxWordNetLineBytes = 1024;
+// A share of the count lines, in percent.
+inline constexpr size_t MaxSkippedCountShare = 1;
 
 // Tag counts of a lemma's noun, verb, adjective (satellites included) and
 // adverb senses.
@@ -39,6 +48,9 @@ struct WordNetMorphology {
     std::unordered_map<std::string, uint32_t> lemmaCounts;
     // The same per part of speech, in the order of PartOfSpeechCounts.
     std::unordered_map<std::string, PartOfSpeechCounts> partOfSpeechCounts;
+    // Count lines that did not fit, and "file:line" of the first.
+    size_t skippedCountLines = 0;
+    std::string firstSkippedAt;
 };
 
 // The pairs of one line of an exception list.
@@ -49,7 +61,8 @@ std::vector<std::pair<std::string, std::string>> ParseExceptionLine(std::string_
 std::pair<std::string, uint32_t> ParseCountLine(std::string_view line);
 
 // Reads the four exception lists and cntlist.rev from `folder`. Throws
-// FileError when one of them cannot be read.
+// FileError when one of them cannot be read or is too large, or when
+// cntlist.rev is no count list ("file:line: what" of its first bad line).
 WordNetMorphology ReadWordNetMorphology(const std::string& folder);
 
 }  // namespace lexivane::tools

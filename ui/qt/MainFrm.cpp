@@ -316,6 +316,10 @@ void TMainForm::TypeHandedOverText(const QString& text) {
     Guarded([&] { FCore.TypeHandedOverText(text.toStdU16String()); });
 }
 
+void TMainForm::HandOverUnavailable(const QString& reason) {
+    Guarded([&] { FCore.HandOverUnavailable(reason.toStdU16String()); });
+}
+
 // In Qt's device-independent pixels, which a scale factor has already
 // scaled: the screen's available area shrinks by it, the sizes do not.
 void TMainForm::PlaceOnScreen() {

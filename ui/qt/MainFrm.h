@@ -105,6 +105,8 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     // the selection, another copy of the program): the window comes to the
     // front and the core types the text into the word box.
     void TypeHandedOverText(const QString& text);
+    // No other copy of the program can hand text over, for the reason given.
+    void HandOverUnavailable(const QString& reason);
 
     // Everyday use beside the handlers above (KeyboardHandlers.cpp,
     // RowCopy.cpp, ListHints.cpp): each key handler returns true when it

@@ -43,8 +43,9 @@ void SuggestionPanel::Show(const QString& heading,
         item->setToolTip(line);
     }
     Heading->setText(heading);
-    setVisible(!suggestions.empty());
-    if (!suggestions.empty()) FitViewport();
+    // A heading alone says why nothing is offered.
+    setVisible(!heading.isEmpty());
+    if (!heading.isEmpty()) FitViewport();
     // The list going away must not leave the focus nowhere.
     if (hadFocus && suggestions.empty()) parentWidget()->setFocus();
 }

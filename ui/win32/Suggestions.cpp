@@ -93,10 +93,10 @@ void TMainForm::ShowSuggestions(const std::u16string& heading,
                      reinterpret_cast<LPARAM>(Wide(lexivane::SuggestionLine(suggestion))));
     }
     SetWindowTextW(SuggestionsHeading, Wide(heading));
-    const int show = suggestions.empty() ? SW_HIDE : SW_SHOW;
+    // A heading alone says why nothing is offered.
     PlaceSuggestions();
-    ShowWindow(SuggestionsHeading, show);
-    ShowWindow(SuggestionList, show);
+    ShowWindow(SuggestionsHeading, heading.empty() ? SW_HIDE : SW_SHOW);
+    ShowWindow(SuggestionList, suggestions.empty() ? SW_HIDE : SW_SHOW);
     // The list going away must not leave the focus nowhere.
     if (hadFocus && suggestions.empty()) SetFocus(EditWord);
 }
