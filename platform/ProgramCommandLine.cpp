@@ -8,7 +8,7 @@ namespace lexivane {
 namespace {
 
 std::optional<int> UsageError(const std::string& message) {
-    return tools::UsageError("lexivane", ProgramUsage, message);
+    return tools::UsageError("lexivane", message);
 }
 
 }  // namespace

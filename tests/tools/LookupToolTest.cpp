@@ -63,10 +63,8 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
     const std::string defs = Arg(Sample / "Files" / "German.dat");
     const std::string index = Arg(Sample / "index.img");
     const fs::path missing = fs::temp_directory_path() / "lexivane-nonexistent";
-    // The usage text as written, with LF: TextLines gives each case the
-    // system's line ends.
-    std::string usage = RunProgram(Lookup, {"--help"}).out;
-    std::erase(usage, '\r');
+    // A usage error in one line, as GNU tools report theirs.
+    const std::string tryHelp = "Try 'lexivane-lookup --help'.\n";
     const std::string abInitio = "ab initio=von Anfang an\n";
     // The system's own words for a file in a folder that does not exist.
 #ifdef _WIN32
@@ -104,19 +102,19 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
          "{\"word\": \"xyzzy\", \"suggestions\": []}\n",
          "",
          0},
-        {{}, true, "", "no WORD given\n" + usage, 2},
-        {{"--bogus", "house"}, true, "", "unknown option --bogus\n" + usage, 2},
-        {{"--exact=yes", "house"}, true, "", "--exact takes no value\n" + usage, 2},
+        {{}, true, "", "no WORD given\n" + tryHelp, 2},
+        {{"--bogus", "house"}, true, "", "unknown option --bogus\n" + tryHelp, 2},
+        {{"--exact=yes", "house"}, true, "", "--exact takes no value\n" + tryHelp, 2},
         {{"--suggest", "--exact", "house"},
          true,
          "",
-         "give at most one of --exact and --suggest\n" + usage,
+         "give at most one of --exact and --suggest\n" + tryHelp,
          2},
-        {{"house", "--lang="}, false, "", "--lang needs a value\n" + usage, 2},
+        {{"house", "--lang="}, false, "", "--lang needs a value\n" + tryHelp, 2},
         {{"--lang", "German", "house"},
          true,
          "",
-         "give one of --defs FILE and --lang LANGUAGE, not both\n" + usage,
+         "give one of --defs FILE and --lang LANGUAGE, not both\n" + tryHelp,
          2},
         {{"--index", Arg(missing / "index.img"), "--defs", defs, "house"},
          false,

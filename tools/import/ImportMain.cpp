@@ -119,7 +119,7 @@ constexpr const char* UsageText =
     "and is not a file.\n";
 
 int Usage(const std::string& problem) {
-    return lexivane::tools::UsageError("lexivane-import", UsageText, problem);
+    return lexivane::tools::UsageError("lexivane-import", problem);
 }
 
 std::optional<size_t> Count(const std::string& text) {

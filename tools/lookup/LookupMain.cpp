@@ -133,7 +133,7 @@ int Lookup(int argc, char** argv) {
         return *answered;
     }
     const ParsedLookupOptions parsed = ParseLookupOptions(args);
-    if (!parsed.error.empty()) return UsageError("lexivane-lookup", Usage, parsed.error);
+    if (!parsed.error.empty()) return UsageError("lexivane-lookup", parsed.error);
     const LookupOptions& options = parsed.options;
     // Text rows end as text does on the platform; JSON Lines are the same
     // bytes everywhere.
