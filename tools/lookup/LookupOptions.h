@@ -1,8 +1,8 @@
 // The command line of lexivane-lookup:
-//   lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]
-//                   [--exact | --suggest] [--json] WORD...
+//   lexivane-lookup [--index FILE] [--defs FILE | -l LANGUAGE]
+//                   [-e | -s] [-j] [WORD...]
 // Options and words may come in any order, read as every tool reads them
-// (OptionParser.h). Without --defs and --lang the language is chosen as
+// (OptionParser.h); with no WORD the words come from standard input. Without --defs and --lang the language is chosen as
 // LanguageChoice.h says.
 #pragma once
 
@@ -18,7 +18,7 @@ struct LookupOptions {
     bool exact = false;
     bool suggest = false;
     bool json = false;
-    std::vector<std::string> words;
+    std::vector<std::string> words;  // none: read standard input
 };
 
 struct ParsedLookupOptions {
