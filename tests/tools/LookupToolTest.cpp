@@ -149,7 +149,8 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
 TEST(LookupToolTest, ArgumentsAreReadAsUnixToolsReadThem) {
     const std::string abInitio = "ab initio=von Anfang an\n";
     const std::string tryHelp = "Try 'lexivane-lookup --help'.\n";
-    const std::string abJson = "{\"word\": \"ab\", \"rows\": [[\"ab initio\", \"von Anfang an\"]]}\n";
+    const std::string abJson =
+        "{\"word\": \"ab\", \"rows\": [[\"ab initio\", \"von Anfang an\"]]}\n";
     const struct {
         Args arguments;
         std::string input;  // standard input
@@ -166,7 +167,8 @@ TEST(LookupToolTest, ArgumentsAreReadAsUnixToolsReadThem) {
         {{"-e", "ab initio"}, "", " Code: 0\n" + abInitio + " Entries: 1\n", "", 0},
         {{"-ej", "ab initio"},
          "",
-         "{\"word\": \"ab initio\", \"code\": 0, \"results\": [[\"ab initio\", \"von Anfang an\"]]}\n",
+         "{\"word\": \"ab initio\", \"code\": 0, \"results\": [[\"ab initio\", \"von Anfang "
+         "an\"]]}\n",
          "",
          0},
         {{"-s", "icecream"}, "", "ice cream=Eis, Speiseeis, Eiscreme\n", " Suggestions: 1\n", 0},
@@ -179,7 +181,12 @@ TEST(LookupToolTest, ArgumentsAreReadAsUnixToolsReadThem) {
         // Words from standard input: in order, CRLF or not, the last line
         // without its end, a blank line a word like "" would be.
         {{}, "ab\nzzz\r\nab", abInitio + abInitio, " Entries: 1\n Entries: 0\n Entries: 1\n", 0},
-        {{"-j"}, "\xEF\xBB\xBF" "ab\n\n", abJson + "{\"word\": \"\", \"rows\": []}\n", "", 0},
+        {{"-j"},
+         "\xEF\xBB\xBF"
+         "ab\n\n",
+         abJson + "{\"word\": \"\", \"rows\": []}\n",
+         "",
+         0},
         {{"-e"}, "ab initio\n", " Code: 0\n" + abInitio + " Entries: 1\n", "", 0},
         {{}, "", "", "", 1},
         // Words given on the command line leave standard input alone.
@@ -213,10 +220,9 @@ TEST(LookupToolTest, WordsFromStandardInputAreAnsweredAsTheyCome) {
         "  tries=$((tries + 1)); [ $tries -le 1000 ] || { echo waited; break; }; sleep 0.01\n"
         "done\n"
         "echo tea >&3; exec 3>&-; wait $!; echo \"exit $?\"; cat \"$dir/out\"\n";
-    const test::RunResult run =
-        RunProgram("/bin/sh", {"-c", script, Arg(Lookup), Arg(folder.Path()), "--index",
-                               Arg(Sample / "index.img"), "--defs",
-                               Arg(Sample / "Files" / "German.dat")});
+    const test::RunResult run = RunProgram(
+        "/bin/sh", {"-c", script, Arg(Lookup), Arg(folder.Path()), "--index",
+                    Arg(Sample / "index.img"), "--defs", Arg(Sample / "Files" / "German.dat")});
     EXPECT_EQ(run.out, "exit 0\nab initio=von Anfang an\ntea=Tee\n");
 }
 #endif

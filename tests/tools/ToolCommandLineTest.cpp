@@ -126,7 +126,13 @@ TEST(ToolCommandLineTest, LanguageIsNamedByItsCodesAndItsOwnName) {
         std::vector<std::string> spellings;
     } cases[] = {
         {"German", {"de", "GER", "deu", "Deutsch", "DEUTSCH"}},
-        {"French", {"fr", "fre", "FRA", "Fran\xC3\xA7" "ais", "FRAN\xC3\x87" "AIS", "francais"}},
+        {"French",
+         {"fr", "fre", "FRA",
+          "Fran\xC3\xA7"
+          "ais",
+          "FRAN\xC3\x87"
+          "AIS",
+          "francais"}},
         {"Dutch", {"nl", "dut", "nld", "Nederlands"}},
         {"Italian", {"it", "ita", "italiano"}},
         {"Spanish", {"es", "spa", "Espa\xC3\xB1ol", "ESPA\xC3\x91OL", "espanol"}},
@@ -135,8 +141,8 @@ TEST(ToolCommandLineTest, LanguageIsNamedByItsCodesAndItsOwnName) {
     };
     const auto run = [&](const std::string& language) {
         // The sample definitions go with the sample index, not the built-in one.
-        return RunProgram(lookup, {"--index", Arg(Sample / "index.img"), "-l", language, "-j",
-                                   "house", "cat"});
+        return RunProgram(
+            lookup, {"--index", Arg(Sample / "index.img"), "-l", language, "-j", "house", "cat"});
     };
     for (const auto& c : cases) {
         const test::RunResult named = run(c.language);

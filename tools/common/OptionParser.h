@@ -39,9 +39,9 @@ struct ParsedArguments {
 };
 
 // Reads args (those after the program's name) with the options of `known`;
-// a short option is given by its long name. An unknown option, a missing or empty value, a value given to an option
-// that takes none, and an option with a value given twice (unless
-// repeatable) are usage errors.
+// a short option is given by its long name. An unknown option, a missing
+// or empty value, a value given to an option that takes none, and an option
+// with a value given twice (unless repeatable) are usage errors.
 ParsedArguments ParseArguments(const std::vector<std::string>& args,
                                std::span<const OptionSpec> known);
 

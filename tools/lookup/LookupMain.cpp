@@ -168,8 +168,7 @@ void WordAnswers::Answer(const std::string& word) {
     size_t rows = 0;
     if (Options.suggest) {
         result = SuggestFor(Translator, SuggestionSource, text);
-        WriteText(stdout,
-                  Options.json ? FormatSuggestionsJson(result) : FormatText(result, false));
+        WriteText(stdout, Options.json ? FormatSuggestionsJson(result) : FormatText(result, false));
         rows = result.rows.size();
     } else if (Options.exact) {
         result = LookUpExactly(Translator, text);

@@ -2,8 +2,9 @@
 //   lexivane-lookup [--index FILE] [--defs FILE | -l LANGUAGE]
 //                   [-e | -s] [-j] [WORD...]
 // Options and words may come in any order, read as every tool reads them
-// (OptionParser.h); with no WORD the words come from standard input. Without --defs and --lang the language is chosen as
-// LanguageChoice.h says.
+// (OptionParser.h); with no WORD the words come from standard input.
+// Without --defs and --lang the language is chosen as LanguageChoice.h
+// says.
 #pragma once
 
 #include <string>
