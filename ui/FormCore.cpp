@@ -147,12 +147,21 @@ void FormCore::Search() {
     View.ClearRows();
     KeyColumnFitsRows = false;
     OfferSuggestions({});
+    UnlistedWord.clear();
+    UpdateEmptyListHint();
     if (text.empty()) return;
     ListHeadwordsBeginningWith(text);
     FitKeyColumn(true);
     // Only once the rows are shown, and only when there are none, so that
     // they never wait for the suggestions.
-    if (Rows().empty() && text.size() >= MinSuggestedLength) OfferSuggestions(text);
+    if (!Rows().empty() || text.size() < MinSuggestedLength) return;
+    OfferSuggestions(text);
+    // A blank list and a blank status bar looked as if the program had not
+    // answered at all.
+    if (FSuggestions.empty()) {
+        UnlistedWord = text;
+        UpdateEmptyListHint();
+    }
 }
 
 // The suggestions for `typed`; none for "".
@@ -378,6 +387,8 @@ void FormCore::UpdateEmptyListHint() {
                ShownPath(FDataPath.empty() ? Options.DataPath : FDataPath);
     } else if (!Chosen) {
         hint = u"Choose a target language with the flags above";
+    } else if (!UnlistedWord.empty()) {
+        hint = NothingBeginsWith(UnlistedWord);
     }
     if (hint == FEmptyListHint) return;
     FEmptyListHint = hint;

@@ -151,8 +151,9 @@ class FormCore {
     const std::u16string& Word() const { return FWord; }
     const std::vector<SearchRow>& Rows() const;
     int KeyColumnWidth() const { return FKeyColumnWidth; }
-    // Why nothing can be listed (no definitions files, no language chosen),
-    // or "" when a search can list rows.
+    // Why nothing is listed (no definitions files, no language chosen, a
+    // word of MinSuggestedLength letters or more that lists nothing and is
+    // offered no suggestion), or "" when there is nothing to say.
     const std::u16string& EmptyListHint() const { return FEmptyListHint; }
     // The suggestions offered (headword and translation), and the marked
     // one (-1: none).
@@ -205,6 +206,9 @@ class FormCore {
         bool known = false;
     } FittedTo;
     std::u16string FEmptyListHint;
+    // The word the last search listed nothing for and offered nothing in
+    // its place; "" otherwise.
+    std::u16string UnlistedWord;
     Suggester SuggestionSource;
     std::vector<SearchRow> FSuggestions;
     int FMarkedSuggestion = -1;

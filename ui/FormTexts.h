@@ -1,6 +1,6 @@
 // The texts both windows show beside the results: the word box's cue, the
-// language buttons' hints, the line above the suggestions and each
-// suggestion's line. The menus' texts are the form core's
+// language buttons' hints, the line that says a word lists nothing, the
+// line above the suggestions and each suggestion's line. The menus' texts are the form core's
 // (FormCore::CopyMenu).
 #pragma once
 
@@ -18,6 +18,10 @@ inline constexpr char16_t WordCue[] = u"Type an English word";
 // A language button's hint: the language's name and the key that presses
 // it, Alt with the language's place in the visit order ("German (Alt+1)").
 std::u16string LanguageHint(const Language& language);
+
+// Said on the empty list when `word` lists nothing ("Nothing begins with
+// “zzqxv”.").
+std::u16string NothingBeginsWith(const std::u16string& word);
 
 // The line above the suggestions offered when `word` lists nothing.
 std::u16string SuggestionsHeading(const std::u16string& word);

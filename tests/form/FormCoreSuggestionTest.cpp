@@ -60,6 +60,37 @@ TEST_F(FormCoreSuggestionTest, OnlyForAnEmptyListOfThreeLettersOrMore) {
     EXPECT_TRUE(View().suggestions.empty());
 }
 
+// A word of three letters or more that lists nothing and is offered
+// nothing says so on the empty list, in the words of the suggestions'
+// heading; the status bar stays blank. (The list and the status bar were
+// both blank, as if the program had not answered.)
+TEST_F(FormCoreSuggestionTest, AWordNothingBeginsWithSaysSo) {
+    const std::u16string longWord(34, u'a');
+    const struct {
+        std::u16string typed;
+        std::u16string hint;
+    } cases[] = {
+        {u"zzqxv", u"Nothing begins with \u201Czzqxv\u201D."},
+        {longWord, u"Nothing begins with \u201C" + longWord + u"\u201D."},
+        {u"house", u""},   // rows
+        {u"housse", u""},  // suggestions, below their own heading
+        {u"zq", u""},      // too short to say: longer headwords may begin so
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        View().Replace(u"zzqxv");  // from a word that says so
+        View().Replace(c.typed);
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        EXPECT_EQ(View().hint, c.hint);
+        EXPECT_EQ(Core().EmptyListHint(), c.hint);
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(View().rows.empty());
+            EXPECT_TRUE(View().suggestions.empty());
+            EXPECT_EQ(View().status, u"");
+        }
+    }
+}
+
 TEST_F(FormCoreSuggestionTest, KeysMoveAmongTheSuggestionsAndBack) {
     View().Type(u"housse");
     Run(&FormCore::WordBoxDown);
@@ -118,13 +149,14 @@ TEST_F(FormCoreSuggestionTest, ChangingTheLanguageOffersItsOwn) {
     }
 }
 
-TEST_F(FormCoreSuggestionTest, WithoutTheSuggestionFilesTheListStaysEmpty) {
+TEST_F(FormCoreSuggestionTest, WithoutTheSuggestionFilesTheListSaysNothingBegins) {
     SampleForm bare({"German"});
     std::filesystem::remove(SuggestionKeys::PathFor(bare.FileOf("German")));
     bare.StartWith(u"German");
     bare.view->Type(u"housse");
     EXPECT_TRUE(bare.view->rows.empty());
     EXPECT_TRUE(bare.view->suggestions.empty());
+    EXPECT_EQ(bare.view->hint, u"Nothing begins with \u201Chousse\u201D.");
     EXPECT_TRUE(bare.view->errors.empty());
 }
 
