@@ -1,3 +1,6 @@
+// The Suggester of Suggestions.h: the three sources asked in turn, each
+// headword offered once, and the suggestion files read again when the
+// definitions file changes.
 #include "Suggestions.h"
 
 #include <algorithm>
