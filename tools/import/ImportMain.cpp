@@ -1,45 +1,8 @@
 // lexivane-import: turns a FreeDict dictionary or WordNet into a word list
 // for lexivane-mkdata, and reports on stderr what it changed or left out.
-//
-//   lexivane-import [options] freedict INDEX DICT OUT
-//   lexivane-import [options] wordnet DIRECTORY OUT
-//
-// Options:
-//   --name NAME          name of the source in the report (default: OUT)
-//   --max-length N       longest translation, 1..255 (default 255)
-//   --record-budget N    bytes the distinct entry records may take
-//                        (default: all the room a definitions file has for
-//                        them); the longest texts are shortened until they fit
-//   --inverse BASE       (freedict) a target-to-English dictionary BASE.index
-//                        and BASE.dict.dz, read backwards for the headwords
-//                        the source leaves without text
-//   --inverse-label TEXT what ends those texts (default "[reversed]")
-//   --pivot-via BASE     (freedict) English to a pivot language, and
-//   --pivot BASE         the pivot language to the target: translations
-//                        through the pivot for headwords still without text
-//   --pivot-label TEXT   what ends those texts (default "[via pivot]")
-//   --apertium FILE      (freedict) an Apertium English-to-target bilingual
-//                        dictionary as lt-print prints it, for the headwords
-//                        the inverted dictionary leaves without text
-//   --apertium-label TEXT  what ends those texts (default "[Apertium]")
-//   --apertium-pivot-via FILE  (freedict) Apertium English to a pivot
-//   --apertium-pivot FILE      language and the pivot to the target, both
-//                        printed by lt-print: pivots after the FreeDict ones
-//   --apertium-pivot-label TEXT  what ends those texts
-//                        (default "[via Apertium]")
-//   --words FILE         (freedict) the target language's Hunspell .dic: the
-//                        source's glued words are taken apart
-//   --wordnet-counts DIR (freedict) WordNet's folder: the part of speech its
-//                        tag counts (cntlist.rev) give an English headword
-//                        most comes first
-//
-// Pivots of each kind may be given several times, in order of trust: each
-// -via option begins a pivot, and the options of its kind after it belong
-// to it.
-//
-// Exit codes: 0 success; 1 a source that cannot be read or parsed, or texts
-// that do not fit the budget; 2 usage error, or an OUT that is there and is
-// not a file.
+// Its options and exit codes are those UsageText states, which --help
+// prints. Parses the arguments into an ImportJob and runs the pipeline
+// (ImportPipeline.h).
 #include <algorithm>
 #include <iostream>
 #include <optional>
