@@ -49,7 +49,16 @@ class Suggester {
     // out.
     std::vector<Suggestion> Suggest(TTranslator& translator, std::u16string_view typed);
 
+    // The headword `typed` is an inflection of: the first of its base forms
+    // (BaseForms.h) that is a headword with a translation in the language,
+    // other than `typed` itself; none when there is none. "mice" gives
+    // "mouse" whatever else begins with "mice".
+    std::optional<Suggestion> BaseFormOf(TTranslator& translator, std::u16string_view typed);
+
   private:
+    // The keys for `typed`'s letters, read when needed; none when it has no
+    // key or the language no suggestion files.
+    SuggestionKeys* KeysFor(TTranslator& translator, const std::string& key);
     void Refresh(const std::filesystem::path& definitionsFile);
 
     std::optional<std::filesystem::path> OpenedFor;
