@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -133,6 +134,13 @@ class FormCore {
     void SuggestionEscape();
     void SuggestionEnter();
     void TakeSuggestion(int index);
+    // The headword offered above the rows when a typed word of
+    // MinSuggestedLength letters or more lists rows but is no listed
+    // headword itself, and one of its base forms is another headword with
+    // a translation ("mice" lists "micelle"; "mouse" is offered). The rows
+    // and the status stay as the search left them. Taking it (Ctrl+Down in
+    // the word box, or a click) works as taking a suggestion does.
+    void TakeBaseForm(bool byKey);
 
     // The copy menu of a listed row: its headword, its translation, the
     // whole row; empty off the listed rows (the blank row is none).
@@ -158,6 +166,9 @@ class FormCore {
     // The suggestions offered (headword and translation), and the marked
     // one (-1: none).
     const std::vector<SearchRow>& Suggestions() const { return FSuggestions; }
+    // The headword (with its translation) offered above the rows; none when
+    // no line is shown.
+    const std::optional<SearchRow>& BaseForm() const { return FBaseForm; }
     int MarkedSuggestion() const { return FMarkedSuggestion; }
     // Whether the current row's focus cue is shown.
     bool CurrentRowCueShown() const { return CueShown; }
@@ -174,6 +185,8 @@ class FormCore {
     void FitKeyColumn(bool afterSearch);
     void UpdateEmptyListHint();
     void OfferSuggestions(const std::u16string& typed);
+    void OfferBaseForm(const std::u16string& typed);
+    void TakeHeadword(const SearchRow& offered, bool byKey);
     void MarkSuggestion(int index);
     void Take(int index, bool byKey);
     // The user's last way of moving in the grid; the cue follows.
@@ -212,6 +225,7 @@ class FormCore {
     Suggester SuggestionSource;
     std::vector<SearchRow> FSuggestions;
     int FMarkedSuggestion = -1;
+    std::optional<SearchRow> FBaseForm;
     bool GridFocused = false;
     bool MovedByKeys = false;
     bool CueShown = false;

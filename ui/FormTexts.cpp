@@ -21,6 +21,10 @@ std::u16string SuggestionsHeading(const std::u16string& word) {
     return NothingBeginsWith(word) + u" Did you mean:";
 }
 
+std::u16string BaseFormLine(const std::u16string& word, const std::u16string& headword) {
+    return word + u" \u2192 " + headword;
+}
+
 std::u16string SuggestionLine(const SearchRow& suggestion) {
     std::u16string line = suggestion.first + u" \u2014 " + suggestion.second;
     for (char16_t& c : line) {

@@ -26,6 +26,10 @@ std::u16string NothingBeginsWith(const std::u16string& word);
 // The line above the suggestions offered when `word` lists nothing.
 std::u16string SuggestionsHeading(const std::u16string& word);
 
+// The line that offers the headword `word` is an inflection of:
+// "mice → mouse".
+std::u16string BaseFormLine(const std::u16string& word, const std::u16string& headword);
+
 // A suggestion as its list shows it, and as its tooltip: the headword and
 // its translation on one line ("T-shirt — T-Shirt n"), line breaks
 // turned into spaces.

@@ -82,6 +82,7 @@ class TMainForm final : public lexivane::FormView {
     void ShowSuggestions(const std::u16string& heading,
                          const std::vector<lexivane::SearchRow>& suggestions) override;
     void FocusSuggestion(int index) override;
+    void ShowBaseForm(const std::u16string& line) override;
     lexivane::HeadwordWidth WidestHeadword(
         const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
