@@ -189,8 +189,10 @@ void FormCore::OfferSuggestions(const std::u16string& typed) {
 // suggestions offer it when nothing is listed); none for "".
 void FormCore::OfferBaseForm(const std::u16string& typed) {
     std::optional<SearchRow> offered;
+    const std::u16string lowered = AsciiLowered(typed);
+    // Only a headword as long as the word can be it; no other is lowered.
     const bool listed = std::any_of(Rows().begin(), Rows().end(), [&](const SearchRow& row) {
-        return AsciiLowered(row.first) == AsciiLowered(typed);
+        return row.first.size() == lowered.size() && AsciiLowered(row.first) == lowered;
     });
     if (!typed.empty() && !listed) {
         if (auto base = SuggestionSource.BaseFormOf(*FTranslator, typed)) {
