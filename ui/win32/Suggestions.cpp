@@ -101,11 +101,6 @@ void TMainForm::ShowSuggestions(const std::u16string& heading,
     if (hadFocus && suggestions.empty()) SetFocus(EditWord);
 }
 
-// The Windows window does not offer the base form above its list yet: it
-// has no line there to show it in, and Ctrl+Down is not bound. Its
-// suggestions still offer base forms when a word lists nothing.
-void TMainForm::ShowBaseForm(const std::u16string&) {}
-
 void TMainForm::FocusSuggestion(int index) {
     SendMessageW(SuggestionList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
     SetFocus(SuggestionList);
