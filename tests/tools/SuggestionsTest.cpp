@@ -160,7 +160,7 @@ TEST_F(SuggestionsTest, BaseFormOfIsTheFirstBaseFormWithAText) {
         SCOPED_TRACE(::testing::PrintToString(c.typed));
         const std::optional<Suggestion> base = suggester.BaseFormOf(translator, c.typed);
         EXPECT_EQ(base ? base->headword : u"", c.base);
-        if (base) EXPECT_FALSE(base->text.empty());
+        EXPECT_TRUE(!base || !base->text.empty());
     }
 }
 
