@@ -1,3 +1,5 @@
+// The percentile and the resident memory of Measures.h, read from
+// /proc/self/status where there is one.
 #include "Measures.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The letter codes and the bucket hash of BucketHash.h, over the prefix
+// length Format.h sets.
 #include "BucketHash.h"
 
 #include "Format.h"

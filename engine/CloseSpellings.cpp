@@ -1,3 +1,6 @@
+// The search for close spellings of CloseSpellings.h: a banded distance
+// table kept row by row along the sorted keys, and the walk that skips
+// every key of a prefix no row can bring back within the distance.
 #include "CloseSpellings.h"
 
 #include <algorithm>

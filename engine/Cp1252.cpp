@@ -1,3 +1,5 @@
+// The Windows-1252 table of Cp1252.h: the 32 bytes 0x80..0x9F that differ
+// from Latin-1, and the conversions both ways built on it.
 #include "Cp1252.h"
 
 #include <array>

@@ -38,36 +38,36 @@ Clock::time_point FromTimespec(const timespec& time) {
 
 #ifdef _WIN32
 
-std::optional<TFileIdentity> IdentityOfOpenFile(void* handle) {
+std::optional<FileIdentity> IdentityOfOpenFile(void* handle) {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(static_cast<HANDLE>(handle), &info)) return std::nullopt;
-    TFileIdentity identity;
-    identity.Volume = info.dwVolumeSerialNumber;
-    identity.File = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
-    identity.Size = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
-    identity.Modified = FromFileTime(info.ftLastWriteTime);
-    identity.Changed = identity.Modified;
+    FileIdentity identity;
+    identity.volume = info.dwVolumeSerialNumber;
+    identity.file = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+    identity.size = (uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow;
+    identity.modified = FromFileTime(info.ftLastWriteTime);
+    identity.changed = identity.modified;
     return identity;
 }
 
 #else
 
-std::optional<TFileIdentity> IdentityOfOpenFile(int fd) {
+std::optional<FileIdentity> IdentityOfOpenFile(int fd) {
     struct stat info;
     if (::fstat(fd, &info) != 0) return std::nullopt;
-    TFileIdentity identity;
-    identity.Volume = static_cast<uint64_t>(info.st_dev);
-    identity.File = static_cast<uint64_t>(info.st_ino);
-    identity.Size = static_cast<uint64_t>(info.st_size);
-    identity.Modified = FromTimespec(info.st_mtim);
-    identity.Changed = FromTimespec(info.st_ctim);
+    FileIdentity identity;
+    identity.volume = static_cast<uint64_t>(info.st_dev);
+    identity.file = static_cast<uint64_t>(info.st_ino);
+    identity.size = static_cast<uint64_t>(info.st_size);
+    identity.modified = FromTimespec(info.st_mtim);
+    identity.changed = FromTimespec(info.st_ctim);
     return identity;
 }
 
 #endif
 
-bool ChangedTooLatelyToTell(const TFileIdentity& identity) {
-    const Clock::time_point latest = std::max(identity.Modified, identity.Changed);
+bool ChangedTooLatelyToTell(const FileIdentity& identity) {
+    const Clock::time_point latest = std::max(identity.modified, identity.changed);
     return Clock::now() - latest < TimestampTick;
 }
 

@@ -10,23 +10,23 @@
 
 namespace lexivane {
 
-struct TFileIdentity {
-    uint64_t Volume = 0;  // device (POSIX) or volume serial number (Windows)
-    uint64_t File = 0;    // inode or file index
-    uint64_t Size = 0;
-    std::chrono::system_clock::time_point Modified;
+struct FileIdentity {
+    uint64_t volume = 0;  // device (POSIX) or volume serial number (Windows)
+    uint64_t file = 0;    // inode or file index
+    uint64_t size = 0;
+    std::chrono::system_clock::time_point modified;
     // The status change time (POSIX ctime), which also moves when a write
     // sets the modification time back; Windows has only the last write.
-    std::chrono::system_clock::time_point Changed;
+    std::chrono::system_clock::time_point changed;
 
-    bool operator==(const TFileIdentity&) const = default;
+    bool operator==(const FileIdentity&) const = default;
 };
 
 // The identity of an open file, or nothing when the system cannot say.
 #ifdef _WIN32
-std::optional<TFileIdentity> IdentityOfOpenFile(void* handle);
+std::optional<FileIdentity> IdentityOfOpenFile(void* handle);
 #else
-std::optional<TFileIdentity> IdentityOfOpenFile(int fd);
+std::optional<FileIdentity> IdentityOfOpenFile(int fd);
 #endif
 
 // Longer than the coarsest tick of the clock a file system stamps changes
@@ -37,6 +37,6 @@ inline constexpr std::chrono::seconds TimestampTick{3};
 // Whether the file changed less than a tick ago, or its times lie ahead of
 // the clock (a clock set back, a file from another machine): a change still
 // to come could then leave the same identity behind.
-bool ChangedTooLatelyToTell(const TFileIdentity& identity);
+bool ChangedTooLatelyToTell(const FileIdentity& identity);
 
 }  // namespace lexivane

@@ -102,9 +102,9 @@ size_t TReadOnlyFileStream::Read(uint8_t* buffer, size_t count) {
 // identity moves again.
 bool TReadOnlyFileStream::MayHaveChanged() {
 #ifdef _WIN32
-    const std::optional<TFileIdentity> now = IdentityOfOpenFile(Handle);
+    const std::optional<FileIdentity> now = IdentityOfOpenFile(Handle);
 #else
-    const std::optional<TFileIdentity> now = IdentityOfOpenFile(Fd);
+    const std::optional<FileIdentity> now = IdentityOfOpenFile(Fd);
 #endif
     const bool changed = !now || !LastSeen || *now != *LastSeen || LastSeenTooLate;
     LastSeen = now;

@@ -45,7 +45,7 @@ class TReadOnlyFileStream : public TStream {
     int64_t Pos = 0;
     // The file's identity at the last MayHaveChanged(), and whether the
     // file had changed too lately then for a later change to show in it.
-    std::optional<TFileIdentity> LastSeen;
+    std::optional<FileIdentity> LastSeen;
     bool LastSeenTooLate = true;
 };
 

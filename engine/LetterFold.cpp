@@ -1,3 +1,5 @@
+// The folding tables of LetterFold.h, one folded string for each Latin
+// letter of U+00C0..U+017F, and the walk that applies them.
 #include "LetterFold.h"
 
 #include <string_view>

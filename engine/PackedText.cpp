@@ -162,9 +162,9 @@ class TTextDecoder {
 
 // Bytes that lie in memory at a known stream position, taken from the
 // front and unscrambled one by one as they are taken.
-class TInPlaceBytes {
+class InPlaceBytes {
   public:
-    TInPlaceBytes(std::span<const uint8_t> bytes, int64_t position)
+    InPlaceBytes(std::span<const uint8_t> bytes, int64_t position)
         : Bytes(bytes), Position(static_cast<uint32_t>(position)) {}
 
     size_t Used() const { return At; }
@@ -200,7 +200,7 @@ class TInPlaceBytes {
 
 // Decodes one text from bytes in memory; false when they end first.
 template <bool KeepText>
-bool DecodeInPlace(TInPlaceBytes& bytes, TTextDecoder<KeepText>& decoder) {
+bool DecodeInPlace(InPlaceBytes& bytes, TTextDecoder<KeepText>& decoder) {
     uint8_t target = 0;
     if (!bytes.Byte(target)) return false;
     decoder.Start(target);
@@ -223,7 +223,7 @@ bool DecodeWhereTheyLie(TStream& defs, size_t most, Decode decode) {
     if (start < 0 || start > MaxReadPosition) return false;
     std::span<const uint8_t> held = defs.View(most);
     held = held.first(std::min<uint64_t>(held.size(), MaxReadPosition - start + 1));
-    TInPlaceBytes bytes(held, start);
+    InPlaceBytes bytes(held, start);
     if (!decode(bytes)) return false;
     defs.Seek(start + static_cast<int64_t>(bytes.Used()));
     return true;
@@ -265,7 +265,7 @@ void DecodeThroughStream(TStream& defs, TTextDecoder<KeepText>& decoder) {
 template <bool KeepText>
 void DecodeOneText(TStream& defs, TTextDecoder<KeepText>& decoder) {
     const bool decoded = DecodeWhereTheyLie(
-        defs, MaxTextBytes, [&](TInPlaceBytes& bytes) { return DecodeInPlace(bytes, decoder); });
+        defs, MaxTextBytes, [&](InPlaceBytes& bytes) { return DecodeInPlace(bytes, decoder); });
     if (!decoded) DecodeThroughStream(defs, decoder);
 }
 
@@ -285,7 +285,7 @@ DecodedText DecodeText(TStream& defs) {
 bool ReadEntry(TStream& defs, std::u16string& translation) {
     TTextDecoder<false> first;  // the record's check
     TTextDecoder<true> second;
-    const bool decoded = DecodeWhereTheyLie(defs, MaxRecordBytes, [&](TInPlaceBytes& bytes) {
+    const bool decoded = DecodeWhereTheyLie(defs, MaxRecordBytes, [&](InPlaceBytes& bytes) {
         return bytes.Skip(RecordHeadSize) && DecodeInPlace(bytes, first) &&
                DecodeInPlace(bytes, second);
     });

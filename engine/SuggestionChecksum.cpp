@@ -1,3 +1,5 @@
+// The FNV-1a checksum of SuggestionChecksum.h, over little-endian 64-bit
+// words.
 #include "SuggestionChecksum.h"
 
 namespace lexivane {

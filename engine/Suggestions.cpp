@@ -1,3 +1,6 @@
+// The Suggester of Suggestions.h: the three sources asked in turn, each
+// headword offered once, and the suggestion files read again when the
+// definitions file changes.
 #include "Suggestions.h"
 
 #include <algorithm>
@@ -67,11 +70,32 @@ class Offers {
 
 }  // namespace
 
+SuggestionKeys* Suggester::KeysFor(TTranslator& translator, const std::string& key) {
+    if (key.empty() || key.size() > MaxKeyLength || translator.DefinitionFile().empty()) {
+        return nullptr;
+    }
+    Refresh(translator.DefinitionFile());
+    return Keys ? &*Keys : nullptr;
+}
+
+std::optional<Suggestion> Suggester::BaseFormOf(TTranslator& translator,
+                                                std::u16string_view typed) {
+    const std::string key = FoldedLetters(typed);
+    if (!KeysFor(translator, key)) return std::nullopt;
+    for (const std::string& form : Forms.Of(key)) {
+        const auto base = Keys->Find(form);
+        if (!base) continue;
+        Offers offers(translator, *Keys, typed);
+        offers.OfferKey(*base, SuggestionSource::BaseForm);
+        std::vector<Suggestion> taken = offers.Take();
+        if (!taken.empty()) return std::move(taken.front());
+    }
+    return std::nullopt;
+}
+
 std::vector<Suggestion> Suggester::Suggest(TTranslator& translator, std::u16string_view typed) {
     const std::string key = FoldedLetters(typed);
-    if (key.empty() || key.size() > MaxKeyLength || translator.DefinitionFile().empty()) return {};
-    Refresh(translator.DefinitionFile());
-    if (!Keys) return {};
+    if (!KeysFor(translator, key)) return {};
 
     Offers offers(translator, *Keys, typed);
     if (const auto same = Keys->Find(key)) offers.OfferKey(*same, SuggestionSource::SameLetters);

@@ -58,11 +58,20 @@ class Suggester {
     // so that finding no suggestion means there is none.
     bool Available(const TTranslator& translator);
 
+    // The headword `typed` is an inflection of: the first of its base forms
+    // (BaseForms.h) that is a headword with a translation in the language,
+    // other than `typed` itself; none when there is none. "mice" gives
+    // "mouse" whatever else begins with "mice".
+    std::optional<Suggestion> BaseFormOf(TTranslator& translator, std::u16string_view typed);
+
   private:
     // Size and last write of the keys file and of the definitions file.
     using FileState = std::pair<uintmax_t, std::filesystem::file_time_type>;
     using FilesState = std::pair<FileState, FileState>;
     static FilesState StateOf(const std::filesystem::path& definitionsFile);
+    // The keys for `typed`'s letters, read when needed; none when it has no
+    // key or the language no suggestion files.
+    SuggestionKeys* KeysFor(TTranslator& translator, const std::string& key);
     void Refresh(const std::filesystem::path& definitionsFile);
 
     std::optional<std::filesystem::path> OpenedFor;

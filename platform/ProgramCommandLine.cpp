@@ -8,7 +8,7 @@ namespace lexivane {
 namespace {
 
 std::optional<int> UsageError(const std::string& message) {
-    return tools::UsageError("lexivane", ProgramUsage, message);
+    return tools::UsageError("lexivane", message);
 }
 
 }  // namespace
@@ -30,8 +30,10 @@ const char* const ProgramUsage =
     "\n"
     "The window toolkit's own options (-platform, -display, ...) work as usual.\n"
     "\n"
-    "Exit codes: 0 done (also when the text went to the open window); 1 the\n"
-    "window could not be made; 2 usage error.\n";
+    "Exit codes:\n"
+    "  0  the window was closed, or the text went to the open window\n"
+    "  1  the window could not be made\n"
+    "  2  a usage error\n";
 
 std::optional<int> AnswerProgramHelpOrVersion(const std::vector<std::string>& args) {
     return tools::AnswerHelpOrVersion(args, "lexivane", ProgramUsage);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "AsciiCase.h"
 #include "Errors.h"
 #include "FormMetrics.h"
 #include "FormTexts.h"
@@ -148,14 +149,28 @@ void FormCore::Search() {
     View.ClearRows();
     KeyColumnFitsRows = false;
     OfferSuggestions({});
+    OfferBaseForm({});
+    UnlistedWord.clear();
+    UpdateEmptyListHint();
     if (text.empty()) return;
     const uint64_t damagedBefore = FTranslator->DamagedEntriesRead();
     ListHeadwordsBeginningWith(text);
     FitKeyColumn(true);
-    // Only once the rows are shown, and only when there are none, so that
-    // they never wait for the suggestions.
-    if (Rows().empty() && text.size() >= MinSuggestedLength) OfferSuggestions(text);
     if (FTranslator->DamagedEntriesRead() != damagedBefore) ReportDamagedEntries();
+    // Only once the rows are shown, so that they never wait for the
+    // suggestions or the base form.
+    if (text.size() < MinSuggestedLength) return;
+    if (!Rows().empty()) {
+        OfferBaseForm(text);
+        return;
+    }
+    OfferSuggestions(text);
+    // A blank list and a blank status bar looked as if the program had not
+    // answered at all. An unusable suggestion file says so in its heading.
+    if (FSuggestions.empty() && FSuggestionsHeading.empty()) {
+        UnlistedWord = text;
+        UpdateEmptyListHint();
+    }
 }
 
 // Said once a file: the rows of a damaged entry stay left out whenever a
@@ -189,6 +204,25 @@ void FormCore::OfferSuggestions(const std::u16string& typed) {
     FSuggestions = std::move(offered);
     FSuggestionsHeading = std::move(heading);
     View.ShowSuggestions(FSuggestionsHeading, FSuggestions);
+}
+
+// The base form of `typed` when it is no listed headword itself (the
+// suggestions offer it when nothing is listed); none for "".
+void FormCore::OfferBaseForm(const std::u16string& typed) {
+    std::optional<SearchRow> offered;
+    const std::u16string lowered = AsciiLowered(typed);
+    // Only a headword as long as the word can be it; no other is lowered.
+    const bool listed = std::any_of(Rows().begin(), Rows().end(), [&](const SearchRow& row) {
+        return row.first.size() == lowered.size() && AsciiLowered(row.first) == lowered;
+    });
+    if (!typed.empty() && !listed) {
+        if (auto base = SuggestionSource.BaseFormOf(*FTranslator, typed)) {
+            offered.emplace(std::move(base->headword), std::move(base->text));
+        }
+    }
+    if (offered == FBaseForm) return;
+    FBaseForm = std::move(offered);
+    View.ShowBaseForm(FBaseForm ? BaseFormLine(typed, FBaseForm->first) : std::u16string());
 }
 
 void FormCore::ListHeadwordsBeginningWith(const std::u16string& typed) {
@@ -355,7 +389,18 @@ void FormCore::TakeSuggestion(int index) { Take(index, false); }
 
 void FormCore::Take(int index, bool byKey) {
     if (index < 0 || static_cast<std::size_t>(index) >= FSuggestions.size()) return;
-    const auto [headword, translation] = FSuggestions[static_cast<std::size_t>(index)];
+    TakeHeadword(FSuggestions[static_cast<std::size_t>(index)], byKey);
+}
+
+void FormCore::TakeBaseForm(bool byKey) {
+    if (FBaseForm) TakeHeadword(*FBaseForm, byKey);
+}
+
+// Puts the letters of an offered headword into the word box and makes its
+// row current when the search lists it.
+void FormCore::TakeHeadword(const SearchRow& offered, bool byKey) {
+    // A copy: the search this starts replaces what was offered.
+    const auto [headword, translation] = offered;
     const auto firstNonLetter = std::find_if_not(headword.begin(), headword.end(), IsPlainLetter);
     const std::u16string letters(headword.begin(), firstNonLetter);
     // The box raises its change event only when its text changes.
@@ -404,6 +449,8 @@ void FormCore::UpdateEmptyListHint() {
                ShownPath(FDataPath.empty() ? Options.DataPath : FDataPath);
     } else if (!Chosen) {
         hint = u"Choose a target language with the flags above";
+    } else if (!UnlistedWord.empty()) {
+        hint = NothingBeginsWith(UnlistedWord);
     }
     if (hint == FEmptyListHint) return;
     FEmptyListHint = hint;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -136,6 +137,13 @@ class FormCore {
     void SuggestionEscape();
     void SuggestionEnter();
     void TakeSuggestion(int index);
+    // The headword offered above the rows when a typed word of
+    // MinSuggestedLength letters or more lists rows but is no listed
+    // headword itself, and one of its base forms is another headword with
+    // a translation ("mice" lists "micelle"; "mouse" is offered). The rows
+    // and the status stay as the search left them. Taking it (Ctrl+Down in
+    // the word box, or a click) works as taking a suggestion does.
+    void TakeBaseForm(bool byKey);
 
     // The copy menu of a listed row: its headword, its translation, the
     // whole row; empty off the listed rows (the blank row is none).
@@ -154,12 +162,16 @@ class FormCore {
     const std::u16string& Word() const { return FWord; }
     const std::vector<SearchRow>& Rows() const;
     int KeyColumnWidth() const { return FKeyColumnWidth; }
-    // Why nothing can be listed (no definitions files, no language chosen),
-    // or "" when a search can list rows.
+    // Why nothing is listed (no definitions files, no language chosen, a
+    // word of MinSuggestedLength letters or more that lists nothing and is
+    // offered no suggestion), or "" when there is nothing to say.
     const std::u16string& EmptyListHint() const { return FEmptyListHint; }
     // The suggestions offered (headword and translation), and the marked
     // one (-1: none).
     const std::vector<SearchRow>& Suggestions() const { return FSuggestions; }
+    // The headword (with its translation) offered above the rows; none when
+    // no line is shown.
+    const std::optional<SearchRow>& BaseForm() const { return FBaseForm; }
     int MarkedSuggestion() const { return FMarkedSuggestion; }
     // Whether the current row's focus cue is shown.
     bool CurrentRowCueShown() const { return CueShown; }
@@ -177,6 +189,8 @@ class FormCore {
     void FitKeyColumn(bool afterSearch);
     void UpdateEmptyListHint();
     void OfferSuggestions(const std::u16string& typed);
+    void OfferBaseForm(const std::u16string& typed);
+    void TakeHeadword(const SearchRow& offered, bool byKey);
     void MarkSuggestion(int index);
     void Take(int index, bool byKey);
     // The user's last way of moving in the grid; the cue follows.
@@ -211,10 +225,14 @@ class FormCore {
     std::u16string FEmptyListHint;
     // Whether the damaged entries of the open file were reported.
     bool DamageReported = false;
+    // The word the last search listed nothing for and offered nothing in
+    // its place; "" otherwise.
+    std::u16string UnlistedWord;
     Suggester SuggestionSource;
     std::vector<SearchRow> FSuggestions;
     std::u16string FSuggestionsHeading;
     int FMarkedSuggestion = -1;
+    std::optional<SearchRow> FBaseForm;
     bool GridFocused = false;
     bool MovedByKeys = false;
     bool CueShown = false;

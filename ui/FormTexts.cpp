@@ -13,8 +13,16 @@ std::u16string LanguageHint(const Language& language) {
     return hint;
 }
 
+std::u16string NothingBeginsWith(const std::u16string& word) {
+    return u"Nothing begins with \u201C" + word + u"\u201D.";
+}
+
 std::u16string SuggestionsHeading(const std::u16string& word) {
-    return u"Nothing begins with \u201C" + word + u"\u201D. Did you mean:";
+    return NothingBeginsWith(word) + u" Did you mean:";
+}
+
+std::u16string BaseFormLine(const std::u16string& word, const std::u16string& headword) {
+    return word + u" \u2192 " + headword;
 }
 
 std::u16string SuggestionsUnavailableHeading(const std::u16string& word) {

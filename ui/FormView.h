@@ -76,6 +76,11 @@ class FormView {
     // Marks suggestion `index` and gives the suggestions the focus.
     virtual void FocusSuggestion(int index) = 0;
 
+    // The one line above the rows that offers the headword the typed word
+    // is an inflection of ("mice → mouse"); "" hides it. A click on it is
+    // reported to the core (FormCore::TakeBaseForm).
+    virtual void ShowBaseForm(const std::u16string& line) = 0;
+
     // The widest headword of `rows`, in pixels, measured in the form's font
     // with the word box's style (bold). A change of that font is reported to
     // the core (FormCore::FontsChanged).

@@ -58,6 +58,7 @@ class FakeView : public FormView {
     std::u16string suggestionsHeading;
     std::vector<SearchRow> suggestions;
     int markedSuggestion = -1;
+    std::u16string baseFormLine;  // "": none shown
 
     enum class Focus { None, Word, Grid, Suggestions };
     Focus focus = Focus::None;
@@ -169,6 +170,7 @@ class FakeView : public FormView {
         suggestions = offered;
         markedSuggestion = -1;
     }
+    void ShowBaseForm(const std::u16string& line) override { baseFormLine = line; }
     void ShowCurrentRowCue(bool shown) override { rowCue = shown; }
     void FocusSuggestion(int index) override {
         MoveFocus(Focus::Suggestions);

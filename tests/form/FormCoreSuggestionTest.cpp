@@ -60,6 +60,81 @@ TEST_F(FormCoreSuggestionTest, OnlyForAnEmptyListOfThreeLettersOrMore) {
     EXPECT_TRUE(View().suggestions.empty());
 }
 
+// A word of three letters or more that lists nothing and is offered
+// nothing says so on the empty list, in the words of the suggestions'
+// heading; the status bar stays blank. (The list and the status bar were
+// both blank, as if the program had not answered.)
+TEST_F(FormCoreSuggestionTest, AWordNothingBeginsWithSaysSo) {
+    const std::u16string longWord(34, u'a');
+    const struct {
+        std::u16string typed;
+        std::u16string hint;
+    } cases[] = {
+        {u"zzqxv", u"Nothing begins with \u201Czzqxv\u201D."},
+        {longWord, u"Nothing begins with \u201C" + longWord + u"\u201D."},
+        {u"house", u""},   // rows
+        {u"housse", u""},  // suggestions, below their own heading
+        {u"zq", u""},      // too short to say: longer headwords may begin so
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        View().Replace(u"zzqxv");  // from a word that says so
+        View().Replace(c.typed);
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        EXPECT_EQ(View().hint, c.hint);
+        EXPECT_EQ(Core().EmptyListHint(), c.hint);
+        if (!c.hint.empty()) {
+            EXPECT_TRUE(View().rows.empty());
+            EXPECT_TRUE(View().suggestions.empty());
+            EXPECT_EQ(View().status, u"");
+        }
+    }
+}
+
+// A typed word that lists rows but is no headword itself, and is an
+// inflection of another headword, is offered that headword in a line
+// above the rows, which stay as they are. ("mice" listed only "micelle",
+// with mouse and its text out of sight.)
+TEST_F(FormCoreSuggestionTest, AnInflectionOffersItsBaseFormAboveTheRows) {
+    View().Type(u"waters");
+    EXPECT_EQ(RowTexts(View()), (std::vector<std::u16string>{u"watershed=Wasserscheide"}));
+    EXPECT_EQ(View().status, u" Entries: 1");
+    EXPECT_EQ(View().baseFormLine, u"waters \u2192 water");
+    EXPECT_EQ(Core().BaseForm(), (SearchRow{u"water", u"Wasser"}));
+    EXPECT_TRUE(View().suggestions.empty());
+
+    const struct {
+        std::u16string typed;
+        std::u16string line;
+    } cases[] = {
+        {u"watersh", u""},                    // no inflection of anything
+        {u"water", u""},                      // a listed headword itself
+        {u"housse", u""},                     // lists nothing: the suggestions offer it
+        {u"Waters", u"Waters \u2192 water"},  // the word as typed
+        {u"", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        View().Replace(c.typed);
+        EXPECT_EQ(View().baseFormLine, c.line);
+        EXPECT_EQ(Core().BaseForm().has_value(), !c.line.empty());
+    }
+
+    // Taken by the key, it is looked up as if typed, and its row is current.
+    View().Replace(u"waters");
+    Core().RunGuarded([&] { Core().TakeBaseForm(true); });
+    EXPECT_EQ(View().word, u"water");
+    EXPECT_EQ(View().baseFormLine, u"");
+    EXPECT_EQ(View().focus, FakeView::Focus::Grid);
+    ASSERT_GE(View().currentRow, 0);
+    EXPECT_EQ(View().rows[static_cast<size_t>(View().currentRow)],
+              (SearchRow{u"water", u"Wasser"}));
+    EXPECT_TRUE(View().rowCue);
+    // With nothing offered, taking does nothing.
+    Core().RunGuarded([&] { Core().TakeBaseForm(false); });
+    EXPECT_EQ(View().word, u"water");
+}
+
 TEST_F(FormCoreSuggestionTest, KeysMoveAmongTheSuggestionsAndBack) {
     View().Type(u"housse");
     Run(&FormCore::WordBoxDown);

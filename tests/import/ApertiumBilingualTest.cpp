@@ -126,7 +126,7 @@ TEST(ApertiumBilingual, RefusesAStateNumberTheFileCannotHold) {
         SCOPED_TRACE(c.text);
         test::WriteFile(path, c.text);
         try {
-            ReadApertiumBilingual(path, {});
+            ReadApertiumBilingual(path);
             EXPECT_STREQ(c.error, "");
         } catch (const ImportError& error) {
             EXPECT_EQ(std::string(error.what()), path + c.error);

@@ -2,6 +2,8 @@
 // and answers that end the program before any window is made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HandedOverText.h"
 #include "ProgramCommandLine.h"
 
@@ -50,8 +52,10 @@ TEST(ProgramCommandLineTest, UsageErrorsEndWithCodeTwoOnStandardError) {
         EXPECT_EQ(ReadProgramCommandLine(args, request), 2) << args.front();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         const std::string error = testing::internal::GetCapturedStderr();
+        // One line on what was wrong, one on where to read more.
         EXPECT_EQ(error.rfind("lexivane: ", 0), 0u) << error;
-        EXPECT_NE(error.find("usage: lexivane "), std::string::npos) << error;
+        EXPECT_TRUE(error.ends_with("\nTry 'lexivane --help'.\n")) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 2) << error;
     }
 }
 

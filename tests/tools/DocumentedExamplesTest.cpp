@@ -8,10 +8,15 @@
 // The examples show the full dictionaries. On a build with the sample data
 // (its Files/ are the sample's) only the commands are checked: each must be
 // one the tool accepts, ending with status 0 or 1.
+//
+// The exit codes, too, are compared where they are written: each program's
+// help, its manual page and the README.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -170,6 +175,89 @@ TEST_F(DocumentedExamplesTest, EveryExampleShowsWhatItPrints) {
         } else {
             EXPECT_LE(run.exitCode, 1) << run.out;
         }
+    }
+}
+
+// Words joined by single spaces.
+std::string Squeezed(const std::string& text) {
+    std::istringstream words(text);
+    std::string squeezed;
+    for (std::string word; words >> word;) squeezed += (squeezed.empty() ? "" : " ") + word;
+    return squeezed;
+}
+
+// The exit codes a --help lists under "Exit codes:", "  N  meaning" with
+// the meaning running on over indented lines: code to meaning.
+std::map<std::string, std::string> HelpExitCodes(const std::string& help) {
+    std::map<std::string, std::string> codes;
+    std::istringstream in(help.substr(help.find("Exit codes:")));
+    std::string code;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() > 3 && line.starts_with("  ") && line[2] != ' ') {
+            code = line.substr(2, line.find(' ', 2) - 2);
+            line = line.substr(2 + code.size());
+        }
+        if (!code.empty()) codes[code] = Squeezed(codes[code] + " " + line);
+    }
+    return codes;
+}
+
+// The codes of a manual page's EXIT STATUS, ".TP", ".B N", then the
+// meaning, its mark-up taken out and its closing ";" or ".".
+std::map<std::string, std::string> ManualExitCodes(const fs::path& page) {
+    std::map<std::string, std::string> codes;
+    bool inSection = false;
+    std::string code;
+    for (const std::string& line : Lines(page)) {
+        if (line.starts_with(".SH")) inSection = line == ".SH EXIT STATUS";
+        if (!inSection || line == ".TP" || line.starts_with(".SH")) continue;
+        if (line.starts_with(".B ") && line.size() == 4) {
+            code = line.substr(3);
+        } else if (!code.empty()) {
+            std::string text = FromRoff(line);
+            if (text.starts_with(".BR ")) {
+                text = text.substr(4);
+                std::erase(text, ' ');
+            }
+            codes[code] = Squeezed(codes[code] + " " + text);
+        }
+    }
+    for (auto& [number, meaning] : codes) {
+        if (meaning.ends_with(';') || meaning.ends_with('.')) meaning.pop_back();
+    }
+    return codes;
+}
+
+// The README's table of lexivane-lookup's codes, "| N | meaning |".
+std::map<std::string, std::string> ReadmeExitCodes(const fs::path& readme) {
+    std::map<std::string, std::string> codes;
+    for (std::string line : Lines(readme)) {
+        if (line.size() < 6 || !line.starts_with("| ") || !std::isdigit(line[2]) ||
+            line[3] != ' ') {
+            continue;
+        }
+        std::erase(line, '`');
+        codes[line.substr(2, 1)] = Squeezed(line.substr(5, line.rfind(" |") - 5));
+    }
+    return codes;
+}
+
+// The exit codes read alike wherever they are written: the help, the
+// manual page and, for the lookup tool, the README's table. (They had
+// drifted apart: codes missing, --suggest left out of code 0.)
+TEST(DocumentedExitCodesTest, HelpManualAndReadmeSayTheSame) {
+    const fs::path source = LEXIVANE_SOURCE_DIR;
+    const std::string help = test::RunProgram(LEXIVANE_LOOKUP_EXE, {"--help"}).out;
+    const std::map<std::string, std::string> codes = HelpExitCodes(help);
+    ASSERT_EQ(codes.size(), 6u) << help;
+    EXPECT_EQ(ManualExitCodes(source / "man" / "lexivane-lookup.1"), codes);
+    EXPECT_EQ(ReadmeExitCodes(source / "README.md"), codes);
+    const fs::path program = fs::path(LEXIVANE_BINARY_DIR) / "bin" / "lexivane";
+    if (fs::exists(program)) {
+        const std::string programHelp = test::RunProgram(program, {"--help"}).out;
+        const std::map<std::string, std::string> programCodes = HelpExitCodes(programHelp);
+        ASSERT_EQ(programCodes.size(), 3u) << programHelp;
+        EXPECT_EQ(ManualExitCodes(source / "man" / "lexivane.1"), programCodes);
     }
 }
 

@@ -63,10 +63,8 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
     const std::string defs = Arg(Sample / "Files" / "German.dat");
     const std::string index = Arg(Sample / "index.img");
     const fs::path missing = fs::temp_directory_path() / "lexivane-nonexistent";
-    // The usage text as written, with LF: TextLines gives each case the
-    // system's line ends.
-    std::string usage = RunProgram(Lookup, {"--help"}).out;
-    std::erase(usage, '\r');
+    // A usage error in one line, as GNU tools report theirs.
+    const std::string tryHelp = "Try 'lexivane-lookup --help'.\n";
     const std::string abInitio = "ab initio=von Anfang an\n";
     // The system's own words for a file in a folder that does not exist.
 #ifdef _WIN32
@@ -104,19 +102,18 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
          "{\"word\": \"xyzzy\", \"suggestions\": []}\n",
          "",
          0},
-        {{}, true, "", "no WORD given\n" + usage, 2},
-        {{"--bogus", "house"}, true, "", "unknown option --bogus\n" + usage, 2},
-        {{"--exact=yes", "house"}, true, "", "--exact takes no value\n" + usage, 2},
+        {{"--bogus", "house"}, true, "", "unknown option --bogus\n" + tryHelp, 2},
+        {{"--exact=yes", "house"}, true, "", "--exact takes no value\n" + tryHelp, 2},
         {{"--suggest", "--exact", "house"},
          true,
          "",
-         "give at most one of --exact and --suggest\n" + usage,
+         "give at most one of --exact and --suggest\n" + tryHelp,
          2},
-        {{"house", "--lang="}, false, "", "--lang needs a value\n" + usage, 2},
+        {{"house", "--lang="}, false, "", "--lang needs a value\n" + tryHelp, 2},
         {{"--lang", "German", "house"},
          true,
          "",
-         "give one of --defs FILE and --lang LANGUAGE, not both\n" + usage,
+         "give one of --defs FILE and --lang LANGUAGE, not both\n" + tryHelp,
          2},
         {{"--index", Arg(missing / "index.img"), "--defs", defs, "house"},
          false,
@@ -143,6 +140,92 @@ TEST(LookupToolTest, CommandLinesGiveOutputErrorsAndExitCode) {
         EXPECT_EQ(run.exitCode, c.exitCode);
     }
 }
+
+// The arguments as Unix tools read theirs: whatever begins with "-" is an
+// option, known or not, until "--"; short forms of the common options; a
+// usage error in one line. With no word the words come from standard
+// input, one a line, each answered as if it were an argument. ("--lang de
+// -x" looked up "x", and a usage error printed the whole help.)
+TEST(LookupToolTest, ArgumentsAreReadAsUnixToolsReadThem) {
+    const std::string abInitio = "ab initio=von Anfang an\n";
+    const std::string tryHelp = "Try 'lexivane-lookup --help'.\n";
+    const std::string abJson =
+        "{\"word\": \"ab\", \"rows\": [[\"ab initio\", \"von Anfang an\"]]}\n";
+    const struct {
+        Args arguments;
+        std::string input;  // standard input
+        std::string out;
+        std::string err;
+        int exitCode;
+    } cases[] = {
+        {{"ab", "-x"}, "", "", "lexivane-lookup: unknown option -x\n" + tryHelp, 2},
+        {{"-ex", "ab"}, "", "", "lexivane-lookup: unknown option -x\n" + tryHelp, 2},
+        {{"--", "-x"}, "", "", " Entries: 0\n", 1},
+        {{"--", "--json", "ab"}, "", abInitio, " Entries: 0\n Entries: 1\n", 0},
+        {{"-", "ab"}, "", abInitio, " Entries: 0\n Entries: 1\n", 0},
+        {{"-j", "ab"}, "", abJson, "", 0},
+        {{"-e", "ab initio"}, "", " Code: 0\n" + abInitio + " Entries: 1\n", "", 0},
+        {{"-ej", "ab initio"},
+         "",
+         "{\"word\": \"ab initio\", \"code\": 0, \"results\": [[\"ab initio\", \"von Anfang "
+         "an\"]]}\n",
+         "",
+         0},
+        {{"-s", "icecream"}, "", "ice cream=Eis, Speiseeis, Eiscreme\n", " Suggestions: 1\n", 0},
+        {{"-es", "ab"},
+         "",
+         "",
+         "lexivane-lookup: give at most one of --exact and --suggest\n" + tryHelp,
+         2},
+        {{"-l"}, "", "", "lexivane-lookup: -l needs a value\n" + tryHelp, 2},
+        // Words from standard input: in order, CRLF or not, the last line
+        // without its end, a blank line a word like "" would be.
+        {{}, "ab\nzzz\r\nab", abInitio + abInitio, " Entries: 1\n Entries: 0\n Entries: 1\n", 0},
+        {{"-j"},
+         "\xEF\xBB\xBF"
+         "ab\n\n",
+         abJson + "{\"word\": \"\", \"rows\": []}\n",
+         "",
+         0},
+        {{"-e"}, "ab initio\n", " Code: 0\n" + abInitio + " Entries: 1\n", "", 0},
+        {{}, "", "", "", 1},
+        // Words given on the command line leave standard input alone.
+        {{"zzz"}, "ab\n", "", " Entries: 0\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.arguments) + " " + c.input);
+        Args all = {"--index", Arg(Sample / "index.img"), "--defs",
+                    Arg(Sample / "Files" / "German.dat")};
+        all.insert(all.end(), c.arguments.begin(), c.arguments.end());
+        const test::RunResult run = RunProgram(Lookup, all, c.input);
+        const bool json = c.out.starts_with("{");
+        EXPECT_EQ(run.out, json ? c.out : test::TextLines(c.out));
+        EXPECT_EQ(run.err, test::TextLines(c.err));
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+
+#ifndef _WIN32
+// A word read from standard input is answered before the next line comes,
+// so that a program can hand words over one at a time and read each
+// answer: the script sends the second word only once the first's row has
+// arrived, and gives up after ten seconds.
+TEST(LookupToolTest, WordsFromStandardInputAreAnsweredAsTheyCome) {
+    support::TempFolder folder;
+    const std::string script =
+        "tool=$0 dir=$1; shift; mkfifo \"$dir/in\" || exit 9\n"
+        "\"$tool\" \"$@\" <\"$dir/in\" >\"$dir/out\" 2>/dev/null & exec 3>\"$dir/in\"\n"
+        "echo ab >&3; tries=0\n"
+        "until grep -q initio \"$dir/out\"; do\n"
+        "  tries=$((tries + 1)); [ $tries -le 1000 ] || { echo waited; break; }; sleep 0.01\n"
+        "done\n"
+        "echo tea >&3; exec 3>&-; wait $!; echo \"exit $?\"; cat \"$dir/out\"\n";
+    const test::RunResult run = RunProgram(
+        "/bin/sh", {"-c", script, Arg(Lookup), Arg(folder.Path()), "--index",
+                    Arg(Sample / "index.img"), "--defs", Arg(Sample / "Files" / "German.dat")});
+    EXPECT_EQ(run.out, "exit 0\nab initio=von Anfang an\ntea=Tee\n");
+}
+#endif
 
 TEST(LookupToolTest, SearchModeJsonListsHeadwordsThatBeginWithTheLetters) {
     // JSON Lines are the same bytes on every platform: no CR before the LF.

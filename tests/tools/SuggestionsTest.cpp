@@ -157,6 +157,28 @@ TEST_F(SuggestionsTest, FirstSuggestionOfEachSource) {
     }
 }
 
+// The base form alone, as the window offers it above rows: the first base
+// form that is a headword with a text, never the word itself.
+TEST_F(SuggestionsTest, BaseFormOfIsTheFirstBaseFormWithAText) {
+    TTranslator translator(Index);
+    translator.SetDefinitionFile(Data / "German.dat");
+    Suggester suggester;
+    const struct {
+        std::u16string typed;
+        std::u16string base;  // "": none
+    } cases[] = {
+        {u"mice", u"mouse"},   {u"MICE", u"mouse"}, {u"children", u"child"}, {u"studies", u"study"},
+        {u"houses", u"house"}, {u"went", u"go"},    {u"house", u""},         {u"recieve", u""},
+        {u"xyz", u""},         {u"", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.typed));
+        const std::optional<Suggestion> base = suggester.BaseFormOf(translator, c.typed);
+        EXPECT_EQ(base ? base->headword : u"", c.base);
+        EXPECT_TRUE(!base || !base->text.empty());
+    }
+}
+
 TEST_F(SuggestionsTest, TextsAreTheChosenLanguages) {
     const std::vector<Suggestion> suggestions = SuggestGerman(u"tshirt");
     ASSERT_FALSE(suggestions.empty());

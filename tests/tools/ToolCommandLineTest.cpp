@@ -113,6 +113,53 @@ TEST(ToolCommandLineTest, UnknownLanguageNamesTheLanguagesPresent) {
         << coverage.err;
 }
 
+// --lang takes a language's ISO 639-1, 639-2/B and 639-2/T codes and its
+// own name, in any case, accents or none; each spelling finds what its
+// English name finds. Other text names no language.
+TEST(ToolCommandLineTest, LanguageIsNamedByItsCodesAndItsOwnName) {
+    support::TempFolder folder;
+    const fs::path lookup =
+        PlaceLookup(folder.Path(), fs::path(LEXIVANE_LOOKUP_EXE).filename(), "Files",
+                    {"German", "French", "Dutch", "Italian", "Spanish", "Portuguese", "English"});
+    const struct {
+        const char* language;
+        std::vector<std::string> spellings;
+    } cases[] = {
+        {"German", {"de", "GER", "deu", "Deutsch", "DEUTSCH"}},
+        {"French",
+         {"fr", "fre", "FRA",
+          "Fran\xC3\xA7"
+          "ais",
+          "FRAN\xC3\x87"
+          "AIS",
+          "francais"}},
+        {"Dutch", {"nl", "dut", "nld", "Nederlands"}},
+        {"Italian", {"it", "ita", "italiano"}},
+        {"Spanish", {"es", "spa", "Espa\xC3\xB1ol", "ESPA\xC3\x91OL", "espanol"}},
+        {"Portuguese", {"pt", "por", "Portugu\xC3\xAAs", "PORTUGUES"}},
+        {"English", {"en", "eng", "English"}},
+    };
+    const auto run = [&](const std::string& language) {
+        // The sample definitions go with the sample index, not the built-in one.
+        return RunProgram(
+            lookup, {"--index", Arg(Sample / "index.img"), "-l", language, "-j", "house", "cat"});
+    };
+    for (const auto& c : cases) {
+        const test::RunResult named = run(c.language);
+        ASSERT_EQ(named.exitCode, 0) << c.language << ": " << named.err;
+        for (const std::string& spelling : c.spellings) {
+            const test::RunResult given = run(spelling);
+            EXPECT_EQ(given.exitCode, 0) << spelling << ": " << given.err;
+            EXPECT_EQ(given.out, named.out) << spelling;
+        }
+    }
+    for (const char* nothing : {"d", "deut", "de-", "d e", "fr\xC3\xA7", "ge", "esp", "\xC3\xA7"}) {
+        const test::RunResult given = run(nothing);
+        EXPECT_EQ(given.exitCode, 2) << nothing;
+        EXPECT_NE(given.err.find("unknown language"), std::string::npos) << nothing << given.err;
+    }
+}
+
 TEST(ToolCommandLineTest, InstalledLookupFindsTheWindowsFilesFolder) {
     support::TempFolder prefix;
     const fs::path lookup =

@@ -50,9 +50,12 @@ uint32_t U32At(const Bytes& plain, size_t position) {
 namespace {
 
 // The child's standard output and error go to two files, read once it has
-// ended: no pipe to drain while waiting, on either platform.
+// ended: no pipe to drain while waiting, on either platform. Its standard
+// input is a file too, empty unless a test gives it text, so that a tool
+// reading it never waits on the terminal of whoever runs the tests.
 struct CapturedOutput {
     support::TempFolder folder;
+    std::filesystem::path in = folder.Path() / "stdin";
     std::filesystem::path out = folder.Path() / "stdout";
     std::filesystem::path err = folder.Path() / "stderr";
 
@@ -92,6 +95,12 @@ HANDLE InheritableFile(const std::filesystem::path& path) {
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+HANDLE InheritableInput(const std::filesystem::path& path) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, &inherit, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 int Spawn(const std::filesystem::path& program, const std::string& argv0,
           const std::vector<std::string>& arguments, const CapturedOutput& output) {
     std::wstring commandLine = QuotedForCommandLine(PathFromUtf8(argv0).wstring());
@@ -99,17 +108,19 @@ int Spawn(const std::filesystem::path& program, const std::string& argv0,
         commandLine += L' ';
         commandLine += QuotedForCommandLine(PathFromUtf8(argument).wstring());
     }
+    HANDLE in = InheritableInput(output.in);
     HANDLE out = InheritableFile(output.out);
     HANDLE err = InheritableFile(output.err);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdInput = in;
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION process{};
     const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
                                         0, nullptr, nullptr, &startup, &process);
+    CloseHandle(in);
     CloseHandle(out);
     CloseHandle(err);
     if (!started) return -1;
@@ -134,6 +145,7 @@ int Spawn(const std::filesystem::path& program, const std::string& argv0,
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, output.in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, output.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_addopen(&actions, 2, output.err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
@@ -155,8 +167,9 @@ int Spawn(const std::filesystem::path& program, const std::string& argv0,
 }  // namespace
 
 RunResult RunProgramAs(const std::filesystem::path& program, const std::string& argv0,
-                       const std::vector<std::string>& arguments) {
+                       const std::vector<std::string>& arguments, const std::string& input) {
     const CapturedOutput output;
+    WriteText(output.in, input);
     RunResult result;
     result.exitCode = Spawn(program, argv0, arguments, output);
     output.CopyTo(result);
@@ -164,8 +177,8 @@ RunResult RunProgramAs(const std::filesystem::path& program, const std::string& 
 }
 
 RunResult RunProgram(const std::filesystem::path& program,
-                     const std::vector<std::string>& arguments) {
-    return RunProgramAs(program, Arg(program), arguments);
+                     const std::vector<std::string>& arguments, const std::string& input) {
+    return RunProgramAs(program, Arg(program), arguments, input);
 }
 
 std::string Arg(const std::filesystem::path& path) { return Utf8FromPath(path); }

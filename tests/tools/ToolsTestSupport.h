@@ -27,13 +27,14 @@ struct RunResult {
 };
 
 // Runs a program with an argument vector, no shell in between: `program`
-// is the executable, `arguments` follow it (UTF-8 text, any characters).
+// is the executable, `arguments` follow it (UTF-8 text, any characters);
+// its standard input holds `input`, bytes as they are.
 RunResult RunProgram(const std::filesystem::path& program,
-                     const std::vector<std::string>& arguments);
+                     const std::vector<std::string>& arguments, const std::string& input = "");
 // The same, with `argv0` as the program's name in its argument vector (as
 // a shell that found it on PATH passes it).
 RunResult RunProgramAs(const std::filesystem::path& program, const std::string& argv0,
-                       const std::vector<std::string>& arguments);
+                       const std::vector<std::string>& arguments, const std::string& input = "");
 
 // A path as a UTF-8 argument.
 std::string Arg(const std::filesystem::path& path);

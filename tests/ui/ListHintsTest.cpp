@@ -113,6 +113,23 @@ class ListHintsTest : public QObject {
         QCOMPARE(MarkedPixelsBelowFirstRow(*form->VList), 0);
     }
 
+    // A word that lists nothing and is offered nothing says so on the empty
+    // area, as the suggestions' heading would; the status bar stays blank.
+    void AWordNothingBeginsWithSaysSo() {
+        Show(FormFixture::AllLanguages(), QStringLiteral("German"));
+        QTest::keyClicks(form->EditWord, QStringLiteral("zzqxv"));
+        QCOMPARE(form->VList->Rows()->Count(), 0);
+        QCOMPARE(form->VList->EmptyText(),
+                 QStringLiteral("Nothing begins with \u201Czzqxv\u201D."));
+        QVERIFY(MarkedPixelsBelowFirstRow(*form->VList) > 0);
+        QVERIFY(form->StatusBar->SimpleText().isEmpty());
+        // Suggestions bring their own heading; rows need no words.
+        form->EditWord->setText(QStringLiteral("housse"));
+        QCOMPARE(form->VList->EmptyText(), QString());
+        form->EditWord->setText(QStringLiteral("house"));
+        QCOMPARE(form->VList->EmptyText(), QString());
+    }
+
     void CutOffCellsShowTheirWholeText_data() {
         QTest::addColumn<int>("windowWidth");
         QTest::addColumn<int>("keyWidth");  // 0: as the search fitted it

@@ -1,12 +1,15 @@
 // The suggestions on the empty list in the Qt window, on the sample data:
 // drawn below the blank row under their heading, each headword with its
 // translation; Down from the word box, Up and Down, Enter or a click take
-// one, Escape goes back to the word box.
+// one, Escape goes back to the word box; and the base form offered above
+// the list when the word lists rows.
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "FormFixture.h"
+#include "SimpleStatusBar.h"
 #include "SuggestionPanel.h"
 
 class SuggestionPanelTest : public QObject {
@@ -62,6 +65,30 @@ class SuggestionPanelTest : public QObject {
         QTest::keyClick(form->EditWord, Qt::Key_Backspace);
         QVERIFY(form->VList->Rows()->Count() > 0);
         QVERIFY(!form->Suggestions->isVisible());
+    }
+
+    // A word that lists rows but is an inflection of another headword
+    // offers it in a line above the list; Ctrl+Down in the word box or a
+    // click takes it, and the rows and the status stay as the search left
+    // them until then.
+    void AnInflectionOffersItsBaseFormAboveTheList() {
+        Type(QStringLiteral("waters"));
+        QCOMPARE(form->VList->Rows()->Count(), 1);
+        QCOMPARE(form->StatusBar->SimpleText(), QStringLiteral(" Entries: 1"));
+        QVERIFY(form->BaseFormLine->isVisible());
+        QCOMPARE(form->BaseFormLine->text(), QStringLiteral("waters \u2192 water"));
+        QVERIFY(form->BaseFormLine->geometry().bottom() < form->VList->geometry().top());
+        QTest::keyClick(form->EditWord, Qt::Key_Down, Qt::ControlModifier);
+        QCOMPARE(form->EditWord->text(), QStringLiteral("water"));
+        QCOMPARE(CurrentHeadword(), QStringLiteral("water"));
+        QVERIFY(!form->BaseFormLine->isVisible());
+
+        form->EditWord->setFocus();
+        QTest::keyClicks(form->EditWord, QStringLiteral("s"));
+        QVERIFY(form->BaseFormLine->isVisible());
+        QTest::mouseClick(form->BaseFormLine, Qt::LeftButton);
+        QCOMPARE(form->EditWord->text(), QStringLiteral("water"));
+        QVERIFY(!form->BaseFormLine->isVisible());
     }
 
     void KeysMarkAndTakeASuggestion() {

@@ -25,10 +25,9 @@ std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
     return std::nullopt;
 }
 
-int UsageError(const char* programName, const char* usage, const std::string& problem) {
-    const std::string line =
-        problem.empty() ? "" : std::string(programName) + ": " + VisibleMessage(problem) + "\n";
-    WriteText(stderr, line + usage);
+int UsageError(const char* programName, const std::string& problem) {
+    const std::string name = programName;
+    WriteText(stderr, name + ": " + VisibleMessage(problem) + "\nTry '" + name + " --help'.\n");
     return ExitUsage;
 }
 

@@ -70,7 +70,7 @@ constexpr const char* UsageText =
     "cannot be read; 2 usage error.\n";
 
 int Usage(const std::string& problem) {
-    return lexivane::tools::UsageError("lexivane-coverage", UsageText, problem);
+    return lexivane::tools::UsageError("lexivane-coverage", problem);
 }
 
 std::string Row(const std::string& language, const LanguageCoverage& c, const RecordUse& use) {

@@ -1,9 +1,10 @@
 // lexivane-import: turns a FreeDict dictionary or WordNet into a word list
 // for lexivane-mkdata, and reports on stderr what it changed or left out.
 //
-// The options and exit codes are those of its usage text below
-// (`lexivane-import --help`); the derived sources' options come from their
-// table (DerivedSourceTable.h).
+// Its options and exit codes are those its usage text states, which --help
+// prints; the derived sources' options come from their table
+// (DerivedSourceTable.h). Parses the arguments into an ImportJob and runs
+// the pipeline (ImportPipeline.h).
 #include <algorithm>
 #include <iostream>
 #include <optional>
@@ -100,7 +101,7 @@ const std::string& UsageText() {
 }
 
 int Usage(const std::string& problem) {
-    return lexivane::tools::UsageError("lexivane-import", UsageText().c_str(), problem);
+    return lexivane::tools::UsageError("lexivane-import", problem);
 }
 
 std::optional<size_t> Count(const std::string& text) {

@@ -1,10 +1,45 @@
 // See LanguageChoice.h.
 #include "LanguageChoice.h"
 
+#include <algorithm>
+
+#include "LetterFold.h"
 #include "ToolOptions.h"
+#include "Utf8.h"
 
 namespace lexivane::tools {
 namespace {
+
+// The letters a name is compared by: accents folded and case ignored, so
+// that "FRANÇAIS", "Francais" and "français" agree; "" for text with any
+// other ASCII character in it, so that "de-" or "d e" names no language.
+std::string NameKey(std::string_view text) {
+    const std::u16string wide = ToUtf16(DecodeUtf8Lenient(text));
+    const bool lettersOnly = std::all_of(wide.begin(), wide.end(), [](char16_t c) {
+        return c >= 0x80 || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+    return lettersOnly ? FoldedLetters(wide) : std::string();
+}
+
+bool NamesLanguage(const std::string& key, const Language& language) {
+    if (key == NameKey(language.name) || key == NameKey(language.nativeName)) return true;
+    std::string_view codes = language.isoCodes;
+    while (!codes.empty()) {
+        const size_t comma = std::min(codes.find(','), codes.size());
+        if (key == NameKey(codes.substr(0, comma))) return true;
+        codes.remove_prefix(std::min(comma + 1, codes.size()));
+    }
+    return false;
+}
+
+const Language* FindLanguageAsWritten(std::string_view text) {
+    const std::string key = NameKey(text);
+    if (key.empty()) return nullptr;
+    for (const Language& language : Languages) {
+        if (NamesLanguage(key, language)) return &language;
+    }
+    return nullptr;
+}
 
 LanguageChoice Named(std::string_view text, const std::string& source,
                      const std::filesystem::path& folder) {

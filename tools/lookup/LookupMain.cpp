@@ -1,7 +1,8 @@
 // lexivane-lookup: looks words up in the compiled data from the command
 // line, as the window does (word search) or exactly (--exact), or prints
 // what the window suggests for them (--suggest). Parses the arguments,
-// opens the data, prints one result per word.
+// opens the data, prints one result per word, given on the command line or,
+// when none is, read from standard input line by line.
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "Errors.h"
 #include "FileFailure.h"
 #include "Format.h"
+#include "InputLines.h"
 #include "LanguageChoice.h"
 #include "Languages.h"
 #include "LookupOptions.h"
@@ -50,35 +52,52 @@ constexpr int ExitLookupRaised = 4;
 constexpr int ExitOutputFailed = 5;
 
 constexpr const char* Usage =
-    "usage: lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]\n"
-    "                       [--exact | --suggest] [--json] WORD...\n"
+    "usage: lexivane-lookup [--index FILE] [--defs FILE | -l LANGUAGE]\n"
+    "                       [-e | -s] [-j] [WORD...]\n"
     "       lexivane-lookup -h | --help | --version\n"
     "\n"
-    "  --index FILE   index image to use instead of the one built in\n"
-    "  --defs FILE    definitions file to look words up in\n"
-    "  --lang NAME    use NAME.dat in Files/ beside this program or, for an\n"
-    "                 installed copy, in the installed window's Files/; NAME\n"
-    "                 in any case, or its code: en de fr nl it es pt\n"
-    "  --exact        one lookup of WORD as given, with its result code and\n"
-    "                 every result (empty translations included); without it,\n"
-    "                 the window's word search on WORD's letters\n"
-    "  --suggest      the suggestions the window offers when a word lists\n"
-    "                 nothing: headwords with the same letters, base forms and\n"
-    "                 close spellings of WORD, best first, whether or not WORD\n"
-    "                 lists rows itself (they need NAME.keys beside NAME.dat,\n"
-    "                 compiled with it: exit 3 without it);\n"
-    "                 as text, their count \" Suggestions: N\" on standard error\n"
-    "  --json         one JSON object a line per WORD; without it, rows\n"
-    "                 \"headword=translation\" with control characters and an\n"
-    "                 \"=\" of the headword escaped as the word lists do, and\n"
-    "                 the count \" Entries: N\" on standard error\n"
-    "An option's value may also follow an \"=\" (--lang=German). Without\n"
-    "--defs and --lang, the language is $LEXIVANE_LANG, else the one the\n"
-    "window saved.\n"
+    "Looks each WORD up or, when none is given, each line of standard input\n"
+    "as it comes.\n"
     "\n"
-    "Exit codes: 0 a row (or suggestion) was found; 1 none was; 2 usage error; 3 a file that\n"
-    "cannot be opened; 4 a lookup raised an error or met a damaged entry; 5 the\n"
-    "output could not be written.\n";
+    "  --index FILE      index image to use instead of the one built in\n"
+    "  --defs FILE       definitions file to look words up in\n"
+    "  -l, --lang NAME   use NAME.dat in Files/ beside this program or, for an\n"
+    "                    installed copy, in the installed window's Files/;\n"
+    "                    NAME in English or in its own language, or its\n"
+    "                    ISO 639 code, in any case (German, deutsch, de, ger)\n"
+    "  -e, --exact       one lookup of WORD as given, with its result code and\n"
+    "                    every result (empty translations included); without\n"
+    "                    it, the window's word search on WORD's letters\n"
+    "  -s, --suggest     the suggestions the window offers when a word lists\n"
+    "                    nothing: headwords with the same letters, base forms\n"
+    "                    and close spellings of WORD, best first, whether or\n"
+    "                    not WORD lists rows itself (they need NAME.keys\n"
+    "                    beside NAME.dat, compiled with it: exit 3 without\n"
+    "                    it); as text, their count \" Suggestions: N\" on\n"
+    "                    standard error\n"
+    "  -j, --json        one JSON object a line per WORD; without it, rows\n"
+    "                    \"headword=translation\" with control characters and\n"
+    "                    an \"=\" of the headword escaped as the word lists do,\n"
+    "                    and the count \" Entries: N\" on standard error\n"
+    "  -h, --help        print this help and exit\n"
+    "      --version     print the version and exit\n"
+    "\n"
+    "An option's value may also follow an \"=\" (--lang=German), a short\n"
+    "option's the option itself (-lde). \"--\" ends the options, so that a\n"
+    "WORD may begin with \"-\". Without --defs and --lang, the language is\n"
+    "$LEXIVANE_LANG, else the one the window saved.\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  at least one row was printed (with --exact, one result; with\n"
+    "     --suggest, one suggestion)\n"
+    "  1  no word found a row\n"
+    "  2  a usage error (an unknown option, a missing value, no language)\n"
+    "  3  a file that cannot be opened or read (the index image, a\n"
+    "     definitions file, standard input; with --suggest, a suggestion\n"
+    "     file that cannot be used)\n"
+    "  4  a lookup raised an error or met a damaged entry (a damaged\n"
+    "     definitions file; the entry's row is left out)\n"
+    "  5  the output could not be written (a full disk)\n";
 
 constexpr const char* DamagedEntryText =
     "damaged entry in the definitions file: its row was left out";
@@ -135,6 +154,74 @@ void Complain(const std::string& message) {
     WriteText(stderr, "lexivane-lookup: " + VisibleMessage(message) + "\n");
 }
 
+// Looks words up one at a time and prints each one's answer, keeping only
+// whether any was found and whether any raised.
+class WordAnswers {
+  public:
+    WordAnswers(TTranslator& translator, const LookupOptions& options)
+        : Translator(translator), Options(options), Printer(stdout, options.json) {}
+
+    void Answer(const std::string& word);
+    int ExitCode() const { return Raised ? ExitLookupRaised : Found ? ExitFound : ExitNoneFound; }
+    bool SuggestionsAvailable() { return SuggestionSource.Available(Translator); }
+
+  private:
+    TTranslator& Translator;
+    const LookupOptions& Options;
+    SearchPrinter Printer;
+    Suggester SuggestionSource;
+    bool Found = false;
+    bool Raised = false;
+};
+
+void WordAnswers::Answer(const std::string& word) {
+    const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
+    WordResult result;
+    size_t rows = 0;
+    const uint64_t damagedBefore = Translator.DamagedEntriesRead();
+    if (Options.suggest) {
+        result = SuggestFor(Translator, SuggestionSource, text);
+        WriteText(stdout, Options.json ? FormatSuggestionsJson(result) : FormatText(result, false));
+        rows = result.rows.size();
+    } else if (Options.exact) {
+        result = LookUpExactly(Translator, text);
+        WriteText(stdout, Options.json ? FormatJson(result, true) : FormatText(result, true));
+        rows = result.rows.size();
+    } else {
+        // The rows go out as the search finds them; none is kept.
+        Printer.Begin(PlainLetters(text));
+        result = StreamSearch(Translator, text,
+                              [this](std::u16string_view key, std::u16string_view value) {
+                                  Printer.Row(key, value);
+                              });
+        Printer.End(result.error);
+        rows = Printer.RowCount();
+    }
+    Found = Found || rows > 0;
+    Raised = Raised || result.error.has_value();
+    // A damaged entry's row is left out, and said on standard error
+    // whatever the output's form: a script must not take the rows for the
+    // whole answer.
+    const bool damaged = Translator.DamagedEntriesRead() != damagedBefore;
+    Raised = Raised || damaged;
+    // Standard error is not buffered: the rows go first, so that on a
+    // terminal the count and any error follow the rows they belong to, and
+    // a program that reads the answers as it hands words over gets each
+    // word's before it sends the next.
+    std::fflush(stdout);
+    if (Options.json) {
+        if (damaged) Complain(word + ": " + DamagedEntryText);
+        return;
+    }
+    if (Options.suggest) {
+        WriteText(stderr, SuggestionsLine(rows));
+    } else if (!Options.exact) {
+        WriteText(stderr, EntriesLine(rows));
+    }
+    if (result.error) Complain(word + ": " + *result.error);
+    if (damaged) Complain(word + ": " + DamagedEntryText);
+}
+
 int Lookup(int argc, char** argv) {
     const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
     const std::vector<std::string> args(arguments.begin() + 1, arguments.end());
@@ -142,7 +229,7 @@ int Lookup(int argc, char** argv) {
         return *answered;
     }
     const ParsedLookupOptions parsed = ParseLookupOptions(args);
-    if (!parsed.error.empty()) return UsageError("lexivane-lookup", Usage, parsed.error);
+    if (!parsed.error.empty()) return UsageError("lexivane-lookup", parsed.error);
     const LookupOptions& options = parsed.options;
     // Text rows end as text does on the platform; JSON Lines are the same
     // bytes everywhere.
@@ -162,69 +249,26 @@ int Lookup(int argc, char** argv) {
         return ExitFile;
     }
 
-    bool found = false;
-    bool raised = false;
-    SearchPrinter printer(stdout, options.json);
-    Suggester suggester;
+    WordAnswers answers(*translator, options);
     // No suggestion from an unusable file is not "none found".
-    if (options.suggest && !suggester.Available(*translator)) {
+    if (options.suggest && !answers.SuggestionsAvailable()) {
         Complain("suggestions are unavailable: \"" +
                  Utf8FromPath(SuggestionKeys::PathFor(translator->DefinitionFile())) +
                  "\" is missing, damaged or of another compile than the definitions file");
         return ExitFile;
     }
-    for (const std::string& word : options.words) {
-        const std::u16string text = ToUtf16(DecodeUtf8Lenient(word));
-        WordResult result;
-        size_t rows = 0;
-        const uint64_t damagedBefore = translator->DamagedEntriesRead();
-        if (options.suggest) {
-            result = SuggestFor(*translator, suggester, text);
-            const std::string shown =
-                options.json ? FormatSuggestionsJson(result) : FormatText(result, false);
-            WriteText(stdout, shown);
-            rows = result.rows.size();
-        } else if (options.exact) {
-            result = LookUpExactly(*translator, text);
-            const std::string shown =
-                options.json ? FormatJson(result, true) : FormatText(result, true);
-            WriteText(stdout, shown);
-            rows = result.rows.size();
-        } else {
-            // The rows go out as the search finds them; none is kept.
-            printer.Begin(PlainLetters(text));
-            result = StreamSearch(*translator, text,
-                                  [&printer](std::u16string_view key, std::u16string_view value) {
-                                      printer.Row(key, value);
-                                  });
-            printer.End(result.error);
-            rows = printer.RowCount();
-        }
-        found = found || rows > 0;
-        raised = raised || result.error.has_value();
-        // A damaged entry's row is left out, and said on standard error
-        // whatever the output's form: a script must not take the rows for
-        // the whole answer.
-        const bool damaged = translator->DamagedEntriesRead() != damagedBefore;
-        raised = raised || damaged;
-        if (options.json) {
-            if (damaged) Complain(word + ": " + DamagedEntryText);
-            continue;
-        }
-        // Standard error is not buffered: the rows go first, so that on a
-        // terminal the count and any error follow the rows they belong to.
-        std::fflush(stdout);
-        if (options.suggest) {
-            WriteText(stderr, SuggestionsLine(rows));
-        } else if (!options.exact) {
-            WriteText(stderr, EntriesLine(rows));
-        }
-        if (result.error) {
-            Complain(word + ": " + *result.error);
-        }
-        if (damaged) Complain(word + ": " + DamagedEntryText);
+    if (!options.words.empty()) {
+        for (const std::string& word : options.words) answers.Answer(word);
+        return answers.ExitCode();
     }
-    return raised ? ExitLookupRaised : found ? ExitFound : ExitNoneFound;
+    InputLines input(stdin);
+    std::string word;
+    while (input.Next(word)) answers.Answer(word);
+    if (input.Failed()) {
+        Complain(std::string("cannot read the standard input: ") + std::strerror(errno));
+        return ExitFile;
+    }
+    return answers.ExitCode();
 }
 
 }  // namespace

@@ -7,8 +7,12 @@ namespace lexivane::tools {
 namespace {
 
 constexpr OptionSpec Known[] = {
-    {"--index", true},  {"--defs", true},     {"--lang", true},
-    {"--exact", false}, {"--suggest", false}, {"--json", false},
+    {.name = "--index", .takesValue = true},
+    {.name = "--defs", .takesValue = true},
+    {.name = "--lang", .takesValue = true, .shortName = 'l'},
+    {.name = "--exact", .shortName = 'e'},
+    {.name = "--suggest", .shortName = 's'},
+    {.name = "--json", .shortName = 'j'},
 };
 
 std::string CheckComplete(const LookupOptions& options) {
@@ -16,7 +20,6 @@ std::string CheckComplete(const LookupOptions& options) {
         return "give one of --defs FILE and --lang LANGUAGE, not both";
     }
     if (options.exact && options.suggest) return "give at most one of --exact and --suggest";
-    if (options.words.empty()) return "no WORD given";
     return "";
 }
 

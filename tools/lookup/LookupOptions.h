@@ -1,9 +1,10 @@
 // The command line of lexivane-lookup:
-//   lexivane-lookup [--index FILE] [--defs FILE | --lang LANGUAGE]
-//                   [--exact | --suggest] [--json] WORD...
+//   lexivane-lookup [--index FILE] [--defs FILE | -l LANGUAGE]
+//                   [-e | -s] [-j] [WORD...]
 // Options and words may come in any order, read as every tool reads them
-// (OptionParser.h). Without --defs and --lang the language is chosen as
-// LanguageChoice.h says.
+// (OptionParser.h); with no WORD the words come from standard input.
+// Without --defs and --lang the language is chosen as LanguageChoice.h
+// says.
 #pragma once
 
 #include <string>
@@ -18,7 +19,7 @@ struct LookupOptions {
     bool exact = false;
     bool suggest = false;
     bool json = false;
-    std::vector<std::string> words;
+    std::vector<std::string> words;  // none: read standard input
 };
 
 struct ParsedLookupOptions {

@@ -49,7 +49,7 @@ constexpr const char* Usage =
     "message names where it was kept).\n";
 
 int UsageError(const std::string& message) {
-    return lexivane::tools::UsageError("lexivane-mkdata", Usage, message);
+    return lexivane::tools::UsageError("lexivane-mkdata", message);
 }
 
 int Failed(const std::exception& error, int exitCode) {

@@ -1,3 +1,6 @@
+// The writers of the two suggestion files (SuggestionWriter.h): keys and
+// base forms laid out as SuggestionFormat.h says, each header sealed with
+// the checksum of what follows it.
 #include "SuggestionWriter.h"
 
 #include <algorithm>

@@ -1,3 +1,6 @@
+// The reading of WordNet's exception lists and sense counts that
+// WordNetMorphology.h describes: one parser for each kind of line, lines
+// that do not fit skipped.
 #include "WordNetMorphology.h"
 
 #include <algorithm>

@@ -1,10 +1,13 @@
 // TMainForm's keys beside the ones its controls have of their own: Alt+1 to
 // Alt+7 for the language buttons in visit order, Down and Page Down in the
-// word box, Up, Down, Enter and Escape in the suggestions, Escape in the list (unless a cell is
-// being edited, when it closes the editor), Ctrl+C in the list, the keys that move in the list
-// (heard for the current row's cue, with the list's focus coming and going), and Ctrl+Q and Ctrl+W,
-// which close the window as its close button does (so the language is saved; Alt+F4 is the window
-// manager's). What each key does is the form core's; here they are bound and named.
+// word box and Ctrl+Down there for the base form offered above the list,
+// Up, Down, Enter and Escape in the suggestions, Escape in the list (unless
+// a cell is being edited, when it closes the editor), Ctrl+C in the list,
+// the keys that move in the list (heard for the current row's cue, with the
+// list's focus coming and going), and Ctrl+Q and Ctrl+W, which close the
+// window as its close button does (so the language is saved; Alt+F4 is the
+// window manager's). What each key does is the form core's; here they are
+// bound and named.
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,6 +37,10 @@ void TMainForm::CreateCloseKeys() {
 }
 
 bool TMainForm::EditWordKeyPress(const QKeyEvent& key) {
+    if (key.modifiers() == Qt::ControlModifier && key.key() == Qt::Key_Down) {
+        Guarded([this] { FCore.TakeBaseForm(true); });
+        return true;
+    }
     if (key.modifiers() != Qt::NoModifier && key.modifiers() != Qt::KeypadModifier) return false;
     if (key.key() != Qt::Key_Down && key.key() != Qt::Key_PageDown) return false;
     Guarded([this] { FCore.WordBoxDown(); });

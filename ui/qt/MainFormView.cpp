@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 #include <QUrl>
 #include <QVector>
@@ -75,6 +76,11 @@ void TMainForm::ShowSuggestions(const std::u16string& heading,
 }
 
 void TMainForm::FocusSuggestion(int index) { Suggestions->Mark(index); }
+
+void TMainForm::ShowBaseForm(const std::u16string& line) {
+    BaseFormLine->setText(QString::fromStdU16String(line));
+    BaseFormLine->setVisible(!line.empty());
+}
 
 void TMainForm::FocusFirstRow() {
     VList->setFocus(Qt::TabFocusReason);

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,6 +91,7 @@ TMainForm::TMainForm(const TMainFormOptions& options, QWidget* parent)
     CreateToolBar();
     CreateWordBox();
     CreateGrid();
+    CreateBaseFormLine();
     CreateStatusBar();
     LayOutComponents();
     SetUpTabOrder();
@@ -200,6 +202,21 @@ void TMainForm::CreateGrid() {
     Suggestions->setFont(VList->font());
 }
 
+// A flat button, so that it reads as a line of the list's own text: it
+// takes no focus (Ctrl+Down in the word box is its key) and stays hidden
+// until the core offers a base form.
+void TMainForm::CreateBaseFormLine() {
+    BaseFormLine = new QPushButton;
+    BaseFormLine->setObjectName(QStringLiteral("BaseFormLine"));
+    BaseFormLine->setAccessibleDescription(tr("Looks up the base form. Key: Ctrl+Down"));
+    BaseFormLine->setFont(VList->font());
+    BaseFormLine->setFlat(true);
+    BaseFormLine->setFocusPolicy(Qt::NoFocus);
+    BaseFormLine->setCursor(Qt::PointingHandCursor);
+    BaseFormLine->setStyleSheet(QStringLiteral("text-align: left; padding: 2px 6px;"));
+    BaseFormLine->hide();
+}
+
 void TMainForm::CreateStatusBar() {
     StatusBar = new SimpleStatusBar;
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
@@ -214,6 +231,7 @@ void TMainForm::LayOutComponents() {
     column->addWidget(TopPanel);
     column->addWidget(ToolBar);
     column->addWidget(EditWord);
+    column->addWidget(BaseFormLine);
     column->addWidget(VList, 1);
     setCentralWidget(client);
 }
@@ -249,6 +267,8 @@ void TMainForm::ConnectHandlers() {
     Suggestions->OnClick = [this](int index) {
         Guarded([this, index] { FCore.TakeSuggestion(index); });
     };
+    connect(BaseFormLine, &QPushButton::clicked, this,
+            [this] { Guarded([this] { FCore.TakeBaseForm(false); }); });
     EditWord->installEventFilter(this);
     VList->installEventFilter(this);
     VList->viewport()->installEventFilter(this);

@@ -42,6 +42,7 @@ class QHelpEvent;
 class QKeyEvent;
 class QMenu;
 class QLineEdit;
+class QPushButton;
 class QToolButton;
 class ResultGrid;
 class SimpleStatusBar;
@@ -81,6 +82,8 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     QLineEdit* EditWord = nullptr;
     ResultGrid* VList = nullptr;
     SuggestionPanel* Suggestions = nullptr;
+    // The line above the grid that offers the typed word's base form.
+    QPushButton* BaseFormLine = nullptr;
     SimpleStatusBar* StatusBar = nullptr;
 
     // The form core: the engine, the data folder and every rule of the
@@ -137,6 +140,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     QToolButton* CreateToolButton(int imageIndex, const QString& hint);
     void CreateWordBox();
     void CreateGrid();
+    void CreateBaseFormLine();
     void CreateStatusBar();
     void LayOutComponents();
     void SetUpTabOrder();
@@ -170,6 +174,7 @@ class TMainForm : public QMainWindow, private lexivane::FormView {
     void ShowSuggestions(const std::u16string& heading,
                          const std::vector<lexivane::SearchRow>& suggestions) override;
     void FocusSuggestion(int index) override;
+    void ShowBaseForm(const std::u16string& line) override;
     lexivane::HeadwordWidth WidestHeadword(
         const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;

@@ -1,3 +1,6 @@
+// The Qt suggestion panel of SuggestionPanel.h: its heading and list laid
+// over the grid's viewport, kept to the viewport's size, and the keys and
+// clicks handed on to the form core.
 #include "SuggestionPanel.h"
 
 #include <QKeyEvent>

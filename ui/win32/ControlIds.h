@@ -21,6 +21,9 @@ inline constexpr int CellEditorId = 105;
 // children of the grid.
 inline constexpr int SuggestionsHeadingId = 106;
 inline constexpr int SuggestionListId = 107;
+// The line between the word box and the grid that offers the typed word's
+// base form.
+inline constexpr int BaseFormLineId = 108;
 
 // A toolbar button's command: its place in ToolBarButtons (ToolBarButtons.h)
 // after this base.

@@ -71,6 +71,7 @@ void TMainForm::CreateComponents() {
     VList->SetEditorFonts(CellBoldFont, CellFont);
     ConnectGrid();
     CreateSuggestions();
+    CreateBaseFormLine();
 
     StatusBar = CreateWindowExW(0, STATUSCLASSNAMEW, L"", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0,
                                 0, 0, 0, MainForm, IdOf(StatusBarId), Instance, nullptr);
@@ -107,7 +108,9 @@ void TMainForm::LayOut() {
     const int statusHeight = status.bottom - status.top;
     MoveWindow(StatusBar, 0, client.bottom - statusHeight, width, statusHeight, TRUE);
 
-    const int gridTop = wordTop + wordHeight;
+    const int lineHeight = BaseFormLineHeight();
+    if (lineHeight > 0) MoveWindow(BaseFormLine, 0, wordTop + wordHeight, width, lineHeight, TRUE);
+    const int gridTop = wordTop + wordHeight + lineHeight;
     MoveWindow(VList->Handle(), 0, gridTop, width,
                std::max<int>(client.bottom - statusHeight - gridTop, 0), TRUE);
     PlaceSuggestions();

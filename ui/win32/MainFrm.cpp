@@ -195,6 +195,10 @@ bool TMainForm::Command(WPARAM wParam, LPARAM lParam) {
         if (code == EN_CHANGE) Core.RunGuarded([this] { EditWordChange(); });
         return true;
     }
+    if (reinterpret_cast<HWND>(lParam) == BaseFormLine && id == BaseFormLineId) {
+        if (code == BN_CLICKED) Core.RunGuarded([this] { Core.TakeBaseForm(false); });
+        return true;
+    }
     if (reinterpret_cast<HWND>(lParam) == TopPanel && id == TopPanelId) {
         // A double-click is one click: its first press has opened the page.
         if (code == STN_CLICKED) Core.RunGuarded([this] { TopPanelClick(); });

@@ -82,6 +82,7 @@ class TMainForm final : public lexivane::FormView {
     void ShowSuggestions(const std::u16string& heading,
                          const std::vector<lexivane::SearchRow>& suggestions) override;
     void FocusSuggestion(int index) override;
+    void ShowBaseForm(const std::u16string& line) override;
     lexivane::HeadwordWidth WidestHeadword(
         const std::vector<lexivane::SearchRow>& rows) const override;
     void SetStatusText(const std::u16string& text) override;
@@ -127,6 +128,9 @@ class TMainForm final : public lexivane::FormView {
     // Suggestions.cpp: the suggestions' heading and list over the grid.
     void CreateSuggestions();
     void PlaceSuggestions();
+    void CreateBaseFormLine();
+    // The line's height when it is shown, 0 when it is hidden.
+    int BaseFormLineHeight() const;
     void PlaceSuggestionTips();
     static LRESULT CALLBACK SuggestionListProc(HWND list, UINT message, WPARAM wParam,
                                                LPARAM lParam, UINT_PTR id, DWORD_PTR data);
@@ -144,6 +148,7 @@ class TMainForm final : public lexivane::FormView {
     HWND SuggestionsHeading = nullptr;
     HWND SuggestionList = nullptr;
     HWND SuggestionTips = nullptr;
+    HWND BaseFormLine = nullptr;
     HIMAGELIST ImageList = nullptr;
     HBITMAP Banner = nullptr;
     SIZE BannerSize{};

@@ -1,6 +1,6 @@
 // TMainForm's word box: the text and caret its change event reports to the
 // form core and the core sets, and the keys it adds (Down or Page Down go to
-// the first row). The box's
+// the first row, Ctrl+Down takes the base form offered above the list). The box's
 // wheel goes to the form, as the wheel of a focused control that does not
 // scroll should.
 #include <algorithm>
@@ -20,6 +20,10 @@ LRESULT CALLBACK TMainForm::WordBoxProc(HWND box, UINT message, WPARAM wParam, L
     auto* form = reinterpret_cast<TMainForm*>(data);
     switch (message) {
         case WM_KEYDOWN:
+            if (wParam == VK_DOWN && (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+                form->Core.RunGuarded([form] { form->Core.TakeBaseForm(true); });
+                return 0;
+            }
             if (wParam == VK_DOWN || wParam == VK_NEXT) {
                 form->Core.RunGuarded([form] { form->Core.WordBoxDown(); });
                 return 0;
