@@ -148,9 +148,12 @@ def look_up(build, language, words):
     if len(lines) != len(words):
         sys.exit(f"{language}: {len(lines)} answers for {len(words)} words: {result.stderr}")
     texts = []
-    for line in lines:
+    for word, line in zip(words, lines):
+        # An exact lookup of a phrase lists every headword of its length
+        # that begins with its first word: take the phrase's own row.
         rows = json.loads(line)["results"] if line.strip() else []
-        texts.append(next((text for _, text in rows if text), ""))
+        texts.append(next((text for headword, text in rows
+                           if text and headword.casefold() == word.casefold()), ""))
     return texts
 
 
