@@ -173,10 +173,14 @@ bool KeptAsLabel(View note) {
 
 bool StartsWithWord(View text, View word) { return text.substr(0, word.size()) == word; }
 
+// The labels FreeDict's TEI conversion writes before cross-references and
+// notes, with their colon.
+constexpr View FreeDictReferenceLabels[] = {U"see:",     U"See also:", U"Synonym:", U"Synonyms:",
+                                            U"Antonym:", U"Antonyms:", U"Note:"};
+
 // Cross-references and notes: a label and its colon ("see:", "Synonyms:").
 bool IsReferenceLine(View text) {
-    for (View label :
-         {U"see:", U"See also:", U"Synonym:", U"Synonyms:", U"Antonym:", U"Antonyms:", U"Note:"}) {
+    for (View label : FreeDictReferenceLabels) {
         if (StartsWithWord(text, label)) return true;
     }
     return false;

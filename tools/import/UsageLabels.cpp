@@ -8,7 +8,8 @@
 namespace lexivane::import {
 namespace {
 
-constexpr std::u32string_view Subjects[] = {
+// English-German's subject labels: they say where a word is used.
+constexpr std::u32string_view EnglishGermanSubjectLabels[] = {
     U"agr.",     U"anat.",   U"arch.",   U"art",     U"astrol.", U"astron.", U"auto",     U"aviat.",
     U"biochem.", U"biol.",   U"bot.",    U"chem.",   U"comp.",   U"constr.", U"cook.",    U"econ.",
     U"electr.",  U"envir.",  U"fin.",    U"geogr.",  U"geol.",   U"jur.",    U"ling.",    U"lit.",
@@ -19,7 +20,8 @@ constexpr std::u32string_view Subjects[] = {
 };
 
 bool IsSubject(std::u32string_view label) {
-    return std::find(std::begin(Subjects), std::end(Subjects), label) != std::end(Subjects);
+    return std::find(std::begin(EnglishGermanSubjectLabels), std::end(EnglishGermanSubjectLabels),
+                     label) != std::end(EnglishGermanSubjectLabels);
 }
 
 }  // namespace
