@@ -75,8 +75,10 @@ def normalize(text):
     text = re.sub(r"(?<=\w)-(se|si|lo|la)\b", "", text)  # "lembrar-se", "ricordarsi" kept
     words = [w.strip(".,;:!?\"") if w not in PLACEHOLDERS | GRAMMAR else w
              for w in text.split()]
-    words = [w for w in words if w and w not in GRAMMAR
+    # "n./vt." and "jdn./etw." are labels and stand-ins joined by "/".
+    words = [w for w in words if w
              and not all(part in PLACEHOLDERS or part + "." in PLACEHOLDERS
+                         or part in GRAMMAR or part + "." in GRAMMAR
                          for part in w.split("/"))]
     if len(words) > 1 and words[0] in ARTICLES:
         words = words[1:]
