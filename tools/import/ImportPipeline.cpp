@@ -135,7 +135,7 @@ void AddDerived(const ImportJob& job, const PartOfSpeechOrder& partsOfSpeech,
     // English word known where the derived sources are thin.
     AddDirect(evidence, result.headwords, DirectPath);
     const CandidateRanking ranking(evidence, std::move(paths), partsOfSpeech);
-    ranking.RankDirectSenses(result.headwords, result.stats.sensesPromoted);
+    ranking.RankDirectSenses(result.headwords, result.stats.firstAlternativesChanged);
     if (!anyEnglishLexicon) {
         for (const std::u32string& word : evidence.Headwords()) mayAdd.insert(word);
     }

@@ -57,7 +57,8 @@ void PrintImportReport(std::ostream& out, const std::string& name, const ImportR
     Line(out, "bare verbs given the senses of their \"X sth.\", \"X sb.\" forms",
          stats.verbFormsMerged);
     Line(out, "alternatives whose glued words were taken apart", stats.gluedWordsRepaired);
-    Line(out, "headwords whose first alternative the ranking changed", stats.sensesPromoted);
+    Line(out, "headwords whose first alternative the ranking changed",
+         stats.firstAlternativesChanged);
     for (const DerivedUse& use : result.derived) {
         char agreement[128];
         std::snprintf(agreement, sizeof agreement,

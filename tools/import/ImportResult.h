@@ -53,9 +53,9 @@ struct ImportStats {
     Tally separatorsFixed;       // space after "," or ";" added, decimal comma made "."
     Tally unrepresentableItems;  // alternatives left out: characters beyond Latin-1
     std::map<char32_t, size_t> unrepresentableChars;
-    Tally verbFormsMerged;     // bare verbs given the senses of "X sth." forms
-    Tally gluedWordsRepaired;  // alternatives whose run-together words were spaced
-    Tally sensesPromoted;      // headwords whose first alternative the ranking changed
+    Tally verbFormsMerged;           // bare verbs given the senses of "X sth." forms
+    Tally gluedWordsRepaired;        // alternatives whose run-together words were spaced
+    Tally firstAlternativesChanged;  // headwords whose first alternative the ranking changed
 };
 
 // What a derived source (SenseRanking.h) reached and did.
