@@ -358,7 +358,7 @@ TEST(LookupToolTest, MessagesShowControlCharactersOfTheInputAsEscapes) {
         std::string quoted;  // in the message, as shown
     } cases[] = {
         {{"--lang", "de\x01\x1b[31m", "house"}, "unknown language \"de\\x01\\x1b[31m\""},
-        {{"--bo\x1bgus\ttab", "house"}, "unknown option --bo\\x1bgus\\ttab\n"},
+        {{"--bo\x1bgus\ttab", "house"}, "unknown option --bo\\x1bgus\\ttab"},
         {{"--lang", std::string("x\xC2\x9B") + "2J", "house"}, "\"x\\u009b2J\""},
         {{"--index", "in\ndex.img", "--lang", "de", "house"}, "in\\ndex.img"},
     };

@@ -371,7 +371,11 @@ TEST_F(SuggestionsTest, AKeysFilePutBackIsReadAgain) {
         EXPECT_TRUE(suggester.Available(translator));
     }
     fs::remove(keys);
+#ifndef _WIN32
+    // Windows removes a file the suggester holds open only once it is
+    // closed; until then its keys are still whole.
     EXPECT_FALSE(suggester.Available(translator));
+#endif
 }
 
 TEST_F(SuggestionsTest, MissingOrForeignKeysFileGivesNoSuggestions) {
