@@ -20,7 +20,7 @@ struct CandidateFacts {
     std::optional<WordClass> mainClass;  // the part of speech the headword is used as most
     size_t paths = 0;                    // sources that lead to it, the direct one included
     double backShare = 0;                // the share of its own entry into English that gives it
-    size_t links = 0;                    // English words that lead to it through any source
+    size_t links = 0;                    // English words that lead to it, alone or in a phrase
 };
 
 // Compared field by field, in the order declared; higher ranks first.
@@ -32,7 +32,8 @@ struct CandidateRank {
     int wordClassFit = 0;
     // Independent witnesses: the sources that lead from the headword to it.
     size_t paths = 0;
-    // How many English words lead to it: a stand-in for how common it is.
+    // How many English words lead to it, alone or in a phrase: a stand-in
+    // for how common it is.
     size_t links = 0;
     // Of its own entry into English, the share that gives the headword; a
     // word that means little else is meant.

@@ -43,10 +43,20 @@ CandidateRanking::CandidateRanking(const TranslationEvidence& evidence,
                                    const PartOfSpeechOrder& partsOfSpeech)
     : Evidence(evidence), Paths(std::move(paths)), PartsOfSpeech(partsOfSpeech) {
     for (const std::u32string& word : evidence.Headwords()) {
+        // Each word counts once per English word, whether it stands alone
+        // or in a phrase: a common word is part of many ("zeker" of "zeker
+        // weten"), a rare synonym of few ("gewis").
         std::unordered_set<std::u32string> keys;
         for (const Attestation& target : *evidence.Targets(word)) {
             const std::u32string key = TargetKey(target.item.text);
             if (keys.insert(key).second) ++Links[key];
+            if (key.find(U' ') == std::u32string::npos) continue;
+            for (size_t start = 0; start < key.size();) {
+                const size_t end = std::min(key.find(U' ', start), key.size());
+                const std::u32string part = key.substr(start, end - start);
+                if (!part.empty() && keys.insert(part).second) ++Links[part];
+                start = end + 1;
+            }
         }
     }
 }

@@ -65,8 +65,9 @@ class CandidateRanking {
     const TranslationEvidence& Evidence;
     std::vector<EvidencePath> Paths;
     const PartOfSpeechOrder& PartsOfSpeech;
-    // How many English words lead to each target word (TargetKey), through
-    // the direct texts or any derived source: the more, the more common.
+    // How many English words lead to each target word (TargetKey), alone
+    // or in a phrase, through the direct texts or any derived source: the
+    // more, the more common.
     std::unordered_map<std::u32string, size_t> Links;
 };
 
