@@ -659,6 +659,26 @@ TEST_F(GermanWindow, RecieveOffersReceiveTakenWithDownAndEnter) {
     EXPECT_EQ(running->Close(), 0);
 }
 
+// A word that lists rows but is no headword itself offers the headword it
+// is an inflection of on a line above them; a click takes it.
+TEST_F(GermanWindow, AnInflectionOffersItsBaseFormAboveTheRows) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"alluvia"));
+    EXPECT_GT(SendMessageW(grid, GridGetRowCount, 0, 0), 0);
+    HWND line = running->Control(BaseFormLineId);
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(line) != 0; }));
+    wchar_t text[64] = {};
+    GetWindowTextW(line, text, 64);
+    EXPECT_EQ(Utf8(std::u16string(reinterpret_cast<const char16_t*>(text))),
+              "alluvia \xE2\x86\x92 alluvium");
+    SendMessageW(line, BM_CLICK, 0, 0);
+    wchar_t typed[32] = {};
+    SendMessageW(word, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(typed));
+    EXPECT_EQ(std::wstring(typed), L"alluvium");
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(line) == 0; }));
+    EXPECT_EQ(running->Close(), 0);
+}
+
 TEST(Window, EndOfSessionEndsTheProgramWithoutSavingTheLanguage) {
     SaveLanguage(L"French");
     RunningCopy copy(Program());
