@@ -659,6 +659,24 @@ TEST_F(GermanWindow, RecieveOffersReceiveTakenWithDownAndEnter) {
     EXPECT_EQ(running->Close(), 0);
 }
 
+// A word that lists nothing and has no suggestion says so on the empty
+// list, so that the window is seen to have answered.
+TEST_F(GermanWindow, AWordNothingBeginsWithSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(Start(L"zzqxv"));
+    EXPECT_EQ(SendMessageW(grid, GridGetRowCount, 0, 0), 0);
+    HWND list = GetDlgItem(grid, SuggestionListId);
+    EXPECT_TRUE(list == nullptr || !IsWindowVisible(list));
+    const auto hint = [&] {
+        wchar_t text[128] = {};
+        GetWindowTextW(grid, text, 128);
+        return Utf8(std::u16string(reinterpret_cast<const char16_t*>(text)));
+    };
+    EXPECT_TRUE(WaitUntil([&] {
+        return hint() == "Nothing begins with \xE2\x80\x9Czzqxv\xE2\x80\x9D.";
+    })) << hint();
+    EXPECT_EQ(running->Close(), 0);
+}
+
 // A word that lists rows but is no headword itself offers the headword it
 // is an inflection of on a line above them; a click takes it.
 TEST_F(GermanWindow, AnInflectionOffersItsBaseFormAboveTheRows) {

@@ -250,6 +250,9 @@ void ResultGrid::SetEmptyText(const std::u16string& text, HFONT font) {
     if (text == EmptyText && font == EmptyFont) return;
     EmptyText = text;
     EmptyFont = font;
+    // The hint is the grid's own text as well: what reads a window's text
+    // (a screen reader, a test) reads what the empty list says.
+    SetWindowTextW(Window, reinterpret_cast<const wchar_t*>(EmptyText.c_str()));
     InvalidateRect(Window, nullptr, FALSE);
 }
 
