@@ -266,15 +266,13 @@ std::vector<Headword> ReadApertiumBilingual(const std::string& path) {
         // One sense a part of speech, in the order met.
         std::vector<std::u32string> tags;
         for (Entry& entry : entries) {
-            const auto at = std::find(tags.begin(), tags.end(), entry.tag);
-            if (at == tags.end()) {
+            const size_t sense =
+                static_cast<size_t>(std::find(tags.begin(), tags.end(), entry.tag) - tags.begin());
+            if (sense == tags.size()) {
                 tags.push_back(entry.tag);
                 headword.senses.emplace_back();
             }
-            headword
-                .senses[static_cast<size_t>(std::find(tags.begin(), tags.end(), entry.tag) -
-                                            tags.begin())]
-                .items.push_back(std::move(entry.item));
+            headword.senses[sense].items.push_back(std::move(entry.item));
         }
         headword.sourceSenses = headword.senses.size();
     }

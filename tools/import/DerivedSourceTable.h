@@ -7,8 +7,6 @@
 #include <span>
 #include <string>
 
-#include "SenseRanking.h"
-
 namespace lexivane::import {
 
 enum class DerivedKind {

@@ -22,12 +22,17 @@ PartOfSpeechOrder::PartOfSpeechOrder(
     std::unordered_map<std::string, tools::PartOfSpeechCounts> counts)
     : Counts(std::move(counts)) {}
 
+const tools::PartOfSpeechCounts* PartOfSpeechOrder::CountsOf(std::u32string_view headword) const {
+    if (Counts.empty()) return nullptr;
+    const auto found = Counts.find(AsciiLowered(EncodeUtf8(std::u32string(headword))));
+    return found == Counts.end() ? nullptr : &found->second;
+}
+
 int PartOfSpeechOrder::RankOffset(std::u32string_view headword,
                                   std::optional<WordClass> wordClass) const {
-    if (Counts.empty()) return 0;
-    const auto found = Counts.find(AsciiLowered(EncodeUtf8(std::u32string(headword))));
-    if (found == Counts.end()) return 0;
-    const tools::PartOfSpeechCounts& counts = found->second;
+    const tools::PartOfSpeechCounts* found = CountsOf(headword);
+    if (!found) return 0;
+    const tools::PartOfSpeechCounts& counts = *found;
     // Without a class: after every class the headword is used as.
     const uint32_t own = wordClass ? counts[static_cast<size_t>(*wordClass)] : 0;
     int place = 0;
@@ -36,10 +41,9 @@ int PartOfSpeechOrder::RankOffset(std::u32string_view headword,
 }
 
 std::optional<WordClass> PartOfSpeechOrder::MainClass(std::u32string_view headword) const {
-    if (Counts.empty()) return {};
-    const auto found = Counts.find(AsciiLowered(EncodeUtf8(std::u32string(headword))));
-    if (found == Counts.end()) return {};
-    const tools::PartOfSpeechCounts& counts = found->second;
+    const tools::PartOfSpeechCounts* found = CountsOf(headword);
+    if (!found) return {};
+    const tools::PartOfSpeechCounts& counts = *found;
     size_t best = 0;
     for (size_t c = 1; c < counts.size(); ++c) {
         if (counts[c] > counts[best]) best = c;

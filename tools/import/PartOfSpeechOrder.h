@@ -42,6 +42,9 @@ class PartOfSpeechOrder {
     std::optional<WordClass> MainClass(std::u32string_view headword) const;
 
   private:
+    // The counts of `headword`; null when unknown.
+    const tools::PartOfSpeechCounts* CountsOf(std::u32string_view headword) const;
+
     std::unordered_map<std::string, tools::PartOfSpeechCounts> Counts;
 };
 

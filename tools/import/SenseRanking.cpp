@@ -61,11 +61,11 @@ CandidateRanking::CandidateRanking(const TranslationEvidence& evidence,
     }
 }
 
-CandidateFacts CandidateRanking::FactsOf(const std::u32string& english,
-                                         const Attestation& target) const {
+CandidateFacts CandidateRanking::FactsOf(const Attestation& target,
+                                         std::optional<WordClass> mainClass) const {
     CandidateFacts facts;
     facts.wordClass = target.item.wordClass;
-    facts.mainClass = PartsOfSpeech.MainClass(english);
+    facts.mainClass = mainClass;
     facts.paths = target.PathCount();
     facts.backShare = target.backShare;
     const auto links = Links.find(TargetKey(target.item.text));
@@ -78,10 +78,11 @@ std::vector<CandidateRanking::Ranked> CandidateRanking::Showable(
     std::vector<Ranked> shown;
     const std::vector<Attestation>* targets = Evidence.Targets(english);
     if (!targets) return shown;
+    const std::optional<WordClass> mainClass = PartsOfSpeech.MainClass(english);
     for (const Attestation& target : *targets) {
         if (Reaches(target, DirectPath)) continue;
         if (target.PathCount() < 2 && !Paths[target.FirstPath()].showsAlone) continue;
-        CandidateFacts facts = FactsOf(english, target);
+        CandidateFacts facts = FactsOf(target, mainClass);
         facts.restricted = Restricted(target.item);
         const CandidateRank rank = RankCandidate(facts);
         // A part of speech that changed on the way is another word.
@@ -96,6 +97,7 @@ void CandidateRanking::RankDirectSenses(std::vector<Headword>& headwords, Tally&
     for (Headword& headword : headwords) {
         if (headword.senses.empty()) continue;
         const std::u32string before = headword.senses.front().items.front().text;
+        const std::optional<WordClass> mainClass = PartsOfSpeech.MainClass(headword.text);
         struct RankedSense {
             Sense sense;
             CandidateRank best;
@@ -106,13 +108,13 @@ void CandidateRanking::RankDirectSenses(std::vector<Headword>& headwords, Tally&
             std::vector<std::pair<CandidateRank, Item>> items;
             for (Item& item : sense.items) {
                 CandidateFacts facts;
+                facts.mainClass = mainClass;
                 if (const Attestation* found = Evidence.Find(headword.text, item.text)) {
-                    facts = FactsOf(headword.text, *found);
+                    facts = FactsOf(*found, mainClass);
                 }
                 facts.restricted = Restricted(item);
                 // Another source may tag what this one leaves bare.
                 if (auto wordClass = ItemWordClass(item, sense)) facts.wordClass = wordClass;
-                facts.mainClass = PartsOfSpeech.MainClass(headword.text);
                 items.emplace_back(RankCandidate(facts), std::move(item));
             }
             std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {

@@ -53,9 +53,9 @@ class CandidateRanking {
   private:
     using Ranked = std::pair<CandidateRank, const Attestation*>;
 
-    // The facts of `target` as a translation of `english`, beyond what its
-    // own labels say.
-    CandidateFacts FactsOf(const std::u32string& english, const Attestation& target) const;
+    // The facts of `target` as a translation of a headword used mostly as
+    // `mainClass`, beyond what its own labels say.
+    CandidateFacts FactsOf(const Attestation& target, std::optional<WordClass> mainClass) const;
     // The derived candidates of `english` the direct dictionary does not
     // give that may be shown: two derived sources or more lead to them, or
     // one that shows alone, and they keep the headword's part of speech.
